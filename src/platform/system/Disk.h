@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rz {
+
+/// The operations that can fail or be lost in a crash, one virtual each, so that a test can put a faulty disk in this
+/// one's place (`Files::UseDisk`). Each throws when it fails. Workers call them too.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    virtual std::string Read(const std::filesystem::path& file);
+    /// Creates or truncates. A failure can leave any part of the bytes behind.
+    virtual void Write(const std::filesystem::path& file, std::string_view bytes);
+    /// Returns when the file's bytes, or the folder's list of names, would survive a power cut.
+    virtual void Flush(const std::filesystem::path& fileOrFolder);
+    /// Replaces a file at `to` in one atomic step.
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Removes a file or a whole folder; one that is not there is no failure.
+    virtual void Remove(const std::filesystem::path& fileOrFolder);
+    virtual void MakeFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace rz
