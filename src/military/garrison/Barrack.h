@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/entities/GameTimeComponent.h"
+#include "core/resources/ResourceItem.h"
+#include "military/units/EnumUnit.h"
+
+namespace rz {
+
+/// Trains one soldier a cycle from a good in its input storage and idle units of the island.
+class Barrack final : public GameTimeComponent {
+public:
+    static constexpr int ProducedUnitCount = 1;
+
+    ResourceItem ConsumedResource;
+    EnumUnit ConsumedUnit = EnumUnit::None;
+    EnumUnit ProducedUnit = EnumUnit::None;
+
+    [[nodiscard]] int ConsumedUnitCount() const;
+    [[nodiscard]] bool CanProduce() const;
+    [[nodiscard]] bool IslandHasFreeSpace() const;
+
+    bool OnExecute() override;
+    void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler) override;
+    void WakeUp() override;
+    void SubscribeToWakeUpEvents() override;
+    void UnsubscribeFromWakeUpEvents() override;
+
+private:
+    void ShowObstacles(bool resourcesMissing, bool storageFull);
+};
+
+}  // namespace rz
