@@ -7,7 +7,7 @@
 
 namespace rz {
 
-struct PopulationTierData;
+class PopulationTierData;
 struct Sprite;
 
 /// The tiers of inhabitants. `Infinite` is no tier: it names the tree of the repeatable researches.

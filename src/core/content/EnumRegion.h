@@ -4,7 +4,7 @@
 
 namespace rz {
 
-struct RegionData;
+class RegionData;
 
 /// The seas of the world, in the order in which their islands are listed.
 RZ_ENUM(EnumRegion, None = 0, Normal = 1, Southern = 2, Northern = 3, HighSeas = 4);

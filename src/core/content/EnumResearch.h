@@ -8,7 +8,7 @@
 
 namespace rz {
 
-struct ResearchData;
+class ResearchData;
 
 /// Every research. Saves store the numbers, and the names decide the effect: see `EnumResearchExtensions`.
 // clang-format off

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/clock/GameTimeEvent.h"
+#include "foundation/json/IJsonSerializableObject.h"
+
+namespace rz {
+
+/// A cooldown on the tick clock. It never re-arms itself: after a run, its owner decides. A timer that is destroyed
+/// leaves the clock; one that is only constructed has not touched it yet.
+class GameTimer final : public IJsonSerializableObject {
+public:
+    explicit GameTimer(int seconds = 1, std::function<void()> onExecute = {});
+    /// Restores a saved timer, which queues itself if it was waiting.
+    GameTimer(const JsonValue& json, std::function<void()> onExecute);
+
+    /// The cooldown in seconds. `SetCooldown` changes it for a timer that is waiting.
+    int Duration = 1;
+    /// The tick of the last run, or the tick that the current cycle counts from.
+    int LastExecutionTick = 0;
+    bool IsPaused = false;
+    std::function<void()> OnExecute;
+
+    /// Queues the next run one cooldown after the last; with `restartCooldown`, one cooldown after now less the
+    /// `initialProgress` seconds that count as elapsed.
+    void Start(bool restartCooldown = true, std::optional<int> newCooldown = std::nullopt, int initialProgress = 0);
+    void Stop();
+    /// Starts a fresh cycle behind all events that are queued already.
+    void Reset();
+    void ClearExecution() { Execution.Cancel(); }
+    /// Keeps the phase: a waiting run moves to the last run plus the new cooldown.
+    void SetCooldown(int newCooldown);
+
+    /// Freezes progress. The time spent paused does not count towards the cooldown.
+    void Pause();
+    /// Queues a run even if none was waiting when the timer was paused.
+    void Resume();
+    void SetPause(bool shouldBePaused);
+
+    [[nodiscard]] bool IsWaitingForExecution() const { return Execution.IsQueued(); }
+    /// Waiting, or paused in the middle of a cycle.
+    [[nodiscard]] bool IsActive() const;
+    /// From 0 to 1, moving smoothly between ticks.
+    [[nodiscard]] float ExecutionProgress() const;
+
+    [[nodiscard]] int DurationTicks() const;
+    /// The last run, shifted by the time spent paused so far.
+    [[nodiscard]] int VirtualLastExecutionTick() const;
+    [[nodiscard]] int NextExecutionAtTick() const;
+    [[nodiscard]] int TicksSinceLastExecution() const;
+    [[nodiscard]] int TicksToNextExecution() const;
+    [[nodiscard]] float SecondsToNextExecution() const;
+    [[nodiscard]] float SecondsSinceLastExecution() const;
+
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+private:
+    [[nodiscard]] int LastExecutionTickPaused() const;
+    void ExecuteAt(int triggersAtTick);
+    void Execute();
+
+    int PauseTick = 0;
+    GameTimeEvent Execution;
+};
+
+}  // namespace rz

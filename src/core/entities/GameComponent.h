@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/json/IJsonSerializableObject.h"
+#include "platform/scene/Component.h"
+
+namespace rz {
+
+class GameEntityData;
+class GridField;
+class IndicatorHandler;
+class InternalStorage;
+class Island;
+class SpriteRenderer;
+class Transporter;
+
+/// Base of every behaviour of a building, crop or tree. It binds the behaviour to the field that the entity stands on
+/// and defines what it saves. An override of `ReadyInGrid`, `RemoveFromGrid`, `OnCreate` or `OnDestroy` calls the base.
+class GameComponent : public Component, public IJsonSerializableObject {
+public:
+    /// Null while the entity is not placed.
+    GridField* Field = nullptr;
+    /// Authored.
+    const rz::GameEntityData* GameEntityData = nullptr;
+    /// Authored, optional: shows the building's picture.
+    SpriteRenderer* BuildingRenderer = nullptr;
+    /// The entity's status icon, if it has one; found in the creation step.
+    rz::IndicatorHandler* IndicatorHandler = nullptr;
+
+    [[nodiscard]] bool IsReadyInGrid() const { return Field != nullptr; }
+    /// Null while the entity is not placed.
+    [[nodiscard]] rz::Island* Island() const;
+
+    /// The entity's own storage and its transporter, or null. They answer on a template's prototype too.
+    [[nodiscard]] rz::InternalStorage* InternalStorage() const { return IsAwake ? _InternalStorage : FindStorage(); }
+    [[nodiscard]] rz::Transporter* Transporter() const { return IsAwake ? _Transporter : FindTransporter(); }
+    [[nodiscard]] bool HasInternalStorage() const { return InternalStorage() != nullptr; }
+
+    /// The entity was placed on the field: built, loaded or moved there.
+    virtual void ReadyInGrid(GridField* field);
+    virtual void RemoveFromGrid(GridField* field);
+    /// Runs once all components of a newly built entity are ready; never after a load.
+    virtual void AfterConstruction() {}
+    /// Runs on every placed component when a replay has ended, to show what was not shown during it.
+    virtual void OnOfflineFinished() {}
+    /// Shows the building in the look that the player has chosen.
+    virtual void UpdateBuildingSprite();
+    /// Whether `UpdateBuildingSprite` runs on placement and whenever the player switches the look.
+    [[nodiscard]] bool FollowsReskin() const;
+
+    /// Components with a lower order restore their state first.
+    [[nodiscard]] virtual int LoadOrder() const { return 0; }
+    /// Whether there is anything to save.
+    [[nodiscard]] virtual bool HasState() const { return false; }
+    void WriteAsJson(JsonWriter& /*writer*/) const override {}
+    void LoadFromJson(const JsonValue& /*json*/) override {}
+
+    /// The component's key in a save: its class name in lower case. Renaming a class orphans its saved state.
+    [[nodiscard]] std::string ClassUID() const;
+    void WriteComponentState(JsonWriter& writer) const;
+    /// Restores the state from the entity's "components" object, if that has any for this class.
+    void DeserializeComponentState(const JsonValue& json);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    [[nodiscard]] rz::InternalStorage* FindStorage() const;
+    [[nodiscard]] rz::Transporter* FindTransporter() const;
+
+    rz::InternalStorage* _InternalStorage = nullptr;
+    rz::Transporter* _Transporter = nullptr;
+    bool IsAwake = false;
+};
+
+}  // namespace rz

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/clock/GameTimer.h"
+#include "core/entities/GameComponent.h"
+
+namespace rz {
+
+class FieldPanelHandler;
+
+/// Base of the behaviours that work in cycles. A cycle that succeeds arms the next; one that cannot run leaves the
+/// component asleep, at no cost, until an event that it subscribed to calls `WakeUp`.
+class GameTimeComponent : public GameComponent {
+public:
+    /// Authored: seconds per cycle.
+    int Cooldown = 1;
+    /// Authored: the subclass sets the timer's duration itself.
+    bool CooldownIsDynamic = false;
+    /// Authored: works in the north without a heat source nearby.
+    bool IsSelfHeated = false;
+
+    bool IsPausedByHand = false;
+    bool IsSubscribedToWakeUpEvents = false;
+    GameTimer Timer;
+
+    [[nodiscard]] bool NeedsHeat() const { return StandsInTheNorth && !IsSelfHeated; }
+    [[nodiscard]] bool IsHeated() const;
+    [[nodiscard]] bool IsPaused() const { return IsPausedByHand || !IsHeated(); }
+
+    /// One cycle. True arms the next a full cooldown later; false puts the component to sleep.
+    virtual bool OnExecute() = 0;
+    /// Lets a sleeping component try again one cooldown after its last run. Harmless in any other state.
+    virtual void WakeUp();
+    /// The player's pause switch.
+    virtual void OnPause();
+    /// Writes the progress and the pause switch into the selection panel. Runs on a prototype for a preview.
+    virtual void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler);
+
+    void ReadyInGrid(GridField* field) override;
+    void RemoveFromGrid(GridField* field) override;
+
+    [[nodiscard]] bool HasState() const override;
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Overrides add their own events and call the base.
+    virtual void SubscribeToWakeUpEvents();
+    virtual void UnsubscribeFromWakeUpEvents();
+
+private:
+    void OnExecuteTimer();
+    void ApplyHeat();
+
+    /// Kept here because every wake-up asks.
+    bool StandsInTheNorth = false;
+};
+
+}  // namespace rz

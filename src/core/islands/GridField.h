@@ -1,0 +1,286 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <forward_list>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <typeinfo>
+#include <vector>
+
+#include "core/entities/GameComponent.h"
+#include "core/islands/ComponentRange.h"
+#include "core/islands/EnumDeposit.h"
+#include "core/islands/EnumFieldFlag.h"
+#include "core/resources/EnumResource.h"
+#include "foundation/Rational.h"
+#include "platform/base/Event.h"
+#include "platform/base/Geometry.h"
+
+namespace rz {
+
+class GameEntity;
+
+/// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
+class GridField final : public Tracked, public IJsonSerializableObject {
+public:
+    using Fields = std::span<GridField* const>;
+
+    GridField(rz::Island* island, Vec2i coordinate, EnumTileType type)
+        : Island(island), Coordinate(coordinate), Type(type) {}
+    GridField(const GridField&) = delete;
+    GridField& operator=(const GridField&) = delete;
+
+    rz::Island* const Island;
+    /// x to the east, y to the north.
+    Vec2i Coordinate;
+    EnumTileType Type;
+    EnumDeposit DepositType = EnumDeposit::None;
+    int Height = 0;
+    std::optional<int> SectorID;
+    bool IsRiver = false;
+    /// The sides that the river enters from (high four bits) and leaves to (low four): 8 north, 4 east, 2 south, 1
+    /// west.
+    std::uint8_t RiverFlow = 0;
+    /// False in a sector that is not conquered.
+    bool IsUnlocked = true;
+    /// False under the clouds.
+    bool IsRevealed = true;
+    /// Working values of island generation; never saved.
+    bool IsReachable = false;
+    EnumTileType TempType = EnumTileType::None;
+    /// Changed only by `Place` and `Clear`.
+    GameEntity* Object = nullptr;
+
+    Event<> OnResourceRefilled;
+    Event<> OnResourceDepleted;
+    Event<> OnObjectsChanged;
+    /// With the new entity, or null.
+    Event<GameEntity*> OnObjectChanged;
+    /// With the entity that is about to go, or null.
+    Event<GameEntity*> OnBeforeObjectChanged;
+    Event<> OnEffectsChanged;
+    /// The stock of the building on this field changed.
+    Event<> OnStorageChanged;
+    Event<EnumResource> OnSpecificStorageChanged;
+
+    void ResourceRefilled() { OnResourceRefilled.Raise(); }
+    void ResourceDepleted() { OnResourceDepleted.Raise(); }
+    void ObjectsChanged() { OnObjectsChanged.Raise(); }
+    void ObjectChanged(GameEntity* newObject) { OnObjectChanged.Raise(newObject); }
+    void BeforeObjectChanged(GameEntity* currentObject) { OnBeforeObjectChanged.Raise(currentObject); }
+    void EffectsChanged() { OnEffectsChanged.Raise(); }
+    void StorageChanged() { OnStorageChanged.Raise(); }
+    void SpecificStorageChanged(EnumResource resource) { OnSpecificStorageChanged.Raise(resource); }
+
+    // The entity.
+
+    [[nodiscard]] bool IsEmpty() const { return Object == nullptr; }
+    [[nodiscard]] bool IsGatherable() const;
+    [[nodiscard]] bool HasBuilding() const;
+    [[nodiscard]] bool HasTree() const;
+    [[nodiscard]] bool HasCrop() const;
+    [[nodiscard]] bool IsResource() const;
+    [[nodiscard]] bool IsDestructable() const { return Object && IsUnlocked; }
+
+    /// Readies the new entity before it destroys the one that stood here, so an upgraded warehouse keeps its stock.
+    void Place(GameEntity* gameEntity, bool wasMoved = false);
+    /// Takes the entity off the field. Returns it if it was not destroyed; it must then be placed elsewhere.
+    GameEntity* Clear(bool destroy = true);
+    /// Moves the entity of another field here.
+    void PlaceFrom(GridField* from);
+    /// Unlocks the field and lets the buildings that wait for it know.
+    void Unlock();
+
+    // Effects are counted: a flag is on until the last building that applied it has removed it.
+
+    void ApplyEffect(EnumFieldFlag flag);
+    void RemoveEffect(EnumFieldFlag flag);
+    [[nodiscard]] int EffectorCount(EnumFieldFlag flag) const;
+    /// Of several flags, any one suffices.
+    [[nodiscard]] bool HasEffect(EnumFieldFlag flag) const { return (_ActiveEffects & ToInt(flag)) != 0; }
+    [[nodiscard]] int ActiveEffects() const { return _ActiveEffects; }
+    /// The factor on what the field yields: 2 while it carries the boost.
+    [[nodiscard]] Rational GatherValue(EnumFieldFlag doubleFlag) const {
+        return Rational(HasEffect(doubleFlag) ? 2 : 1);
+    }
+
+    // Terrain.
+
+    /// `Type`, except that the plateau on top of a mountain counts as grass.
+    [[nodiscard]] EnumTileType VirtualTileType() const {
+        return Type == EnumTileType::Mountain && IsPlateau() ? EnumTileType::Grass : Type;
+    }
+    [[nodiscard]] bool IsGrass() const { return VirtualTileType() == EnumTileType::Grass; }
+    [[nodiscard]] bool IsLand() const { return Type != EnumTileType::Water; }
+    [[nodiscard]] bool IsOcean() const { return Type == EnumTileType::Water; }
+    [[nodiscard]] bool HasRiver() const { return IsRiver && Type == EnumTileType::Grass; }
+    [[nodiscard]] bool IsBuildableGrass() const { return IsGrass() && !HasRiver(); }
+    [[nodiscard]] bool IsDeposit() const { return DepositType != EnumDeposit::None; }
+    /// Water that touches land.
+    [[nodiscard]] bool IsBeach() const { return IsOcean() && IsNextToLand(); }
+    /// Counts diagonal neighbours, as the three below do not.
+    [[nodiscard]] bool IsNextToLand() const;
+    [[nodiscard]] bool IsNextToLandStraight() const;
+    [[nodiscard]] bool IsNextToOcean() const;
+    [[nodiscard]] bool IsNextToRiver() const;
+    /// A straight run of river.
+    [[nodiscard]] bool IsRiverBuildSpot() const;
+    [[nodiscard]] bool CanBeSectorCenter() const { return IsBuildableGrass() && IsReachable; }
+    /// The south face of a mountain.
+    [[nodiscard]] bool CanBeMiningDeposit() const;
+    [[nodiscard]] bool CanBeDestructionTarget() const;
+
+    /// One bit per neighbour whose stored type matches, where a missing one is water: 128 north, 64 east, 32 south,
+    /// 16 west, 8 north-west, 4 north-east, 2 south-east, 1 south-west.
+    [[nodiscard]] int NeighbourTypeMask(EnumTileType type) const { return NeighbourTypeMask(std::span(&type, 1)); }
+    [[nodiscard]] int NeighbourTypeMask(std::span<const EnumTileType> types) const;
+    [[nodiscard]] int NeighbourTypeCount(std::span<const EnumTileType> types) const;
+
+    /// The centre of the cell in the world.
+    [[nodiscard]] Vec2 Position() const;
+    [[nodiscard]] rz::Rect Rect() const { return rz::Rect::Around(Position(), {1, 1}); }
+
+    // Neighbourhoods. A shape is the square of radius `range` without the cells that are fewer than `cornerCutting`
+    // steps from a corner; it is walked column by column from the west, each from the south.
+
+    /// Null beyond the island's grid.
+    [[nodiscard]] GridField* GetNeighbour(Vec2i offset) const;
+    [[nodiscard]] GridField* GetNeighbour(int dx, int dy) const { return GetNeighbour({dx, dy}); }
+
+    static const std::vector<Vec2i>& GetNeighbourCoordinateOffsets(int range, int cornerCutting, bool includeSelf);
+    /// The list is kept, and lasts as long as the field.
+    const std::vector<GridField*>& GetNeighbours(int range, int cornerCutting, bool includeSelf = false,
+                                                 bool heightMustEqual = false) const;
+    static std::vector<GridField*> GetNeighbours(Fields fields, int range, int cornerCutting, bool includeSelf,
+                                                 bool heightMustEqual, bool removeDuplicates);
+
+    // Behaviours are found by their exact class, never through a base class.
+
+    void RegisterComponent(GameComponent* component);
+    void DeregisterComponent(GameComponent* component);
+
+    /// The first registered `T`, or null.
+    template <class T>
+    [[nodiscard]] T* TryGetComponent() const {
+        size_t position = 0;
+        return NextComponent<T>(position);
+    }
+
+    template <class T>
+    [[nodiscard]] bool HasComponent() const {
+        return TryGetComponent<T>() != nullptr;
+    }
+
+    /// The next `T` from `position` on, which moves past it; null when there is none.
+    template <class T>
+    T* NextComponent(size_t& position) const {
+        while (position < Components.size()) {
+            const Registration& entry = Components[position++];
+            if (entry.Class == &typeid(T)) return static_cast<T*>(entry.Component);
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (size_t position = 0; T* component = NextComponent<T>(position);) found.push_back(component);
+        return found;
+    }
+
+    /// The components on the unlocked fields of the shape, without allocating: the form for production cycles.
+    template <class T>
+    [[nodiscard]] ComponentRange<T, GridField> GetComponentEnumerator(int range, int cornerCutting,
+                                                                      bool includeSelf = false) const {
+        return ComponentRange<T, GridField>(GetNeighbours(range, cornerCutting, includeSelf));
+    }
+
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents(int range, int cornerCutting, bool includeSelf = false) const {
+        return ComponentsOn<T>(GetNeighbours(range, cornerCutting, includeSelf));
+    }
+
+    template <class T>
+    static std::vector<T*> GetComponents(Fields fields, int range, int cornerCutting, bool includeSelf = false) {
+        return ComponentsOn<T>(GetNeighbours(fields, range, cornerCutting, includeSelf, false, true));
+    }
+
+    /// The fields of the shape that have a `T`, locked ones included.
+    template <class T>
+    [[nodiscard]] int ComponentInRangeCount(int range, int cornerCutting, bool includeSelf = false) const {
+        return static_cast<int>(
+            std::ranges::count_if(GetNeighbours(range, cornerCutting, includeSelf), &GridField::HasComponent<T>));
+    }
+
+    template <class T>
+    [[nodiscard]] bool IsComponentInRange(int range, int cornerCutting, bool includeSelf = false) const {
+        return std::ranges::any_of(GetNeighbours(range, cornerCutting, includeSelf), &GridField::HasComponent<T>);
+    }
+
+    /// The spots of the crops and trees in the shape, of one resource if it is given. With `compareUncultivated` only
+    /// the spots in that state count; else with `plantCap` each field that has fewer spots counts as one.
+    [[nodiscard]] int ResourceCount(int range, int cornerCutting, bool includeSelf,
+                                    std::optional<EnumResource> resource = std::nullopt,
+                                    std::optional<bool> compareUncultivated = std::nullopt,
+                                    std::optional<int> plantCap = std::nullopt) const;
+    static int ResourceCount(Fields fields, int range, int cornerCutting, bool includeSelf,
+                             std::optional<EnumResource> resource = std::nullopt,
+                             std::optional<bool> compareUncultivated = std::nullopt,
+                             std::optional<int> plantCap = std::nullopt);
+    [[nodiscard]] bool IsHarvestable(std::optional<EnumResource> harvestedResource = std::nullopt) const;
+    [[nodiscard]] bool IsSeedable(std::optional<EnumResource> seededResource = std::nullopt) const;
+    [[nodiscard]] bool IsPlantable(EnumResource plantedResource, int plantCap) const;
+
+    /// The terrain only: the island saves the entity, whose behaviours lay their effects again when they are placed.
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+private:
+    friend class rz::Island;
+
+    struct Registration {
+        const std::type_info* Class;
+        GameComponent* Component;
+    };
+
+    struct EffectCount {
+        EnumFieldFlag Flag;
+        int Count;
+    };
+
+    struct Shape {
+        int Range;
+        int CornerCutting;
+        bool IncludeSelf;
+        bool HeightMustEqual;
+
+        friend auto operator<=>(const Shape&, const Shape&) = default;
+    };
+
+    struct Neighbourhood {
+        Shape Key;
+        /// The island's number of fields when the list was made: a list made while the grid grew is not used again.
+        size_t GridSize;
+        std::vector<GridField*> Members;
+    };
+
+    template <class T>
+    static std::vector<T*> ComponentsOn(Fields fields) {
+        std::vector<T*> found;
+        for (T* component : ComponentRange<T, GridField>(fields)) found.push_back(component);
+        return found;
+    }
+
+    [[nodiscard]] bool IsPlateau() const;
+    int& EffectCountOf(EnumFieldFlag flag);
+    void UpdateGrassUnder(const GameEntity* entity, bool visible);
+
+    int _ActiveEffects = 0;
+    std::vector<Registration> Components;
+    std::vector<EffectCount> ActiveEffectCounts;
+    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
+};
+
+}  // namespace rz

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/entities/GameComponent.h"
+#include "core/resources/EnumStorageType.h"
+#include "core/resources/ResourceStorage.h"
+
+namespace rz {
+
+class FieldPanelHandler;
+
+/// An authored slot of a building's storage.
+struct StorageSlotTemplate {
+    EnumResource Type = EnumResource::None;
+    int Cap = 0;
+    int Balance = 0;
+};
+
+/// What one transfer moved.
+struct TransferResult {
+    /// Over all resources; 0 when nothing moved.
+    int Amount = 0;
+    EnumResource LastResource = EnumResource::None;
+
+    friend bool operator==(TransferResult, TransferResult) = default;
+};
+
+/// A building's own stores: the inputs that its production takes from and the outputs that it fills.
+class InternalStorage final : public GameComponent {
+public:
+    /// Authored. The storages get their slots from these in the creation step.
+    std::vector<StorageSlotTemplate> InputResourceList;
+    std::vector<StorageSlotTemplate> OutputResourceList;
+
+    ResourceStorage InputResources;
+    ResourceStorage OutputResources;
+    /// Set by a behaviour of the building that shows "storage full" by itself.
+    bool DisableIndicator = false;
+
+    /// Raised when either side changed, before the field's events of the same names.
+    Event<> OnStorageChanged;
+    EventDictionary<EnumResource> OnSpecificStorageChanged;
+
+    /// Whether the other building puts out anything that this one takes in.
+    [[nodiscard]] bool IsAnyTransferableFrom(const InternalStorage* other) const;
+
+    /// The transfers go slot by slot. `transportCap` limits the sum over all slots; `leaveAtLeast` stays in each
+    /// source.
+    TransferResult TransferTo(InternalStorage* other, std::optional<int> transportCap = std::nullopt,
+                              std::optional<int> leaveAtLeast = std::nullopt);
+    /// Fills the inputs, leaving the island its stockpiles.
+    TransferResult TransferFromIsland(std::optional<int> transportCap = std::nullopt,
+                                      std::optional<int> leaveAtLeast = std::nullopt);
+    TransferResult TransferToIsland(EnumStorageType storageType, std::optional<int> transportCap = std::nullopt,
+                                    std::optional<EnumResource> transportedResource = std::nullopt);
+
+    /// Adds one row per slot to the selection panel and reports how many there are on each side.
+    void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler, int& inputCount, int& outputCount);
+
+    void OnOfflineFinished() override { UpdateIndicator(); }
+
+    /// The building's other behaviours read the storage while they load.
+    [[nodiscard]] int LoadOrder() const override { return -1; }
+    [[nodiscard]] bool HasState() const override;
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    ResourceStorage& Side(EnumStorageType side) {
+        return side == EnumStorageType::Input ? InputResources : OutputResources;
+    }
+    [[nodiscard]] ResourceStorage& IslandStorage() const;
+
+    void StorageChanged();
+    void SpecificStorageChanged(EnumResource resource);
+    void UpdateIndicator();
+
+    int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);
+};
+
+}  // namespace rz

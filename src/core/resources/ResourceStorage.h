@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/resources/ResourceItem.h"
+#include "core/resources/ResourceStorageItem.h"
+#include "foundation/binding/ILiveBindingObject.h"
+#include "foundation/collections/EventDictionary.h"
+#include "foundation/json/IJsonSerializableObject.h"
+#include "platform/base/Event.h"
+
+namespace rz {
+
+/// Whole amounts of resources in capped slots: the store of an island, of one side of a building, or of the realm.
+///
+/// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
+/// operation on a resource without a slot throws.
+class ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
+public:
+    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}
+
+    /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
+    /// silent while a save loads.
+    Event<> OnStorageChanged;
+    EventDictionary<EnumResource> OnSpecificStorageChanged;
+
+    /// Adds a slot. Pointers to the slots hold once the last one has been added.
+    void InitResource(EnumResource resource, std::optional<int> cap = std::nullopt,
+                      std::optional<int> balance = std::nullopt);
+
+    /// The slots in creation order.
+    [[nodiscard]] const std::vector<ResourceStorageItem>& ResourceList() const { return Slots; }
+    [[nodiscard]] int Count() const { return static_cast<int>(Slots.size()); }
+    [[nodiscard]] const ResourceStorageItem& operator[](int index) const {
+        return Slots.at(static_cast<size_t>(index));
+    }
+
+    /// Null without a slot.
+    [[nodiscard]] const ResourceStorageItem* GetResourceStorage(EnumResource type) const {
+        const auto index = static_cast<size_t>(type);
+        return index < Resources.size() && Resources[index] != 0 ? &Slots[Resources[index] - 1] : nullptr;
+    }
+    [[nodiscard]] bool HasResource(EnumResource type) const { return GetResourceStorage(type) != nullptr; }
+
+    [[nodiscard]] int Balance(EnumResource type) const { return Slot(type).Balance; }
+    [[nodiscard]] int Cap(EnumResource type) const { return Slot(type).Cap; }
+    [[nodiscard]] int FreeBalance(EnumResource type) const { return Slot(type).FreeBalance(); }
+    [[nodiscard]] float FillState(EnumResource type) const { return Slot(type).FillState(); }
+    [[nodiscard]] bool IsFull(EnumResource type) const { return Slot(type).IsFull(); }
+    /// 0 without a slot.
+    [[nodiscard]] int FreeSpace(EnumResource type) const {
+        const ResourceStorageItem* slot = GetResourceStorage(type);
+        return slot ? slot->FreeSpace() : 0;
+    }
+
+    [[nodiscard]] bool IsAnyStorageFull() const;
+    [[nodiscard]] bool AreAllStoragesEmpty() const;
+    /// The lowest and the highest fill state of the slots; (1, 0) without any.
+    [[nodiscard]] std::pair<float, float> FillStateExtent() const;
+    [[nodiscard]] float MinFillState() const { return FillStateExtent().first; }
+    [[nodiscard]] float MaxFillState() const { return FillStateExtent().second; }
+
+    /// The list forms test each item alone: two items of one resource are not added up.
+    [[nodiscard]] bool CanTransact(EnumResource type, int amount, bool applyThreshold = false) const {
+        return Slot(type).CanTransact(amount, applyThreshold);
+    }
+    [[nodiscard]] bool CanTransact(std::span<const ResourceItem> items, bool applyThreshold = false) const;
+    [[nodiscard]] bool CanPay(EnumResource type, int amount, bool applyThreshold = false) const {
+        return Slot(type).CanTransact(-std::int64_t{amount}, applyThreshold);
+    }
+    [[nodiscard]] bool CanPay(ResourceItem item, bool applyThreshold = false) const {
+        return CanPay(item.Resource, item.Amount, applyThreshold);
+    }
+    [[nodiscard]] bool CanPay(std::span<const ResourceItem> items, bool applyThreshold = false) const;
+    [[nodiscard]] int MissingAmountToPay(EnumResource type, int amount) const;
+
+    /// Books a signed amount, as far as the slot allows. The history records the amount asked for.
+    void Transact(EnumResource type, int amount);
+    void Transact(std::span<const ResourceItem> items);
+    void TransactAll(int amount);
+
+    /// Pays without a test: a slot that holds too little is emptied.
+    void Pay(EnumResource type, int amount);
+    void Pay(ResourceItem item) { Pay(item.Resource, item.Amount); }
+    void Pay(std::span<const ResourceItem> items);
+    /// Pays all or nothing.
+    bool TryPay(EnumResource type, int amount, bool applyThreshold = false);
+    bool TryPay(ResourceItem item, bool applyThreshold = false) {
+        return TryPay(item.Resource, item.Amount, applyThreshold);
+    }
+    bool TryPay(std::span<const ResourceItem> items, bool applyThreshold = false);
+    /// Pays as much as there is. True when that was anything at all.
+    bool PayPossible(EnumResource type, int amount, int& payedAmount, bool applyThreshold = false);
+
+    /// Shows goods that passed from one building to another in the history, as if they had come in and gone out.
+    void TrackFake(EnumResource type, int amount);
+
+    /// For both of these the resource `None` means every slot.
+    void ChangeCap(EnumResource type, int changedBy);
+    void ChangeStockpileThreshold(EnumResource type, int newThreshold);
+    void ChangeAllCaps(int changedBy) { ChangeCap(EnumResource::None, changedBy); }
+
+    void WriteAsJson(JsonWriter& writer) const override;
+    /// Fills the slots that exist and ignores the rest.
+    void LoadFromJson(const JsonValue& json) override;
+
+    /// The slots of a list tab. `hideEmpty` leaves out those that hold nothing and had no movement.
+    [[nodiscard]] std::vector<const ResourceStorageItem*> StorageItemsOfCategory(EnumResourceCategory category,
+                                                                                 EnumRegion region,
+                                                                                 bool hideEmpty) const;
+    /// One child per slot, named after its resource.
+    void UpdateLiveBindings(LiveBindingNode& node) override;
+    /// The list of the island storage dialog.
+    void UpdateLiveBindings(LiveBindingNode& node, EnumResourceCategory category, EnumRegion region,
+                            const std::function<void(EnumResource)>& onClick) const;
+
+private:
+    [[nodiscard]] const ResourceStorageItem& Slot(EnumResource type) const {
+        const ResourceStorageItem* slot = GetResourceStorage(type);
+        if (!slot) ThrowNoSlot(type);
+        return *slot;
+    }
+    ResourceStorageItem& Slot(EnumResource type) {
+        return const_cast<ResourceStorageItem&>(std::as_const(*this).Slot(type));
+    }
+    [[noreturn]] static void ThrowNoSlot(EnumResource type);
+
+    void ChangeSlotCap(ResourceStorageItem& slot, int changedBy);
+    void ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold);
+    void StorageChanged(EnumResource type);
+
+    std::vector<ResourceStorageItem> Slots;
+    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
+    bool TrackBalance;
+    /// By resource: the slot's position counted from 1, or 0 for none.
+    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+};
+
+}  // namespace rz

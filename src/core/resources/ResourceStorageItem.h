@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "core/resources/BalanceHistory.h"
+#include "core/resources/EnumResource.h"
+
+namespace rz {
+
+class LiveBindingNode;
+
+/// One slot of a storage. Read it freely; change it through its `ResourceStorage`, which tells the listeners.
+class ResourceStorageItem {
+public:
+    ResourceStorageItem(EnumResource type, bool trackBalance);
+
+    EnumResource Type;
+    /// From 0 to `Cap`.
+    int Balance = 0;
+    int Cap = 0;
+    /// What the player wants kept in store: operations that apply the threshold leave that much.
+    int StockpileThreshold = 0;
+    /// Whether anything was booked recently enough to list the slot although it is empty.
+    bool HadMovement = false;
+
+    [[nodiscard]] int FreeBalance() const { return Balance > StockpileThreshold ? Balance - StockpileThreshold : 0; }
+    [[nodiscard]] int FreeSpace() const { return Cap - Balance; }
+    [[nodiscard]] bool IsEmpty() const { return Balance <= 0; }
+    [[nodiscard]] bool IsFreeEmpty() const { return FreeBalance() <= 0; }
+    [[nodiscard]] bool IsFull() const { return Balance >= Cap; }
+    [[nodiscard]] float FillState() const {
+        return Cap > 0 ? static_cast<float>(Balance) / static_cast<float>(Cap) : 0;
+    }
+
+    /// Whether the whole signed amount could be booked.
+    [[nodiscard]] bool CanTransact(std::int64_t amount, bool applyThreshold = false) const {
+        const std::int64_t result = (applyThreshold ? FreeBalance() : Balance) + amount;
+        return result >= 0 && result <= Cap;
+    }
+
+    /// Null in a storage that keeps no history.
+    [[nodiscard]] const BalanceHistory* History() const { return _History.get(); }
+
+    void WriteAsJson(JsonWriter& writer) const;
+    /// Cuts the balance to the cap that the slot has now, so caps must be in place before.
+    void LoadFromJson(const JsonValue& json);
+
+    void UpdateLiveBindings(LiveBindingNode& node) const;
+    void UpdateHistoryLiveBindings(LiveBindingNode& node) const;
+
+private:
+    friend class ResourceStorage;
+
+    void Transact(int amount) {
+        EnsureCap(std::int64_t{Balance} + amount);
+        HadMovement = true;
+        Track(amount);
+    }
+    void Track(int amount) {
+        if (_History) _History->Track(amount, Balance);
+    }
+    void ChangeCap(int changedBy);
+    /// Stores the balance, brought into the slot's range.
+    void EnsureCap(std::int64_t balance) {
+        Balance = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(balance, 0), Cap));
+    }
+
+    std::unique_ptr<BalanceHistory> _History;
+};
+
+}  // namespace rz

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/Savegame.h"
+#include "foundation/Singleton.h"
+#include "foundation/json/IJsonSerializableObject.h"
+#include "foundation/translation/LocalizedNameGenerator.h"
+
+namespace rz {
+
+class LiveBindingNode;
+class StagedSave;
+
+/// Loads, starts and saves games, and runs the slot dialog. Three rules keep a game from being lost:
+///
+/// - A slot's ".dat" file is only ever replaced in one step, by a file that is complete and on the disk.
+/// - Whatever replaces a game first has a backup of it on the disk, and does nothing if that fails.
+/// - Nothing touches a slot's files while a save or a load is at work on them.
+class SavegameManager final : public Singleton<SavegameManager>, public IJsonSerializableObject {
+public:
+    /// The version written. A file with a larger one is left alone.
+    static constexpr int SaveFileVersion = 20;
+
+    /// A game is loaded or started and may run and be saved. Any logged exception clears this.
+    static inline bool IsSaveFileValid = false;
+    /// A document is being applied to the managers.
+    static inline bool IsLoadingGame = false;
+    static inline bool IsResetting = false;
+    /// The game is being written into its slot. Backups do not count.
+    static inline bool IsSavingGame = false;
+    static bool IsSavePending() { return _gameSavePending; }
+    static bool IsRunning() { return IsSaveFileValid && !IsLoadingGame; }
+
+    SavegameManager();
+    ~SavegameManager() override;
+
+    /// Authored.
+    LocalizedNameGenerator SavegameNameGenerator;
+    /// Opens the developer panel. Only editing a save file sets it.
+    bool HasDevCheats = false;
+    /// The slots that the dialog lists, newest first.
+    std::vector<Savegame> Savegames;
+    /// The slot whose backups the dialog lists instead.
+    std::optional<Savegame> ShownBackupsOf;
+
+    /// Makes up a slot if there is none yet.
+    const Savegame& CurrentSavegame();
+    [[nodiscard]] bool HasCurrentSavegame() const { return _CurrentSavegame.has_value(); }
+    /// Also records, on the disk and at once, which slot the next start opens.
+    void SetCurrentSavegame(Savegame savegame);
+
+    // Loading and starting.
+
+    /// Opens the slot that was played last. The manager calls this in its first frame.
+    void LoadLastGame();
+    /// Loads the current slot behind the loading screen, or starts a new game in a new slot if it holds nothing.
+    void LoadSavegameAsync();
+    /// Saves the running game and loads another slot.
+    void SwitchTo(const Savegame& savegame);
+    /// From the start of a load or an import until its files are settled. Meanwhile nothing is saved, and commands that
+    /// would touch a slot are ignored.
+    [[nodiscard]] bool IsSwitchingGame() const { return _IsSwitchingGame; }
+    void StartNewGame(bool makeBackup, bool useNewSlot);
+    /// Empties every manager. Without `clearAll`, what outlives a playthrough stays.
+    void ResetGame(bool clearAll);
+
+    // Saving. Requests are dropped while the save is not valid.
+
+    /// Saves after that many seconds, so that a burst of actions makes one save.
+    void SaveGameDeferred(float delay);
+    /// Captures the game now and writes it in the background. Dropped while another save runs.
+    void SaveGameAsync();
+    /// Captures the game now and writes it into a new backup in the background.
+    void BackupGameAsync();
+    /// Saves before it returns, for when no further frame may come. False if the game was not saved.
+    bool SaveGame();
+    /// Completes the background save and backup, if any. False if one of them failed.
+    bool FinishRunningSaves();
+
+    void WriteAsJson(JsonWriter& writer) const override;
+    /// Always throws: documents load through `LoadFromJsonStaged`.
+    void LoadFromJson(const JsonValue& json) override;
+
+    // Slots, backups and exchange.
+
+    void OnOpenDialog() { RefreshSavegames(); }
+    void OnCloseDialog() { ShownBackupsOf.reset(); }
+    void RefreshSavegames();
+    /// Replaces a slot's game by one of its backups and loads it.
+    void LoadBackup(const Savegame& savegame, const FilePath& backup);
+
+    /// Whether an imported game goes on at its saved tick, without replaying the time since.
+    [[nodiscard]] bool PreserveTimeOnImportSavegame() const { return _PreserveTimeOnImportSavegame; }
+    void SetPreserveTimeOnImportSavegame(bool preserve);
+    void ShowImportSaveGamePrompt(bool saveToNewSlot);
+    void ImportSaveGame(const FilePath& filename, bool saveToNewSlot);
+
+    void SendSaveGame(const FilePath& fullname, const std::string& subject, const std::string& body);
+    void SendSaveGame(const Savegame& savegame, const std::string& subject, const std::string& body);
+    /// Shares the current slot.
+    void SendSaveGame(const std::string& subject, const std::string& body);
+    static void OpenSavegameFolder();
+    /// Opens the folder, or the one that holds the file.
+    static void OpenSavegameFolder(const FilePath& path);
+
+    /// Drops the characters that some file system refuses.
+    static std::string SanitizeFilename(std::string_view filename);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    Routine LoadGameStaged();
+    Routine LoadGame();
+    Routine LoadSavefile(FilePath filename);
+    Routine LoadFromJsonStaged(const JsonValue& json);
+    Routine LoadManagers(const JsonValue& json);
+    static void LogLoadingError(const std::exception_ptr& error);
+    /// Ends the running game's right to be saved, in the same step in which it loses its slot or its state.
+    void InvalidateGame();
+
+    [[nodiscard]] bool CanSave() const { return IsSaveFileValid && !IsSavingGame && !_IsSwitchingGame; }
+    Routine WaitAndSave(float delay, int request);
+    void SaveGameToFileStaged(bool saveBackup);
+    /// Drops a staged save that has ended. False if it failed.
+    bool Conclude(std::unique_ptr<StagedSave>& save);
+    /// Has the current game in a backup when it returns true: as it runs, or as its files hold it if it cannot run.
+    bool SecureCurrentGame();
+
+    void ImportIntoNewSlot(const FilePath& filename);
+    Routine ImportOverCurrentGame(FilePath filename);
+
+    void InstallCommands();
+    void UpdateSlotBindings(LiveBindingNode& node, const Savegame& savegame);
+    void UpdateBackupBindings(LiveBindingNode& node);
+    /// A command on a listed slot. The list may have changed by the time it is clicked, so it goes by the name.
+    std::function<void()> SlotCommand(const Savegame& savegame, std::function<void(Savegame&)> action);
+    /// A command on the slot whose backups are shown.
+    std::function<void()> BackupCommand(std::function<void(Savegame&)> action);
+    Savegame* FindListed(std::string_view name);
+
+    static inline bool _gameSavePending = false;
+
+    std::optional<Savegame> _CurrentSavegame;
+    std::unique_ptr<StagedSave> RunningSave;
+    std::unique_ptr<StagedSave> RunningBackup;
+    /// Numbers the deferred saves, so that one that was dropped knows it when it wakes.
+    int DeferredSaveRequest = 0;
+    bool _IsSwitchingGame = false;
+    bool _PreserveTimeOnImportSavegame = false;
+
+    /// What became of the file that was tried last.
+    std::exception_ptr LoadGameException;
+    bool LoadGameLoadedSomething = false;
+    bool LoadGameFoundNewerVersion = false;
+};
+
+}  // namespace rz
