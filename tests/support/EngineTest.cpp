@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/graphics/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/system/Display.h"
@@ -22,6 +24,8 @@ EngineTest::EngineTest() {
     RandomGenerator::Seed(1);
     Application::Current() = {};
     Display::Current() = {};
+    Camera::Main() = {};
+    Input::Current() = {};
     Device() = {};
     Log::PrintFrom(LogKind::Exception);
     Log::OnMessage().Subscribe<&EngineTest::Record>(this);
@@ -39,6 +43,7 @@ void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Time::Pass(FRAME_SECONDS);
         Time::BeginFrame();
+        Input::Current().BeginFrame();
         Scene::RunFrame();
     }
 }

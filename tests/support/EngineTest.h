@@ -8,6 +8,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 #include "platform/system/RecordingServices.h"
+#include "support/BlankRenderer.h"
 
 namespace rz {
 
@@ -30,6 +31,8 @@ protected:
     [[nodiscard]] bool Logged(std::string_view text) const;
     /// The messages of the exceptions logged so far, which thereby count as expected.
     std::vector<std::string> TakeExceptions() { return std::exchange(Exceptions, {}); }
+
+    BlankRenderer Pictures;
 
 private:
     void Record(const LogEntry& entry);
