@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/Singleton.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -33,6 +34,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     Scene::Clear();
+    SingletonBase::ReviveAll();
     Log::OnMessage().Unsubscribe<&EngineTest::Record>(this);
     for (const std::string& message : Exceptions) ADD_FAILURE() << "An exception was logged: " << message;
     Files::UseDisk(nullptr);

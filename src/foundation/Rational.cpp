@@ -1,0 +1,135 @@
+#include "foundation/Rational.h"
+
+#include <limits>
+#include <numeric>
+
+#include "platform/base/Error.h"
+#include "platform/base/Numbers.h"
+
+namespace rz {
+namespace {
+
+// Cross-products need twice the width of the parts: the reduced result often fits where they do not.
+__extension__ using Wide = __int128;
+__extension__ using WideMagnitude = unsigned __int128;
+
+constexpr WideMagnitude LARGEST_PART = std::numeric_limits<std::int64_t>::max();
+
+WideMagnitude Magnitude(Wide value) {
+    return value < 0 ? -static_cast<WideMagnitude>(value) : static_cast<WideMagnitude>(value);
+}
+
+bool FitsWord(WideMagnitude a, WideMagnitude b) {
+    return ((a | b) >> 64) == 0;
+}
+
+/// Wide division is slow, so it is used only until both numbers fit a machine word.
+WideMagnitude CommonDivisor(WideMagnitude a, WideMagnitude b) {
+    while (!FitsWord(a, b)) {
+        if (b == 0) return a;
+        const WideMagnitude remainder = a % b;
+        a = b;
+        b = remainder;
+    }
+    return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+}
+
+Rational Normalize(Wide numerator, Wide denominator) {
+    if (numerator == 0 || denominator == 0) return Rational::zero;
+    const bool isNegative = (numerator < 0) != (denominator < 0);
+    WideMagnitude top = Magnitude(numerator);
+    WideMagnitude bottom = Magnitude(denominator);
+
+    if (const WideMagnitude divisor = CommonDivisor(top, bottom); divisor != 1) {
+        top /= divisor;
+        bottom /= divisor;
+    }
+
+    // A fraction that cannot be held exactly gives up its lowest bits, and saturates at the very end.
+    const WideMagnitude largestTop = isNegative ? LARGEST_PART + 1 : LARGEST_PART;
+    if (top > largestTop || bottom > LARGEST_PART) {
+        const Wide nearTop = static_cast<Wide>(bottom > 1 ? top / 2 : largestTop);
+        return Normalize(isNegative ? -nearTop : nearTop, static_cast<Wide>(bottom > 1 ? bottom / 2 : 1));
+    }
+
+    Rational result;
+    result.Numerator = static_cast<std::int64_t>(isNegative ? -static_cast<Wide>(top) : static_cast<Wide>(top));
+    result.Denominator = static_cast<std::int64_t>(bottom);
+    return result;
+}
+
+Wide Times(std::int64_t a, std::int64_t b) {
+    return static_cast<Wide>(a) * b;
+}
+
+}  // namespace
+
+Rational::Rational(std::int64_t numerator, std::int64_t denominator) : Rational(Normalize(numerator, denominator)) {}
+
+std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
+    return static_cast<std::uint64_t>(CommonDivisor(Magnitude(a), Magnitude(b)));
+}
+
+Rational Rational::Abs() const {
+    return Normalize(static_cast<Wide>(Magnitude(Numerator)), static_cast<Wide>(Magnitude(Denominator)));
+}
+
+Rational Rational::Frac() const {
+    return Denominator == 0 ? zero : Normalize(static_cast<Wide>(Numerator) % Denominator, Denominator);
+}
+
+int Rational::Trunc() const {
+    return Denominator == 0 ? 0 : static_cast<int>(static_cast<Wide>(Numerator) / Denominator);
+}
+
+int Rational::Round() const {
+    return RoundToInt(static_cast<float>(*this));
+}
+
+int Rational::Ceiling() const {
+    if (Denominator == 0) return 0;
+    const Wide numerator = Numerator;
+    return static_cast<int>(numerator / Denominator + (numerator % Denominator > 0 ? 1 : 0));
+}
+
+std::string Rational::ToString() const {
+    return fmt::format("{0}/{1}", Numerator, Denominator);
+}
+
+std::size_t Rational::GetHashCode() const {
+    const Rational reduced = Reduce();
+    return static_cast<std::size_t>(reduced.Numerator) * 31 + static_cast<std::size_t>(reduced.Denominator);
+}
+
+Rational Rational::operator-() const {
+    return Normalize(-static_cast<Wide>(Numerator), Denominator);
+}
+
+Rational Rational::operator+(Rational other) const {
+    return Normalize(Times(Numerator, other.Denominator) + Times(Denominator, other.Numerator),
+                     Times(Denominator, other.Denominator));
+}
+
+Rational Rational::operator-(Rational other) const {
+    return Normalize(Times(Numerator, other.Denominator) - Times(Denominator, other.Numerator),
+                     Times(Denominator, other.Denominator));
+}
+
+Rational Rational::operator*(Rational other) const {
+    return Normalize(Times(Numerator, other.Numerator), Times(Denominator, other.Denominator));
+}
+
+Rational Rational::operator/(Rational other) const {
+    if (Denominator == 0 || other.Numerator == 0) throw Error("Cannot divide {} by {}", ToString(), other.ToString());
+    return DivideOrZero(other);
+}
+
+Rational Rational::DivideOrZero(Rational divisor) const {
+    return Normalize(Times(Numerator, divisor.Denominator), Times(Denominator, divisor.Numerator));
+}
+
+std::weak_ordering Rational::operator<=>(const Rational& other) const {
+    return Times(Numerator, other.Denominator) <=> Times(Denominator, other.Numerator);
+}
+
+}  // namespace rz

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace rz {
+
+/// An exact fraction, so that no part of a good is lost or invented by rounding.
+///
+/// Results are reduced and have a positive denominator; a zero part anywhere gives 0/1. The default value is 0/0,
+/// which swallows whatever is added to it: a field that starts at nothing is set to `Rational::zero`.
+struct Rational {
+    std::int64_t Numerator = 0;
+    std::int64_t Denominator = 0;
+
+    static const Rational zero;
+    static const Rational one;
+
+    constexpr Rational() = default;
+    template <std::integral Integer>
+    constexpr explicit Rational(Integer numerator) : Numerator(numerator), Denominator(1) {}
+    Rational(std::int64_t numerator, std::int64_t denominator);
+
+    static std::uint64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+
+    Rational Reduce() const { return {Numerator, Denominator}; }
+    Rational Abs() const;
+    Rational Min(Rational other) const { return other < *this ? other : *this; }
+    Rational Max(Rational other) const { return other < *this ? *this : other; }
+    Rational Min(int other) const { return Min(Rational(other)); }
+    Rational Max(int other) const { return Max(Rational(other)); }
+    /// What `Trunc` leaves over, with the sign of the numerator.
+    Rational Frac() const;
+    /// Towards zero.
+    int Trunc() const;
+    /// Of the single-precision value, halves to even.
+    int Round() const;
+    int Ceiling() const;
+
+    explicit operator int() const { return Trunc(); }
+    explicit operator float() const { return static_cast<float>(Numerator) / static_cast<float>(Denominator); }
+    std::string ToString() const;
+    std::size_t GetHashCode() const;
+
+    Rational operator-() const;
+    Rational operator+(Rational other) const;
+    Rational operator-(Rational other) const;
+    Rational operator*(Rational other) const;
+    /// Dividing by a zero fraction throws; with an integer on either side the result is zero.
+    Rational operator/(Rational other) const;
+    std::weak_ordering operator<=>(const Rational& other) const;
+    bool operator==(const Rational& other) const { return (*this <=> other) == 0; }
+
+    friend Rational operator+(Rational a, std::integral auto b) { return a + Rational(b); }
+    friend Rational operator+(std::integral auto a, Rational b) { return Rational(a) + b; }
+    friend Rational operator-(Rational a, std::integral auto b) { return a - Rational(b); }
+    friend Rational operator-(std::integral auto a, Rational b) { return Rational(a) - b; }
+    friend Rational operator*(Rational a, std::integral auto b) { return a * Rational(b); }
+    friend Rational operator*(std::integral auto a, Rational b) { return Rational(a) * b; }
+    friend Rational operator/(Rational a, std::integral auto b) { return a.DivideOrZero(Rational(b)); }
+    friend Rational operator/(std::integral auto a, Rational b) { return Rational(a).DivideOrZero(b); }
+    std::weak_ordering operator<=>(std::integral auto other) const { return *this <=> Rational(other); }
+    bool operator==(std::integral auto other) const { return *this == Rational(other); }
+
+    Rational& operator+=(auto other) { return *this = *this + other; }
+    Rational& operator-=(auto other) { return *this = *this - other; }
+    Rational& operator*=(auto other) { return *this = *this * other; }
+    Rational& operator/=(auto other) { return *this = *this / other; }
+
+private:
+    Rational DivideOrZero(Rational divisor) const;
+};
+
+inline constexpr Rational Rational::zero{0};
+inline constexpr Rational Rational::one{1};
+
+}  // namespace rz

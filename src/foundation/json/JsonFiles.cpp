@@ -1,0 +1,84 @@
+#include "foundation/json/JsonFiles.h"
+
+#include "foundation/json/JsonMembers.h"
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+#include "platform/system/Log.h"
+
+namespace rz {
+namespace {
+
+std::string Serialize(const IJsonSerializableObject& value, bool indented) {
+    JsonWriter writer(indented);
+    WriteObject(writer, value);
+    return writer.Finish();
+}
+
+/// A partial backup would be listed, and could be restored over a sound save.
+void WriteWholeOrNothing(const FilePath& filename, std::string_view bytes) {
+    try {
+        Files::Write(filename, bytes);
+    } catch (const std::exception&) {
+        if (Files::Exists(filename)) Files::Delete(filename);
+        throw;
+    }
+}
+
+}  // namespace
+
+void WriteToTextFile(const IJsonSerializableObject& value, const FilePath& filename, bool indented) {
+    Files::Write(filename, Serialize(value, indented));
+}
+
+std::optional<std::string> SerializeToMemoryStream(const IJsonSerializableObject& value, bool indented) {
+    try {
+        return Serialize(value, indented).insert(0, Utf8::BYTE_ORDER_MARK);
+    } catch (const std::exception& failure) {
+        Log::Error("Error in SerializeToMemoryStream!");
+        Log::Exception(failure);
+        return std::nullopt;
+    }
+}
+
+FileWriteTask WriteToTextFileAsync(std::optional<std::string> memoryStream, const FilePath& filename) {
+    return FileWriteTask(Task<void>([bytes = std::move(memoryStream), filename] {
+        if (!bytes) throw Error("There is nothing to write to {}", filename.filename().string());
+        WriteWholeOrNothing(filename, *bytes);
+    }));
+}
+
+bool FileWriteTask::TakeResult() {
+    try {
+        task.TakeResult();
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("Error in WriteToTextFileAsync!");
+        Log::Exception(failure);
+        return false;
+    }
+}
+
+JsonValue LoadFromText(std::string_view json) {
+    json = Trim(Utf8::WithoutByteOrderMark(json));
+    JsonValue document = json.empty() ? JsonValue() : JsonValue::Parse(json);
+    if (document.IsNull()) return JsonValue::EmptyObject();
+    if (!document.IsObject()) throw Error("The JSON document is not an object");
+    return document;
+}
+
+JsonValue LoadFromTextFile(const FilePath& filename) {
+    return LoadFromText(Files::Read(filename));
+}
+
+Task<JsonValue> LoadFromTextFileAsync(const FilePath& filename) {
+    return Task<JsonValue>([filename] { return LoadFromTextFile(filename); });
+}
+
+void SaveToTextFile(const JsonValue& value, const FilePath& filename, bool indented) {
+    JsonWriter writer(indented);
+    writer.WriteValue(value);
+    Files::Write(filename, writer.Finish());
+}
+
+}  // namespace rz

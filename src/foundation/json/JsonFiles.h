@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/json/IJsonSerializableObject.h"
+#include "platform/json/JsonValue.h"
+#include "platform/system/Files.h"
+#include "platform/system/Task.h"
+
+// Whole documents: one JSON object in UTF-8.
+namespace rz {
+
+/// The direct write, without a byte-order mark. The document is complete before the file is touched; any failure
+/// throws.
+void WriteToTextFile(const IJsonSerializableObject& value, const FilePath& filename, bool indented = false);
+
+/// The first half of the staged write: one consistent snapshot, with a byte-order mark. A failure is logged and
+/// gives none.
+std::optional<std::string> SerializeToMemoryStream(const IJsonSerializableObject& value, bool indented = false);
+
+/// The background half of a staged write.
+class [[nodiscard]] FileWriteTask {
+public:
+    explicit FileWriteTask(Task<void> task) : task(std::move(task)) {}
+
+    bool IsCompleted() const { return task.IsCompleted(); }
+    void Wait() const { task.Wait(); }
+    RoutineWait Completion() const { return task.Completion(); }
+    /// Waits, and tells whether the file is whole and on the disk. A failure is logged here, because only the main
+    /// thread's log reaches the player. Once only.
+    bool TakeResult();
+
+private:
+    Task<void> task;
+};
+
+/// A write that fails leaves no partial file, and without a buffer the file is not touched.
+FileWriteTask WriteToTextFileAsync(std::optional<std::string> memoryStream, const FilePath& filename);
+
+/// A text without a value, or with only null, is an empty object. Anything else that is no object throws.
+JsonValue LoadFromText(std::string_view json);
+JsonValue LoadFromTextFile(const FilePath& filename);
+/// Reads and parses on a worker; the task's result throws what the load threw.
+Task<JsonValue> LoadFromTextFileAsync(const FilePath& filename);
+
+void SaveToTextFile(const JsonValue& value, const FilePath& filename, bool indented = false);
+
+}  // namespace rz

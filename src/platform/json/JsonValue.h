@@ -1,0 +1,87 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace rz {
+
+/// A node of a parsed JSON document. Asking a node for what it is not throws an `Error`.
+class JsonValue {
+public:
+    using Array = std::vector<JsonValue>;
+    using Member = std::pair<std::string, JsonValue>;
+    /// Members in file order.
+    using Object = std::vector<Member>;
+    using Content = std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object>;
+
+    /// Documents come from outside, so their nesting is limited.
+    static constexpr int MAX_DEPTH = 64;
+
+    /// The null literal.
+    JsonValue() = default;
+    explicit JsonValue(Content content) : content(std::move(content)) {}
+
+    /// Parses one JSON value in UTF-8. Safe to call on any thread.
+    static JsonValue Parse(std::string_view text);
+    static const JsonValue& EmptyObject();
+
+    bool IsNull() const { return std::holds_alternative<std::nullptr_t>(content); }
+    bool IsText() const { return std::holds_alternative<std::string>(content); }
+    bool IsArray() const { return std::holds_alternative<Array>(content); }
+    bool IsObject() const { return std::holds_alternative<Object>(content); }
+    const Content& Raw() const { return content; }
+
+    /// The number of members of an object, or of elements of an array.
+    int Count() const;
+    const Array& Items() const;
+    const Object& Members() const;
+
+    /// The member of exactly that name, or null. Of repeated names the last counts.
+    const JsonValue* Find(std::string_view name) const;
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    /// A member that must be there.
+    const JsonValue& operator[](std::string_view name) const;
+    /// An element that must be there.
+    const JsonValue& operator[](int index) const;
+
+    /// The value as a flag, an integer (checked against the type's range), an enumeration (any integer), a float or
+    /// a text (null reads as the empty text).
+    template <class T>
+    T As() const {
+        if constexpr (std::same_as<T, bool>) {
+            return AsFlag();
+        } else if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(As<std::underlying_type_t<T>>());
+        } else if constexpr (std::integral<T>) {
+            const std::int64_t value = AsInteger();
+            if (!std::in_range<T>(value)) ThrowOutOfRange(value);
+            return static_cast<T>(value);
+        } else if constexpr (std::same_as<T, float>) {
+            return AsFloat();
+        } else if constexpr (std::same_as<T, double>) {
+            return AsDouble();
+        } else {
+            static_assert(std::same_as<T, std::string>, "no JSON value converts to this type");
+            return AsText();
+        }
+    }
+
+private:
+    bool AsFlag() const;
+    std::int64_t AsInteger() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    std::string AsText() const;
+    [[noreturn]] void ThrowWrongKind(std::string_view expected) const;
+    [[noreturn]] static void ThrowOutOfRange(std::int64_t value);
+
+    Content content;
+};
+
+}  // namespace rz

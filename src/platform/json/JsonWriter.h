@@ -1,0 +1,66 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace rz {
+
+class JsonValue;
+
+/// Writes JSON text token by token, the same under every locale. Tokens in an order that would not parse throw, so
+/// a mistake fails the save that makes it and not the load after it.
+class JsonWriter {
+public:
+    explicit JsonWriter(bool indented = false) : indented(indented) {}
+
+    void WriteStartObject() { Open('{'); }
+    void WriteEndObject() { Close('{', '}'); }
+    void WriteStartArray() { Open('['); }
+    void WriteEndArray() { Close('[', ']'); }
+    void WritePropertyName(std::string_view name);
+
+    void WriteNull() { WriteToken("null"); }
+    /// Bytes that are not UTF-8 become the replacement character.
+    void WriteValue(std::string_view text);
+    void WriteValue(const JsonValue& tree);
+    /// Not-a-number and the infinities are no JSON numbers; they are written as texts that read back as floats.
+    template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    void WriteValue(T value) {
+        if constexpr (std::same_as<T, bool>) {
+            WriteToken(value ? "true" : "false");
+        } else if constexpr (std::floating_point<T>) {
+            WriteNumber(value);
+        } else {
+            WriteInteger(static_cast<std::int64_t>(value));
+        }
+    }
+
+    const std::string& Text() const { return text; }
+    /// Hands over the finished document; throws while an object or array is still open.
+    std::string Finish();
+
+private:
+    void Open(char bracket);
+    void Close(char opening, char closing);
+    void BeginValue();
+    void BeginEntry();
+    void BreakLine();
+    void WriteToken(std::string_view token);
+    void WriteInteger(std::int64_t value);
+    void WriteNumber(float value);
+    void WriteNumber(double value);
+    void WriteDecimal(std::string_view digits);
+    void AppendQuoted(std::string_view value);
+
+    std::string text;
+    std::string openBrackets;
+    bool indented;
+    bool isFirstEntry = true;
+    bool awaitsValue = false;
+};
+
+}  // namespace rz
