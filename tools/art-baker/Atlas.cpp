@@ -24,6 +24,8 @@ struct Slot {
 struct Page {
     std::string Group;
     std::vector<Slot> Slots{};
+    /// How far down each column of blocks is taken.
+    std::vector<int> Skyline = std::vector<int>(PAGE_SIZE / GUTTER);
     int Width = 0;
     int Height = 0;
     std::string File{};
@@ -49,29 +51,40 @@ std::map<std::string, std::vector<Slot>> SlotsByGroup(const std::vector<Painting
     return groups;
 }
 
-/// Lays the slots out in rows, tallest first, and starts another page when one is full.
+/// Drops the slot as far up the page as it goes; false when the page has no room for it.
+bool Place(Slot& slot, Page& page) {
+    const int width = Padded(slot.Image().Width), height = Padded(slot.Image().Height);
+    const int columns = width / GUTTER;
+    auto best = page.Skyline.begin();
+    int bestY = PAGE_SIZE;
+    for (auto first = page.Skyline.begin(); page.Skyline.end() - first >= columns; ++first) {
+        if (*first >= bestY) continue;
+        const int y = *std::max_element(first, first + columns);
+        if (y < bestY) std::tie(best, bestY) = std::pair(first, y);
+    }
+    if (bestY + height > PAGE_SIZE) return false;
+
+    const int x = static_cast<int>(best - page.Skyline.begin()) * GUTTER;
+    std::fill_n(best, columns, bestY + height);
+    slot.X = x + GUTTER;
+    slot.Y = bestY + GUTTER;
+    page.Width = std::max(page.Width, x + width);
+    page.Height = std::max(page.Height, bestY + height);
+    return true;
+}
+
+/// Places the slots, tallest first, and starts another page when one is full.
 void Pack(const std::string& group, std::vector<Slot> slots, std::vector<Page>& pages) {
-    std::ranges::stable_sort(slots, std::greater{}, [](const Slot& slot) { return slot.Image().Height; });
+    std::ranges::stable_sort(slots, std::greater{}, [](const Slot& slot) {
+        return std::pair(Padded(slot.Image().Height), Padded(slot.Image().Width));
+    });
     pages.push_back({group});
-    int x = 0, y = 0;
     for (Slot& slot : slots) {
-        const int width = Padded(slot.Image().Width), height = Padded(slot.Image().Height);
-        if (std::max(width, height) > PAGE_SIZE) Fail("{} is larger than a page", slot.Users.front()->Source->Name);
-        if (x + width > PAGE_SIZE) {
-            x = 0;
-            y = pages.back().Height;
-        }
-        if (y + height > PAGE_SIZE) {
+        while (!Place(slot, pages.back())) {
+            if (pages.back().Slots.empty()) Fail("{} is larger than a page", slot.Users.front()->Source->Name);
             pages.push_back({group});
-            x = y = 0;
         }
-        slot.X = x + GUTTER;
-        slot.Y = y + GUTTER;
-        x += width;
-        Page& page = pages.back();
-        page.Width = std::max(page.Width, x);
-        page.Height = std::max(page.Height, y + height);
-        page.Slots.push_back(std::move(slot));
+        pages.back().Slots.push_back(std::move(slot));
     }
 }
 

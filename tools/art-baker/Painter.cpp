@@ -34,6 +34,9 @@ Painting PaintOne(const Drawing& drawing) {
     const PixelRect ink = frame.Ink();
     if (ink.Width == 0) Fail("{}: nothing is drawn inside the frame", drawing.Name);
     if (drawing.Fit != Fit::Trim) return {&drawing, std::move(frame)};
+    const bool isCutOff =
+        ink.X == 0 || ink.Y == 0 || ink.X + ink.Width == frame.Width || ink.Y + ink.Height == frame.Height;
+    if (isCutOff) Fail("{}: the drawing runs out of its frame", drawing.Name);
     return {&drawing, frame.Crop(ink), ink.X, ink.Y};
 }
 

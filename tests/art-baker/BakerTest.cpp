@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+
+#include "Atlas.h"
+#include "Composer.h"
+#include "Support.h"
+
+namespace rz::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t RED = 0xffff0000;
+constexpr uint32_t GREEN = 0xff00ff00;
+constexpr uint32_t BLUE = 0xff0000ff;
+constexpr uint32_t WHITE = 0xffffffff;
+
+class BakerTest : public testing::Test {
+protected:
+    ~BakerTest() override { fs::remove_all(Folder); }
+
+    void Write(const std::string& file, const std::string& body) const {
+        fs::create_directories((Folder / "art" / file).parent_path());
+        std::ofstream(Folder / "art" / file) << R"(<svg data-frame="0 0 128 128">)" << body << "</svg>";
+    }
+
+    std::map<std::string, Bitmap> Bake() const {
+        const std::vector<Drawing> drawings = Compose(Library(Folder / "art"));
+        const std::vector<Painting> paintings = PaintCached(drawings, Folder / "cache");
+        WriteAtlas(paintings, Folder / "atlas");
+        std::map<std::string, Bitmap> images;
+        for (const Painting& painting : paintings) images[painting.Source->Name] = painting.Image;
+        return images;
+    }
+
+    /// The numbers of each sprite's line in the atlas.
+    std::map<std::string, std::vector<double>> ReadIndex() const {
+        std::map<std::string, std::vector<double>> sprites;
+        std::ifstream in(Folder / "atlas/atlas.txt");
+        for (std::string kind, name, rest; in >> kind >> name && std::getline(in, rest);) {
+            if (kind == "sprite") sprites[name] = Split<double>(rest);
+        }
+        return sprites;
+    }
+
+    const fs::path Folder = fs::temp_directory_path() / fmt::format("art-baker-test-{}", getpid());
+};
+
+TEST_F(BakerTest, LookHoldsOverKitAndStyleOverBoth) {
+    Write("kit/walls.svg", R"-(
+        <defs style="--wall:#f00"><rect id="wall" x="8" y="8" width="8" height="8" fill="var(--wall)"/></defs>
+        <defs data-name="Brick" style="--wall:#0f0"/>
+        <defs data-look="orc" style="--wall:#00f"/>)-");
+    Write("town.svg", R"(<g data-looks="orc">
+        <use id="hut" href="#wall"/><use id="house" href="#wall" data-kit="Brick"/>
+        <use id="chapel" href="#wall" style="--wall:#fff"/><use id="icon" href="#house"/></g>)");
+    const auto images = Bake();
+    const std::map<std::string, uint32_t> expected{
+        {"hut", RED}, {"house", GREEN}, {"house.orc", BLUE}, {"chapel.orc", WHITE}, {"icon", GREEN}};
+    for (const auto& [name, colour] : expected) EXPECT_EQ(images.at(name).At(0, 0), colour) << name;
+}
+
+TEST_F(BakerTest, BlobQuartersFollowTheMask) {
+    Write("sea.svg", R"(<defs>
+        <rect id="b-fill" width="99" height="99" fill="#fff"/><rect id="b-top" width="99" height="99" fill="#f00"/>
+        <rect id="b-side" width="99" height="99" fill="#0f0"/><rect id="b-inner" width="99" height="99" fill="#00f"/>
+        <rect id="b-outer" width="99" height="99"/></defs><g id="sea" data-blob="b" data-fit="tile"/>)");
+    const auto images = Bake();
+    EXPECT_EQ(images.size(), 47U);
+    const auto quarters = [&](const char* name) {
+        const Bitmap& tile = images.at(name);
+        return std::array{tile.At(63, 63), tile.At(64, 63), tile.At(63, 64), tile.At(64, 64)};
+    };
+    EXPECT_THAT(quarters("sea.208"), testing::ElementsAre(0xff000000, RED, GREEN, WHITE));
+    EXPECT_THAT(quarters("sea.223"), testing::ElementsAre(WHITE, WHITE, BLUE, WHITE));
+}
+
+TEST_F(BakerTest, TrimmingKeepsThePivotAndTwinsShareTheirPlace) {
+    Write("a.svg", R"(<g data-pivot="20 50" data-scale="2">
+        <rect id="a" x="10" y="20" width="40" height="40"/><rect id="twin" x="20" y="10" width="40" height="40"/></g>)");
+    Bake();
+    const auto index = ReadIndex();
+    EXPECT_THAT(index.at("a"), testing::ElementsAre(4, 4, 80, 80, 0.25, 0.25, 256, 0, 0, 0, 0));
+    EXPECT_THAT(index.at("twin"), testing::ElementsAre(4, 4, 80, 80, 0, 0, 256, 0, 0, 0, 0));
+}
+
+TEST_F(BakerTest, SpritesAreAlignedAndKeepTheirGutters) {
+    std::string body;
+    for (int i = 1; i <= 120; ++i) {
+        body += fmt::format(R"(<rect id="r{0}" x="1" y="1" width="{0}" height="{1}"/>)", i, i * 37 % 101 + 1);
+    }
+    Write("a.svg", body);
+    Bake();
+    const auto index = ReadIndex();
+    ASSERT_EQ(index.size(), 120U);
+    for (const auto& [name, a] : index) {
+        EXPECT_EQ(static_cast<int>(a[0]) % 4 + static_cast<int>(a[1]) % 4, 0) << name;
+        for (const auto& [other, b] : index) {
+            const double gap =
+                std::max({b[0] - a[0] - a[2], a[0] - b[0] - b[2], b[1] - a[1] - a[3], a[1] - b[1] - b[3]});
+            EXPECT_TRUE(name == other || gap >= 8) << name << " and " << other;
+        }
+    }
+}
+
+TEST_F(BakerTest, CacheSeesAChangedKitAndSurvivesACutFile) {
+    Write("a.svg", R"-(<rect id="a" x="8" y="8" width="8" height="8" fill="var(--paint)"/>)-");
+    Write("kit/paint.svg", R"(<defs style="--paint:#f00"/>)");
+    Bake();
+    Write("kit/paint.svg", R"(<defs style="--paint:#0f0"/>)");
+    EXPECT_EQ(Bake().at("a").At(7, 7), GREEN);
+    for (const auto& entry : fs::directory_iterator(Folder / "cache")) fs::resize_file(entry, 40);
+    EXPECT_EQ(Bake().at("a").At(7, 7), GREEN);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder / "atlas"), {}), 2) << "one page and the index";
+}
+
+TEST_F(BakerTest, FaultsAreNamed) {
+    const std::map<std::string, std::string> cases{
+        {R"(<use id="a" href="#gone"/>)", "a.svg: a: no piece or sprite gone"},
+        {R"(<use id="a" href="#a"/>)", "#a contains itself"},
+        {R"-(<g id="a" fill="var(--gone)"/>)-", "no colour --gone"},
+        {R"(<g id="a" data-kit="Gone"/>)", "no kit Gone"},
+        {R"(<g id="a"/><g id="a"/>)", "a is already drawn"},
+        {R"(<g id="a"/>)", "a: nothing is drawn"},
+        {R"(<circle id="a" r="9"/>)", "a: the drawing runs out of its frame"}};
+    for (const auto& [body, message] : cases) {
+        Write("a.svg", body);
+        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace rz::art
