@@ -85,7 +85,7 @@ void ScreenBuilder::ApplyAttributes(BuildSite& site) const {
         attribute.Place.Blame([&] {
             if (_Registry.Properties.contains(attribute.Name)) {
                 const bool isBound = _Registry.BindProperty && _Registry.BindProperty(site, attribute);
-                if (!isBound) SetProperty(site.Object, attribute.Name, attribute.Value);
+                if (!isBound) SetProperty(site.Object, attribute.Name, attribute.Value, &attribute.Place);
                 return;
             }
             const auto isThis = [&](const auto& directive) { return directive.first == attribute.Name; };
@@ -103,8 +103,9 @@ void ScreenBuilder::AddParts(Sites& sites) const {
     }
 }
 
-void ScreenBuilder::SetProperty(SceneObject& object, std::string_view name, std::string_view value) const {
-    _Registry.Properties.find(name)->second(object, Read(value));
+void ScreenBuilder::SetProperty(SceneObject& object, std::string_view name, std::string_view value,
+                                const ScreenPlace* place) const {
+    _Registry.Properties.find(name)->second(object, ScreenValue(value, _Library, place));
 }
 
 }  // namespace rz

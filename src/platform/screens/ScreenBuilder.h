@@ -22,7 +22,8 @@ public:
 
     [[nodiscard]] const ScreenRegistry& Registry() const { return _Registry; }
     [[nodiscard]] ScreenValue Read(std::string_view text) const { return {text, _Library}; }
-    void SetProperty(SceneObject& object, std::string_view name, std::string_view value) const;
+    void SetProperty(SceneObject& object, std::string_view name, std::string_view value,
+                     const ScreenPlace* place = nullptr) const;
     [[nodiscard]] bool IsPart(const ScreenNode& node) const { return _Registry.Parts.contains(node.Kind); }
 
     /// Builds what would wait to be shown, lazy elements and list items, at once, which brings out every mistake.

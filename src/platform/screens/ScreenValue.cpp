@@ -73,7 +73,7 @@ Color ScreenValue::AsColor() const {
 
 const Sprite* ScreenValue::AsSprite() const {
     if (_Text == "none") return nullptr;
-    return Sprites::Get(_Text);
+    return Sprites::Get(_Text, _Place ? fmt::format("{}:{}", *_Place->File, _Place->Line) : "");
 }
 
 std::string ScreenValue::AsGlyph() const {

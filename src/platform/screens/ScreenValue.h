@@ -11,6 +11,7 @@
 namespace rz {
 
 class ScreenLibrary;
+struct ScreenPlace;
 struct Sprite;
 
 /// The parts of a text between its spaces.
@@ -19,7 +20,9 @@ std::vector<std::string_view> Words(std::string_view text);
 /// The text of an attribute, read as whatever its property needs. A text of the wrong form throws.
 class ScreenValue {
 public:
-    ScreenValue(std::string_view text, const ScreenLibrary& library) : _Text(text), _Library(library) {}
+    /// `place` is named when a sprite is missing, which is logged and does not throw.
+    ScreenValue(std::string_view text, const ScreenLibrary& library, const ScreenPlace* place = nullptr)
+        : _Text(text), _Library(library), _Place(place) {}
 
     [[nodiscard]] std::string_view AsText() const { return _Text; }
     [[nodiscard]] bool AsBool() const;
@@ -51,6 +54,7 @@ private:
 
     std::string_view _Text;
     const ScreenLibrary& _Library;
+    const ScreenPlace* _Place;
 };
 
 }  // namespace rz

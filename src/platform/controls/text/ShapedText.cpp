@@ -68,6 +68,8 @@ private:
 
         if (tag == "b" || tag == "i") {
             _Face = tag == "b" ? FontFace::Heavy : FontFace::Italic;
+        } else if (tag == "br") {
+            Add(U'\n', byte);
         } else if (tag == "/b" || tag == "/i") {
             _Face = _Plain;
         } else if (const auto color = name == "color" ? Color::Parse(value) : std::nullopt) {

@@ -34,8 +34,8 @@ struct TextLine {
 /// A text turned into glyphs, ready to be broken into lines at any size. The font is chosen for each character: icon
 /// code points come from a sprite "glyph/<hex>" where there is one, else from the icon font.
 ///
-/// Markup is <b>, <i>, <color=#rrggbb>, <font="name">, their closing tags, and <sprite=name>. Anything else in angle
-/// brackets is shown as written.
+/// Markup is <b>, <i>, <color=#rrggbb>, <font="name">, their closing tags, <br> and <sprite=name>. Anything else in
+/// angle brackets is shown as written.
 class ShapedText {
 public:
     /// The distance between baselines, and from the middle of a line to its baseline, in ems.
