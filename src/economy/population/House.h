@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "core/entities/GameComponent.h"
+#include "core/islands/EnumFieldFlag.h"
+#include "foundation/Rational.h"
+
+namespace rz {
+
+class FieldPanelHandler;
+class GameEntityData;
+class GridField;
+class JsonValue;
+class JsonWriter;
+class PopulationTierData;
+struct PopulationWantsData;
+
+/// A home of one population tier. Its inhabitants are an exact fraction that its tier moves once a second towards
+/// what the basic needs allow; everything else sees only the whole number.
+class House final : public GameComponent {
+public:
+    static constexpr int MinimalPopulation = 2;
+
+    const rz::GameEntityData* UpgradesTo = nullptr;
+    const PopulationTierData* Data = nullptr;
+
+    /// The direction of the last step; none while the house stands at its target.
+    std::optional<bool> IsGrowing;
+    Rational LastBasicNeedsSatisfaction = Rational::zero;
+    Rational LastLuxuryNeedsSatisfaction = Rational::zero;
+
+    int CurrentPopulation() const { return _CurrentPopulation.Trunc(); }
+    Rational ExactPopulation() const { return _CurrentPopulation; }
+    /// Keeps the island's counts in step; the house must stand on the grid.
+    void SetCurrentPopulation(Rational newPopulation);
+    bool IsFull() const;
+
+    bool EffectedBy(EnumFieldFlag flag) const;
+    /// How many of the wanted effects reach the house, and how many are wanted.
+    std::pair<int, int> EffectSatisfaction(const PopulationWantsData& needs) const;
+    /// The mean over the tier's goods and the wanted effects, each effect counting as a good that is all there or
+    /// all missing. `resourceSatisfaction` is the mean over the goods alone.
+    Rational NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
+                               int consumedResourceCount) const;
+    /// These two also remember their result.
+    Rational BasicNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount);
+    Rational LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount);
+    void ComputeMoving(Rational resourceSatisfaction, int consumedResourceCount);
+    /// One step towards this share of a full house. The step may overshoot.
+    void Grow(Rational percentage);
+
+    bool HasUpgrade() const { return UpgradesTo != nullptr; }
+    /// Full and wholly satisfied, whatever the price.
+    bool CanUpgradeTheoretical() const;
+    bool CanPayUpgrade() const;
+    bool CanUpgrade() const { return CanUpgradeTheoretical() && CanPayUpgrade(); }
+    /// Moves the inhabitants into the next tier's house, which destroys this component.
+    void Upgrade();
+
+    void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler);
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+    bool HasState() const override { return true; }
+    void ReadyInGrid(GridField* field) override;
+    void RemoveFromGrid(GridField* field) override;
+
+private:
+    Rational _CurrentPopulation{MinimalPopulation};
+};
+
+}  // namespace rz

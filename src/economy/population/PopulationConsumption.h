@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/Rational.h"
+#include "foundation/binding/ILiveBindingObject.h"
+#include "foundation/json/IJsonSerializableObject.h"
+
+namespace rz {
+
+class Island;
+class JsonValue;
+class JsonWriter;
+class LiveBindingNode;
+struct PopulationConsumptionData;
+
+/// One good that a tier consumes on one island, with a memory of how well it was supplied in the last minute.
+class PopulationConsumption final : public IJsonSerializableObject, public ILiveBindingObject {
+public:
+    static constexpr int TIMELINE_SECONDS = 60;
+
+    PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data);
+
+    rz::Island* Island;
+    const PopulationConsumptionData* Data;
+    /// Taken from the storage but not yet used up.
+    Rational ConsumeRemainder = Rational::zero;
+
+    /// One second of consumption by that many inhabitants.
+    void Consume(int times);
+
+    /// The mean supply of the last minute, from 0 to 1.
+    float Satisfaction() const { return _Satisfaction; }
+    /// The same in whole hundredths.
+    Rational CurrentSatisfaction() const { return _CurrentSatisfaction; }
+    /// Both per inhabitant and second.
+    Rational CurrentConsumedAmount() const;
+    Rational CurrentProductionAmount() const;
+    /// Goods per minute.
+    float ConsumptionRate() const;
+
+    void UpdateLiveBindings(LiveBindingNode& node) override;
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+private:
+    float Supply(Rational need);
+    void SumTimeline();
+
+    std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
+    /// The slot written last.
+    int CurrentRingIndex = 0;
+    int LastConsumptionTimes = 0;
+    float _Satisfaction = 0;
+    Rational _CurrentSatisfaction = Rational::zero;
+};
+
+}  // namespace rz

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/islands/EnumFieldFlag.h"
+#include "economy/population/PopulationNeeds.h"
+#include "foundation/Rational.h"
+#include "foundation/binding/ILiveBindingObject.h"
+#include "foundation/json/IJsonSerializableObject.h"
+
+namespace rz {
+
+class House;
+class Island;
+class JsonValue;
+class JsonWriter;
+class LiveBindingNode;
+class PopulationTierData;
+
+/// The inhabitants of one tier on one island. Basic needs fill their houses; luxury needs yield tax and palace
+/// progress.
+class PopulationTier final : public IJsonSerializableObject, public ILiveBindingObject {
+public:
+    PopulationTier(rz::Island* island, const PopulationTierData* data);
+    ~PopulationTier() override;
+    PopulationTier(const PopulationTier&) = delete;
+    PopulationTier& operator=(const PopulationTier&) = delete;
+
+    const PopulationTierData* Data;
+    PopulationNeeds BasicNeeds;
+    PopulationNeeds LuxuryNeeds;
+    int CurrentPopulation = 0;
+    rz::Island* Island;
+    std::vector<House*> Houses;
+    /// Produced, but not yet a whole unit.
+    Rational ProductionAmountRemainder = Rational::zero;
+    Rational PalaceProductionAmountRemainder = Rational::zero;
+    /// The means over the houses in the last second.
+    Rational CurrentBasicNeedsSatisfaction = Rational::zero;
+    Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
+
+    bool HasPopulation() const { return CurrentPopulation > 0; }
+    int MaxPopulation() const;
+    bool AreBasicNeedsSatisfied() const { return CurrentBasicNeedsSatisfaction >= 1; }
+    bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
+    /// How many houses the effect reaches, and how many there are.
+    std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
+
+    /// Per second: what the luxury effects yield, what they and the luxury goods yield, and that with the tax bonus.
+    Rational CurrentEffectProductionAmount() const;
+    Rational CurrentPalaceProductionAmount() const;
+    Rational CurrentProductionAmount() const;
+
+    /// The tier's second: consume, move in or out, pay tax. The population clock runs it while there are houses.
+    void Consume();
+    void AddHouse(House* house);
+    void RemoveHouse(House* house);
+    void UpdateCurrentPopulation(int changedBy) { CurrentPopulation += changedBy; }
+
+    void UpdateLiveBindings(LiveBindingNode& node) override;
+    void UpdateConsumptionLiveBindings(PopulationNeeds& needs, LiveBindingNode& node);
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+
+private:
+    void ConsumeBasicNeeds();
+    void ConsumeLuxuryNeeds();
+    void BookTax(int amount);
+    void LeavePopulationClock();
+};
+
+}  // namespace rz

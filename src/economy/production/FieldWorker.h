@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/entities/RangedComponent.h"
+#include "platform/base/Color.h"
+
+namespace rz {
+
+class GridField;
+class ResourceField;
+
+/// A building that works the spots of the crop and tree fields in its range.
+class FieldWorker : public RangedComponent {
+public:
+    Color InhabitantShirtColor{0, 0, 0, 0};
+
+    /// Something in range was built, removed or unlocked.
+    void OnObjectsChanged();
+
+    void RemoveFromGrid(GridField* field) override;
+
+protected:
+    void SubscribeToWakeUpEvents() override;
+    void UnsubscribeFromWakeUpEvents() override;
+
+    /// A walker stands this far below the foot of a plant.
+    static constexpr float STANDING_DISTANCE = 0.05f;
+
+    const std::vector<GridField*>& FieldsInRange() const;
+    /// Those on the unlocked fields in range.
+    const std::vector<ResourceField*>& NearbyResourceFields();
+
+private:
+    std::optional<std::vector<ResourceField*>> NearbyResourceFieldCache;
+};
+
+}  // namespace rz

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/entities/GameTimeComponent.h"
+#include "core/resources/EnumResource.h"
+#include "platform/base/Geometry.h"
+#include "ui/input/Timer.h"
+
+namespace rz {
+
+class AnimatorHelper;
+class IsRipe;
+class JsonValue;
+class JsonWriter;
+class SceneObject;
+class SpriteRenderer;
+struct Sprite;
+
+/// One plant of a crop or tree field: ripe, growing, or uncultivated until it is seeded again. Its timer runs only
+/// while it grows, for `Cooldown` seconds.
+class Resource final : public GameTimeComponent {
+public:
+    /// The empty look, the growth stages, the ripe look.
+    std::vector<const Sprite*> Sprites;
+    EnumResource ResourceType = EnumResource::None;
+    int MaxHealth = 5;
+    /// Seeds itself as soon as it is used up.
+    bool AutoSeed = false;
+    bool FlipRandomlyOnCreate = false;
+
+    bool IsRipe = true;
+    int CurrentHealth = 0;
+    int LastDepletedTick = 0;
+
+    /// Builds one object of a `ResourceField`'s `ResourcePrefab`, and returns its component for filling.
+    static Resource& Assemble(SceneObject& spot, bool isTree);
+
+    bool IsGrowing() const { return !IsRipe && Timer.IsWaitingForExecution(); }
+    bool IsUncultivated() const { return !IsRipe && !Timer.IsWaitingForExecution(); }
+    /// From 0 at seeding to 1 when ripe, whatever head start the seeding gave.
+    float GrowthProgress() const;
+    Vec2 Position() const;
+
+    /// Spends strength on a ripe spot and hands back the rest. True when that used the spot up.
+    bool Harvest(int& strength);
+    /// Empties the spot without telling its field.
+    void Deplete();
+    /// Lets an uncultivated spot grow, as if it had been growing for `initialProgress` seconds.
+    void Seed(int initialProgress = 0);
+    void Refill();
+
+    /// While a walker works on it, the spot keeps the look it had before the work.
+    bool InSeedingAnimation() const { return _InSeedingAnimation; }
+    void SetInSeedingAnimation(bool inSeeding);
+    bool InHarvestingAnimation() const { return _InHarvestingAnimation; }
+    void SetInHarvestingAnimation(bool inHarvesting, float finishedIn);
+    /// In game seconds.
+    double HarvestingAnimationFinishedAt() const { return _HarvestingAnimationFinishedAt; }
+    /// Hides a seedling until the walker that plants it is done.
+    void SetHidden(bool hidden);
+    void Animate(std::string_view key);
+    void UpdateSprite();
+
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+    bool HasState() const override;
+    void OnOfflineFinished() override;
+    bool OnExecute() override;
+    void WakeUp() override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void BecomeEmpty();
+    const Sprite* GrowthSprite() const;
+
+    int progressBoost = 0;
+    bool _InSeedingAnimation = false;
+    bool _InHarvestingAnimation = false;
+    double _HarvestingAnimationFinishedAt = 0;
+    AnimatorHelper* cachedAnimatorHelper = nullptr;
+    SpriteRenderer* CachedSpriteRenderer = nullptr;
+    std::string lastAnimation;
+};
+
+}  // namespace rz

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/entities/GameComponent.h"
+#include "core/resources/EnumResource.h"
+#include "economy/production/CellPadding.h"
+#include "platform/base/Geometry.h"
+#include "platform/scene/Template.h"
+
+namespace rz {
+
+class FieldPanelHandler;
+class GridField;
+class JsonValue;
+class JsonWriter;
+class Resource;
+
+/// A crop or tree field. Its plants are spots, child objects that are addressed by index and never go away.
+class ResourceField final : public GameComponent {
+public:
+    /// Keeps a spot behind whatever else stands at the same height.
+    static constexpr Vec2 SortingOffset{0.0f, 0.001f};
+
+    /// One spot; see `Resource::Assemble`.
+    Template ResourcePrefab;
+    EnumResource ResourceType = EnumResource::None;
+    /// How many spots the field of a new island has.
+    int MinResourceSpotCount = 1;
+    int MaxResourceSpotCount = 1;
+    int ResourceSpotCountWhenBuilt = 1;
+    CellPadding SpotPaddingPercentage;
+
+    std::vector<Resource*> ResourceSpots;
+
+    int ResourceSpotCount() const { return static_cast<int>(ResourceSpots.size()); }
+    /// The spots of a field that the player lays out.
+    int BuiltSpotCount() const;
+    int RandomSpotCount(bool randomize) const;
+    void InitSpots(bool randomize);
+    /// Adds a seedling, or on an island being generated a ripe plant, and returns it with its index.
+    std::pair<Resource*, int> AddSpot();
+
+    void PlayBuildAnimation();
+    void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler);
+
+    void WriteAsJson(JsonWriter& writer) const override;
+    void LoadFromJson(const JsonValue& json) override;
+    bool HasState() const override { return true; }
+    void ReadyInGrid(GridField* field) override;
+
+private:
+    bool IsCrop() const;
+    Vec2 CropOffset() const;
+    Vec2 FindRoomyOffset() const;
+    Resource& CreateSpot(Vec2 offset);
+    void ReadySpotInGrid(Resource& spot);
+
+    /// Where each spot stands, from the middle of the cell and without `SortingOffset`.
+    std::vector<Vec2> SpotOffsets;
+};
+
+}  // namespace rz
