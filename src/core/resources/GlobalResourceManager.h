@@ -34,7 +34,7 @@ class GlobalResourceManager final : public Singleton<GlobalResourceManager>,
                                     public ILiveBindingObject {
 public:
     /// Coin, cartography, favor, mana, creativity and palace progress. It outlives a game.
-    static inline ResourceStorage GlobalStorage;
+    static inline ResourceStorage GlobalStorage{false};
 
     /// Authored, in display order.
     std::vector<EnumResource> AllResources;
