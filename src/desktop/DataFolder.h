@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/system/Files.h"
+
+namespace rz {
+
+/// Claims a folder as this process's data folder and opens the preferences in it. Two games on one folder would write
+/// over each other's saves, so it throws when another process holds it.
+class DataFolder {
+public:
+    /// $XDG_DATA_HOME/rovodazer.
+    static FilePath Default();
+
+    explicit DataFolder(const FilePath& folder);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+private:
+    int Lock;
+};
+
+}  // namespace rz

@@ -1,0 +1,232 @@
+#include "desktop/SdlRenderer.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+#include "desktop/PictureFiles.h"
+#include "desktop/SdlCheck.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Texture.h"
+#include "platform/system/Display.h"
+
+namespace rz {
+namespace {
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(Picture& picture) {
+    for (Pixel& pixel : picture.Pixels) {
+        if (pixel.a == 255) continue;
+        const auto scale = [alpha = pixel.a](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
+}
+
+/// SDL has no mipmaps, and without them a zoomed-out island glitters.
+void AddMipmaps(SDL_Texture* texture) {
+    // As many levels as the gutters between the atlas's sprites allow; the bias keeps the middle distance sharp.
+    constexpr int LEVELS = 2;
+    constexpr float SHARPNESS_BIAS = -0.4f;
+    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
+    SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+struct SdlRenderer::Upload {
+    OwnedTexture Copy{nullptr, SDL_DestroyTexture};
+    Vec2i Size;
+    int Revision = 0;
+};
+
+SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRenderer) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Backend.reset(SdlCheck(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "start OpenGL"));
+    SdlCheck(SDL_SetRenderDrawBlendMode(Backend.get(), PremultipliedBlending()), "blend colours");
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (const std::weak_ptr<Upload>& entry : Uploads) {
+        if (const auto upload = entry.lock()) upload->Copy.reset();
+    }
+}
+
+void SdlRenderer::PresentFrame() {
+    const bool shouldWait = Display::Current().VerticalSync && !Display::Current().IsHurrying;
+    if (shouldWait != std::exchange(WaitsForDisplay, shouldWait)) SDL_RenderSetVSync(Backend.get(), shouldWait);
+    DrawFrame(nullptr);
+    SDL_RenderPresent(Backend.get());
+}
+
+Picture SdlRenderer::CaptureFrame() {
+    Layer frame;
+    const ScopeExit backToWindow([this] { SDL_SetRenderTarget(Backend.get(), nullptr); });
+    DrawFrame(Fit(frame, Display::Current().Size));
+    return ReadPixels(frame.Size);
+}
+
+Vec2i SdlRenderer::OutputSize() const {
+    Vec2i size;
+    SDL_GetRendererOutputSize(Backend.get(), &size.x, &size.y);
+    return size;
+}
+
+Picture SdlRenderer::Render(const DrawList& list, Vec2i size, Color background) {
+    Layer picture;
+    const ScopeExit backToWindow([this] { SDL_SetRenderTarget(Backend.get(), nullptr); });
+    Begin(Fit(picture, size), background);
+    Submit(list, size.y);
+    return ReadPixels(size);
+}
+
+std::string SdlRenderer::EncodePng(const Picture& picture) {
+    return PictureFiles::EncodePng(picture);
+}
+
+std::string SdlRenderer::EncodeJpeg(const Picture& picture, int quality) {
+    return PictureFiles::EncodeJpeg(picture, quality);
+}
+
+void SdlRenderer::DrawFrame(SDL_Texture* target) {
+    Begin(target, Camera::Main().Background);
+    if (!Display::Current().IsHurrying) DrawWorld(target);
+    List.Clear();
+    Controls::Draw(List);
+    Submit(List, Display::Current().Size.y);
+}
+
+void SdlRenderer::DrawWorld(SDL_Texture* target) {
+    const Display& display = Display::Current();
+    Camera camera = Camera::Main();
+    const bool blooms = camera.UsesPostProcessing && display.Bloom;
+    const bool needsLayer = blooms || display.RenderScale != 1;
+    if (needsLayer) {
+        const Vec2 scaled = display.Size.ToFloat() * display.RenderScale;
+        camera.TargetSize = {CeilToInt(scaled.x), CeilToInt(scaled.y)};
+        Begin(Fit(World, camera.PixelSize()), camera.Background);
+    }
+    List.Clear();
+    camera.Draw(List);
+    Submit(List, camera.PixelSize().y);
+    if (blooms) AddBloom();
+    if (needsLayer) {
+        SDL_SetRenderTarget(Backend.get(), target);
+        SDL_SetTextureBlendMode(World.Target.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(Backend.get(), World.Target.get(), nullptr, nullptr);
+    }
+    if (camera.UsesPostProcessing && display.Vignette) AddVignette(display.Size);
+}
+
+void SdlRenderer::AddBloom() {
+    constexpr int POWER = 6;
+    constexpr Uint8 STRENGTH = 90;
+    const auto copy = [this](const Layer& from, SDL_Texture* to, SDL_BlendMode blending) {
+        SDL_SetRenderTarget(Backend.get(), to);
+        SDL_SetTextureBlendMode(from.Target.get(), blending);
+        SDL_RenderCopy(Backend.get(), from.Target.get(), nullptr, nullptr);
+    };
+    // Multiplying a small copy by itself leaves only what is bright; shrinking and stretching it again blurs that.
+    copy(World, Fit(Bright, World.Size / 4 + Vec2i{1, 1}), SDL_BLENDMODE_NONE);
+    for (int i = 1; i < POWER; ++i) copy(World, Bright.Target.get(), SDL_BLENDMODE_MOD);
+    copy(Bright, Fit(Glow, Bright.Size / 2 + Vec2i{1, 1}), SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(Glow.Target.get(), STRENGTH);
+    copy(Glow, World.Target.get(), SDL_BLENDMODE_ADD);
+}
+
+void SdlRenderer::AddVignette(Vec2i size) {
+    constexpr int STEPS = 24;
+    constexpr float CLEAR_RADIUS = 0.55f;
+    constexpr float DARKNESS = 0.75f;
+    std::vector<DrawList::Vertex> grid;
+    std::vector<int> triangles;
+    for (int y = 0; y <= STEPS; ++y) {
+        for (int x = 0; x <= STEPS; ++x) {
+            const Vec2 share = Vec2i{x, y}.ToFloat() / STEPS;
+            const float depth = std::max((share * 2 - Vec2{1, 1}).Length() - CLEAR_RADIUS, 0.f);
+            const int corner = static_cast<int>(grid.size());
+            grid.push_back({share * size.ToFloat(), DrawList::Premultiply(Color::Black().Faded(depth * depth * DARKNESS))});
+            const int above = corner + STEPS + 1;
+            if (x < STEPS && y < STEPS) triangles.insert(triangles.end(), {corner, corner + 1, above, corner + 1, above + 1, above});
+        }
+    }
+    List.Clear();
+    List.AddTriangles(nullptr, grid, triangles);
+    Submit(List, size.y);
+}
+
+void SdlRenderer::Begin(SDL_Texture* target, Color background) {
+    SdlCheck(SDL_SetRenderTarget(Backend.get(), target), "draw into a picture");
+    const Pixel color = DrawList::Premultiply(background);
+    SDL_SetRenderDrawColor(Backend.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(Backend.get());
+}
+
+void SdlRenderer::Submit(const DrawList& list, int targetHeight) {
+    Flipped.clear();
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        Flipped.push_back({vertex.Position.x, static_cast<float>(targetHeight) - vertex.Position.y});
+    }
+    constexpr int STRIDE = sizeof(DrawList::Vertex);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto first = static_cast<size_t>(batch.FirstVertex);
+        const DrawList::Vertex& vertex = list.Vertices()[first];
+        SDL_RenderGeometryRaw(Backend.get(), batch.Source ? Uploaded(*batch.Source) : nullptr, &Flipped[first].x,
+                              sizeof(Vec2), reinterpret_cast<const SDL_Color*>(&vertex.Tint), STRIDE, &vertex.Uv.x, STRIDE,
+                              batch.VertexCount, list.Indices().data() + batch.FirstIndex, batch.IndexCount, sizeof(int));
+    }
+}
+
+Picture SdlRenderer::ReadPixels(Vec2i size) {
+    Picture picture(size);
+    const int pitch = size.x * static_cast<int>(sizeof(Pixel));
+    SdlCheck(SDL_RenderReadPixels(Backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), pitch), "read a picture back");
+    return picture;
+}
+
+SDL_Texture* SdlRenderer::Fit(Layer& layer, Vec2i size) {
+    if (!layer.Target || layer.Size != size) {
+        layer.Target.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y), "make a picture"));
+        layer.Size = size;
+    }
+    return layer.Target.get();
+}
+
+SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
+    if (!texture.Uploaded) {
+        const auto upload = std::make_shared<Upload>();
+        std::erase_if(Uploads, [](const std::weak_ptr<Upload>& entry) { return entry.expired(); });
+        Uploads.push_back(upload);
+        texture.Uploaded = upload;
+    }
+    Upload& upload = *static_cast<Upload*>(texture.Uploaded.get());
+    if (upload.Copy && upload.Revision == texture.Revision) return upload.Copy.get();
+
+    const bool isAtlasPage = !texture.File.empty();
+    Picture picture = isAtlasPage ? PictureFiles::Load(texture.File) : texture.Contents;
+    Premultiply(picture);
+    if (!upload.Copy || upload.Size != picture.Size) {
+        upload.Copy.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Size.x, picture.Size.y), "make a texture"));
+        upload.Size = picture.Size;
+        SDL_SetTextureBlendMode(upload.Copy.get(), PremultipliedBlending());
+    }
+    SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(), picture.Size.x * static_cast<int>(sizeof(Pixel)));
+    upload.Revision = texture.Revision;
+    if (isAtlasPage) AddMipmaps(upload.Copy.get());
+    return upload.Copy.get();
+}
+
+}  // namespace rz

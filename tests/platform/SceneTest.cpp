@@ -1,0 +1,175 @@
+#include "platform/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Enum.h"
+#include "platform/scene/Template.h"
+#include "platform/system/Task.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { Scene::Clear(); }
+
+    std::vector<std::string> Take() { return std::exchange(Steps, {}); }
+
+    std::vector<std::string> Steps;
+};
+
+class Probe : public Component {
+public:
+    explicit Probe(std::vector<std::string>& steps) : Steps(steps) {}
+
+    std::function<void()> EachFrame;
+
+private:
+    void Note(const char* step) { Steps.push_back(Object().Name + " " + step); }
+    void OnCreate() override { Note("create"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override {
+        if (EachFrame) EachFrame();
+        Note("frame");
+    }
+    void OnDestroy() override { Note("destroy"); }
+
+    std::vector<std::string>& Steps;
+};
+
+TEST_F(SceneTest, HiddenObjectsAreCreatedAtOnceButStartOnlyWhenShown) {
+    const Template hut("hut", [&](SceneObject& object) {
+        object.AddChild("door").AddComponent<Probe>(Steps);
+        object.AddComponent<Probe>(Steps);
+    });
+    EXPECT_NE(hut.Prototype().Find<Probe>(), nullptr);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    SceneObject& island = Scene::Root().AddChild("island");
+    island.SetActive(false);
+    hut.Instantiate(island);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("hut create", "door create"));
+
+    island.SetActive(true);
+    island.SetActive(false);
+    island.SetActive(true);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("hut start", "door start", "hut frame", "door frame"));
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfInItsOwnStep) {
+    SceneObject& object = Scene::Root().AddChild("camp");
+    Probe& probe = object.AddComponent<Probe>(Steps);
+    const Handle<Probe> handle = &probe;
+    probe.EachFrame = [&] {
+        object.Destroy();
+        EXPECT_EQ(handle.Get(), nullptr);
+        EXPECT_EQ(Scene::Root().ChildCount(), 0);
+    };
+    RunFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("camp create", "camp start", "camp destroy", "camp frame"));
+    EXPECT_THROW((void)handle->IsEnabled(), Error);
+}
+
+TEST_F(SceneTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
+    Scene::Root().AddChild("bad").AddComponent<Probe>(Steps).EachFrame = [] { throw Error("broken"); };
+    Scene::Root().AddChild("good").AddComponent<Probe>(Steps);
+    RunFrames();
+    EXPECT_EQ(Steps.back(), "good frame");
+    EXPECT_THAT(TakeExceptions(), ElementsAre("broken"));
+}
+
+Routine Fail() {
+    co_await NextFrame();
+    throw Error("inner");
+}
+
+Routine Stages(std::vector<std::string>* steps) {
+    const ScopeExit leave([steps] { steps->push_back("left"); });
+    steps->push_back("first");
+    co_await EndOfFrame();
+    steps->push_back("end of frame");
+    try {
+        co_await Fail();
+    } catch (const Error& failure) {
+        steps->push_back(failure.what());
+    }
+    Task<std::string> task([] { return "task"; });
+    co_await task.Completion();
+    steps->push_back(task.TakeResult());
+    co_await RealSeconds(1);
+    steps->push_back("late");
+}
+
+TEST_F(SceneTest, RoutinesBeginAtOnceWaitAndDieWithTheirOwner) {
+    Component& owner = Scene::Root().AddChild("owner").AddComponent<Component>();
+    owner.StartRoutine(Stages(&Steps));
+    EXPECT_THAT(Take(), ElementsAre("first"));
+    for (const char* step : {"end of frame", "inner", "task"}) {
+        RunFrames();
+        EXPECT_THAT(Take(), ElementsAre(step));
+    }
+    RunSeconds(0.9);
+    owner.DestroyComponent();
+    RunSeconds(1);
+    EXPECT_THAT(Take(), ElementsAre("left"));
+}
+
+Routine DestroyOwner(Component* owner, std::vector<std::string>* steps) {
+    co_await NextFrame();
+    owner->Object().Destroy();
+    steps->push_back("runs to its next wait");
+    co_await NextFrame();
+    steps->push_back("never");
+}
+
+TEST_F(SceneTest, ARoutineMayDestroyItsOwnerOrFail) {
+    Component& owner = Scene::Root().AddChild("owner").AddComponent<Component>();
+    owner.StartRoutine(Fail());
+    owner.StartRoutine(DestroyOwner(&owner, &Steps));
+    RunFrames(3);
+    EXPECT_THAT(Take(), ElementsAre("runs to its next wait"));
+    EXPECT_THAT(TakeExceptions(), ElementsAre("inner"));
+}
+
+struct Listener {
+    std::function<void()> Action;
+    int Calls = 0;
+
+    void Hear() {
+        ++Calls;
+        if (Action) Action();
+    }
+};
+
+TEST(EventTest, SubscribersMayComeAndGoWhileItIsRaised) {
+    Event<int> event;
+    Listener first, leaving, staying, coming;
+    first.Action = [&] {
+        event.Unsubscribe<&Listener::Hear>(&first);
+        event.Unsubscribe<&Listener::Hear>(&leaving);
+        event.Subscribe<&Listener::Hear>(&coming);
+    };
+    for (Listener* listener : {&first, &leaving, &staying}) event.Subscribe<&Listener::Hear>(listener);
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_THAT((std::array{first.Calls, leaving.Calls, staying.Calls, coming.Calls}), ElementsAre(1, 0, 2, 1));
+}
+
+RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );
+
+TEST(EnumTest, KnowsNamesAcrossGapsAndSurvivesUnknownValues) {
+    EXPECT_THAT(EnumValues<EnumSample>(), ElementsAre(EnumSample::None, EnumSample::Near, EnumSample::Far, EnumSample::Next));
+    EXPECT_EQ(FindEnum<EnumSample>("Next"), EnumSample::Next);
+    EXPECT_EQ(FindEnum<EnumSample>("next"), std::nullopt);
+    EXPECT_FALSE(IsDefined(EnumSample{3}));
+    EXPECT_EQ(EnumName(EnumSample{3}), "3");
+}
+
+}  // namespace
+}  // namespace rz

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/Input.h"
+#include "platform/system/Disk.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/RandomGenerator.h"
+#include "platform/system/Time.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+namespace {
+
+using SystemTest = EngineTest;
+
+struct FullDisk : Disk {
+    void Write(const FilePath& file, std::string_view bytes) override {
+        Disk::Write(file, bytes.substr(0, bytes.size() / 2));
+        throw Error("full");
+    }
+};
+
+TEST_F(SystemTest, PreferencesSurviveARestartAndAFailedWrite) {
+    const FilePath file = Files::DataFolder() / "preferences.txt";
+    const std::string awkward = "a=b\nc\\n\\";
+    Preferences::Open(file);
+    Preferences::SetString("slot", awkward);
+    Preferences::SetInt("size", -3);
+    ASSERT_TRUE(Preferences::Save());
+
+    FullDisk disk;
+    Files::UseDisk(&disk);
+    Preferences::SetInt("size", 4);
+    EXPECT_FALSE(Preferences::Save());
+    Files::UseDisk(nullptr);
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("slot"), awkward);
+    EXPECT_EQ(Preferences::GetInt("size"), -3);
+    EXPECT_EQ(Files::List(Files::DataFolder()).size(), 1u);
+}
+
+TEST_F(SystemTest, DatesKeepEveryTickInTheirSavedForm) {
+    const DateTime moment = DateTime::FromLocal({2031, 2, 3, 4, 5, 6}).AddSeconds(0.0000001);
+    EXPECT_LT(moment.ToBinary(), 0);
+    EXPECT_EQ(DateTime::FromBinary(moment.ToBinary()), moment);
+    EXPECT_EQ(moment.Format("_yy_MM_dd_HH_mm_ss yyyy"), "_31_02_03_04_05_06 2031");
+    EXPECT_THROW(DateTime::FromBinary(4'000'000'000'000'000'000), Error);
+    EXPECT_EQ(moment.AddSeconds(1e300).AddSeconds(-1e300), DateTime());
+}
+
+TEST_F(SystemTest, AnAbsenceIsNotCountedAsFrameTime) {
+    RunFrames();
+    Time::Pass(3600);
+    RunFrames();
+    EXPECT_FLOAT_EQ(Time::Delta(), Time::MAX_FRAME_SECONDS);
+}
+
+TEST_F(SystemTest, ARandomScopeRepeatsItsDrawsAndLeavesTheSequenceAlone) {
+    const RandomState state = RandomGenerator::State();
+    const auto drawFrom = [](RandomState start) {
+        const RandomScope scope(start);
+        return std::pair(RandomGenerator::Range(MIN_INT, MAX_INT), RandomGenerator::NewUuid());
+    };
+    const auto first = drawFrom({{1, -2, 3, -4}});
+    const auto second = drawFrom({{1, -2, 3, -4}});
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_NE(first.second, second.second);
+    EXPECT_THAT(first.second, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_EQ(RandomGenerator::State(), state);
+}
+
+TEST(InputTest, TheQuickestClickAndTapTakeTwoFramesAndKeepTheirPlaces) {
+    Input input;
+    input.Post(Input::MouseMove{{5, 6}});
+    input.Post(Input::MouseButton{0, true});
+    input.Post(Input::MouseButton{0, false});
+    input.Post(Input::MouseMove{{50, 60}});
+    input.Post(Touch{7, {1, 2}, TouchPhase::Began});
+    input.Post(Touch{7, {1, 2}, TouchPhase::Ended});
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.WasMousePressed(0));
+    input.BeginFrame();
+    EXPECT_TRUE(input.WasMouseReleased(0));
+    EXPECT_EQ(input.MousePosition(), (Vec2{5, 6}));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        input.BeginFrame();
+        ASSERT_EQ(input.Touches().size(), 1u);
+        EXPECT_EQ(input.Touches()[0].Phase, phase);
+    }
+    input.BeginFrame();
+    EXPECT_TRUE(input.Touches().empty());
+}
+
+}  // namespace
+}  // namespace rz
