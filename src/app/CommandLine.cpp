@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/base/Strings.h"
 
@@ -37,6 +38,19 @@ Vec2i ParseScreenSize(std::string_view text) {
         throw UsageError("{} is not a size such as 1280x720, with sides from {} to {}", text, SMALLEST, LARGEST);
     }
     return size;
+}
+
+int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body) {
+    try {
+        body();
+        return 0;
+    } catch (const UsageError& failure) {
+        fmt::print(stderr, "{}: {}\n{}", name, failure.what(), usage);
+        return 2;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", name, failure.what());
+        return 1;
+    }
 }
 
 }  // namespace rz

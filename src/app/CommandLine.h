@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +35,8 @@ private:
 
 /// A screen size such as "1280x720"; anything else is a `UsageError`.
 Vec2i ParseScreenSize(std::string_view text);
+
+/// Runs a program's body and gives its exit code: 0, 1 after printing what it threw, or 2 after a `UsageError`.
+int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body);
 
 }  // namespace rz

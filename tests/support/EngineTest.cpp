@@ -7,6 +7,7 @@
 #include "foundation/Singleton.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
 #include "platform/system/Display.h"
@@ -44,9 +45,7 @@ EngineTest::~EngineTest() {
 void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Time::Pass(FRAME_SECONDS);
-        Time::BeginFrame();
-        Input::Current().BeginFrame();
-        Scene::RunFrame();
+        RunFrame();
     }
 }
 
