@@ -1,7 +1,7 @@
 #include "support/TestGame.h"
 
 #include "app/MainScene.h"
-#include "app/NodePaths.h"
+#include "app/Inspection.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/entities/GameEntityPrefabManager.h"
 #include "core/islands/IslandManager.h"
@@ -90,7 +90,13 @@ Island& TestGame::ActiveIsland() {
 void TestGame::MakeMeadow(RectInt area) {
     for (GridField* field : ActiveIsland().GridList) {
         if (!area.Contains(field->Coordinate)) continue;
-        MEADOW
+        field->Clear();
+        field->Type = EnumTileType::Grass;
+        field->DepositType = EnumDeposit::None;
+        field->Height = 0;
+        field->IsRiver = false;
+        field->RiverFlow = 0;
+        field->IsUnlocked = field->IsRevealed = true;
     }
 }
 

@@ -1,0 +1,139 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Arguments.h"
+#include "Nodes.h"
+#include "Player.h"
+#include "app/CommandLine.h"
+#include "app/Inspection.h"
+#include "app/screens/Clickables.h"
+#include "desktop/Window.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/system/Display.h"
+#include "platform/system/Files.h"
+
+namespace rz {
+namespace {
+
+/// A script line as a command sees it.
+struct Line : Arguments {
+    Window& Screen;
+};
+
+struct Command {
+    std::string_view Name;
+    std::string_view Parameters;
+    std::string_view Purpose;
+    void (*Run)(Line& line);
+};
+
+void Drag(Line& line) {
+    const Vec2 from = line.Point();
+    Player::Drag(from, line.Point());
+}
+
+void PressKey(Line& line) {
+    const std::string name = line.Word();
+    const std::optional<Key> key = FindEnum<Key>(name);
+    if (!key) throw Error("there is no key {}", name);
+    Player::PressKey(*key, line.IsEmpty() ? 0 : line.Seconds());
+}
+
+void UsePointer(Line& line) {
+    const std::string pointer = line.Word();
+    if (pointer != "mouse" && pointer != "finger") throw Error("a pointer is mouse or finger");
+    Player::UseFinger(pointer == "finger");
+}
+
+void Resize(Line& line) {
+    Display::Current().Size = ParseScreenSize(line.Word());
+    Player::RunFrames(3);
+}
+
+void ListControls(Line&) {
+    LIST
+}
+
+void Fire(Line& line) {
+    LiveBindingNode& node = NodeAt(line.Word());
+    Nodes::Fire(node, line.Rest());
+    Player::RunFrames(2);
+}
+
+void Dump(Line& line) {
+    const std::string path = line.Word();
+    fmt::print("{}", Nodes::Dump(NodeAt(path), path));
+}
+
+void Expect(Line& line) {
+    const std::string path = line.Word();
+    const std::string expected = line.Rest();
+    const LiveBindingNode& node = NodeAt(path);
+    if (!Nodes::Matches(node, expected)) throw Error("{} is [{}], not {}", path, Nodes::Describe(node), expected);
+}
+
+void WaitUntil(Line& line) {
+    const double most = line.Seconds();
+    Line condition = line;
+    const std::string path = condition.Word();
+    const std::string expected = condition.Rest();
+    for (double waited = 0; waited < most && !(FindNode(path) && Nodes::Matches(NodeAt(path), expected)); ++waited) {
+        Player::Wait(1);
+    }
+    Expect(line);
+}
+
+void TakeShot(Line& line) {
+    Files::Write(line.Rest(), Renderer::Current().EncodePng(line.Screen.CaptureFrame()));
+}
+
+const Command COMMANDS[] = {
+    {"frames", "N", "run that many frames", [](Line& line) { Player::RunFrames(line.Integer()); }},
+    {"wait", "SECONDS", "play on, frame by frame", [](Line& line) { Player::Wait(line.Seconds()); }},
+    {"until", "SECONDS PATH VALUE", "play on, for at most that long, until the expectation holds", WaitUntil},
+    {"away", "SECONDS", "pause, move the calendar and resume", [](Line& line) { Player::GoAway(line.Seconds()); }},
+    {"settle", "", "wait until a load has ended", [](Line&) { Player::WaitUntilSettled(); }},
+    {"pointer", "mouse|finger", "choose what taps, holds, drags and clicks", UsePointer},
+    {"tap", "X Y", "tap a pixel, counted from the top left", [](Line& line) { Player::Tap(line.Point()); }},
+    {"hold", "X Y", "press for a second", [](Line& line) { Player::Hold(line.Point()); }},
+    {"drag", "X Y X Y", "drag from one pixel to another", Drag},
+    {"pinch", "FACTOR", "spread two fingers", [](Line& line) { Player::Pinch(static_cast<float>(line.Number())); }},
+    {"tap-cell", "X Y", "tap a cell of the island", [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
+    {"hold-cell", "X Y", "press on a cell", [](Line& line) { Player::Hold(Player::BringIntoView(line.Cell())); }},
+    {"wheel", "N", "turn the mouse wheel", [](Line& line) { Player::TurnWheel(static_cast<float>(line.Number())); }},
+    {"key", "NAME [SECONDS]", "press a key such as Escape or LeftArrow", PressKey},
+    {"type", "TEXT", "type into the field that has the focus", [](Line& line) { Player::Type(line.Rest()); }},
+    {"resize", "WxH", "resize or turn the screen", Resize},
+    {"click", "PATH", "press the visible control of that command", [](Line& line) { Player::Click(line.Rest()); }},
+    {"controls", "", "list what could be clicked", ListControls},
+    {"fire", "PATH [ARGUMENT]", "call a node's command directly", Fire},
+    {"get", "PATH", "print a node's values", [](Line& line) { fmt::print("{}\n", Nodes::Describe(NodeAt(line.Word()))); }},
+    {"dump", "PATH", "print a node and all below it", Dump},
+    {"expect", "PATH VALUE", "fail unless a value reads so; also >= N, < N and the like, or ~ TEXT", Expect},
+    {"shot", "FILE.png", "draw the screen into a file", TakeShot},
+};
+
+}  // namespace
+
+void RunCommand(std::string_view text, Window& window) {
+    Line line{Arguments(text), window};
+    if (line.IsEmpty()) return;
+    const std::string name = line.Word();
+    if (name.starts_with('#')) return;
+    const Command* command = std::ranges::find(COMMANDS, name, &Command::Name);
+    if (command == std::end(COMMANDS)) throw Error("there is no command {}", name);
+    command->Run(line);
+    if (!line.IsEmpty()) throw Error("{} takes only {}", name, command->Parameters.empty() ? "its name" : command->Parameters);
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : COMMANDS) {
+        text += fmt::format("  {:26} {}\n", fmt::format("{} {}", command.Name, command.Parameters), command.Purpose);
+    }
+    return text;
+}
+
+}  // namespace rz

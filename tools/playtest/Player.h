@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/Geometry.h"
+#include "platform/input/Key.h"
+
+/// The hands and the patience of a scripted player. Everything goes through `Input` and takes frames of the simulated
+/// clock, as it would for a person. Points are pixels from the bottom left. What cannot be done throws.
+namespace rz::Player {
+
+void RunFrames(int count);
+void Wait(double seconds);
+/// Until the world is live or the error dialog shows.
+void WaitUntilSettled();
+void GoAway(double seconds);
+
+/// Whether taps, holds and drags use a finger instead of the mouse.
+void UseFinger(bool useFinger);
+void Tap(Vec2 point);
+void Hold(Vec2 point);
+void Drag(Vec2 from, Vec2 to);
+/// Two fingers about the middle of the screen, whose distance grows by the factor.
+void Pinch(float factor);
+void TurnWheel(float steps);
+void PressKey(Key key, double seconds = 0);
+void Type(const std::string& text);
+
+/// Where a cell of the active island shows, after moving the camera if it is out of view or covered.
+Vec2 BringIntoView(Vec2i cell);
+/// Presses the visible control that is bound to the command, after scrolling to it.
+void Click(std::string_view path);
+
+}  // namespace rz::Player

@@ -1,0 +1,111 @@
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "Commands.h"
+#include "Player.h"
+#include "app/CommandLine.h"
+#include "app/RedirectToGameScene.h"
+#include "desktop/DataFolder.h"
+#include "desktop/Window.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Application.h"
+#include "platform/system/Display.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/RandomGenerator.h"
+#include "platform/system/Time.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view USAGE = R"(usage: playtest --data-dir DIR [--size WxH] [--seed N] SCRIPT
+
+Plays the game off screen on a simulated clock, one command a line of SCRIPT ("-" is standard input).
+The clock goes on from where the last run on DIR left it. Exits 1 when a command fails or an exception is logged.
+)";
+
+/// Kept in the data folder, so that a second run meets the first one's save as if no time had passed.
+constexpr std::string_view CALENDAR_PREFERENCE = "Playtest.Calendar";
+
+/// Remembers the first exception that the game logs.
+class ExceptionWatch {
+public:
+    ExceptionWatch() { Log::OnMessage().Subscribe<&ExceptionWatch::Hear>(this); }
+    ExceptionWatch(const ExceptionWatch&) = delete;
+    ~ExceptionWatch() { Log::OnMessage().Unsubscribe<&ExceptionWatch::Hear>(this); }
+
+    /// Where the script stands.
+    std::string Place = "start-up";
+    std::optional<std::string> First;
+
+private:
+    void Hear(const LogEntry& entry) {
+        if (entry.Kind == LogKind::Exception && !First) First = fmt::format("{}: an exception was logged: {}", Place, entry.Message);
+    }
+};
+
+void StartClock() {
+    const auto saved = ParseNumber<std::int64_t>(Preferences::GetString(CALENDAR_PREFERENCE));
+    Time::Simulate(saved ? DateTime::FromBinary(*saved) : DateTime::FromLocal({2030, 6, 15, 12, 0, 0}));
+}
+
+void Quit() {
+    Preferences::SetString(CALENDAR_PREFERENCE, std::to_string(DateTime::Now().ToBinary()));
+    Application::Current().Quit();
+    Scene::Clear();
+}
+
+/// Goes on after a logged exception, so that a script can look at the error dialog.
+void Play(std::istream& script, const std::string& scriptName, Window& window, ExceptionWatch& watch) {
+    const ScopeExit quit(Quit);
+    const auto& startUp = Scene::Root().AddChild("StartUp").AddComponent<RedirectToGameScene>();
+    Player::WaitUntilSettled();
+    if (startUp.Failure) throw Error(*startUp.Failure);
+
+    int number = 0;
+    for (std::string line; !Application::Current().IsQuitRequested() && std::getline(script, line);) {
+        watch.Place = fmt::format("{}:{}", scriptName, ++number);
+        try {
+            RunCommand(line, window);
+        } catch (const std::exception& failure) {
+            throw Error("{}: {}", watch.Place, failure.what());
+        }
+        std::fflush(stdout);
+    }
+    watch.Place = "quitting";
+}
+
+void Run(int argc, char** argv) {
+    const CommandLine arguments(argc, argv, {"--data-dir", "--size", "--seed"}, {"--help"});
+    if (arguments.Has("--help")) return fmt::print("{}\n{}", USAGE, DescribeCommands());
+    if (!arguments.Has("--data-dir") || arguments.Operands().size() != 1) throw UsageError("name a data folder and one script");
+    const std::optional<int> seed = ParseNumber<int>(arguments.Value("--seed").value_or("1"));
+    if (!seed) throw UsageError("the seed must be a whole number");
+    Display::Current().Size = ParseScreenSize(arguments.Value("--size").value_or("1280x720"));
+
+    const std::string& scriptName = arguments.Operands().front();
+    std::ifstream file(scriptName);
+    if (scriptName != "-" && !(file && !Files::FolderExists(scriptName))) throw UsageError("cannot read {}", scriptName);
+
+    const DataFolder data(*arguments.Value("--data-dir"));
+    Window window("playtest", Display::Current().Size, Window::Kind::OffScreen);
+    StartClock();
+    RandomGenerator::Seed(*seed);
+    Log::PrintFrom(LogKind::Warning);
+
+    ExceptionWatch watch;
+    Play(scriptName == "-" ? std::cin : file, scriptName, window, watch);
+    if (watch.First) throw Error(*watch.First);
+}
+
+}  // namespace
+}  // namespace rz
+
+int main(int argc, char** argv) {
+    // A reader that has gone away is no reason to lose the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    return rz::RunProgram("playtest", rz::USAGE, [&] { rz::Run(argc, argv); });
+}
