@@ -1,7 +1,6 @@
 #include "desktop/Speaker.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <array>

@@ -3,8 +3,7 @@
 #include <map>
 #include <memory>
 
-struct ALCdevice;
-struct ALCcontext;
+#include <AL/alc.h>
 
 namespace rz {
 
