@@ -1,14 +1,12 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "Arguments.h"
 #include "Nodes.h"
 #include "Player.h"
 #include "app/CommandLine.h"
 #include "app/Inspection.h"
-#include "app/screens/Clickables.h"
 #include "desktop/Window.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/system/Display.h"
@@ -53,7 +51,7 @@ void Resize(Line& line) {
 }
 
 void ListControls(Line&) {
-    LIST
+    for (const std::string& path : Player::ListControls()) fmt::print("{}\n", path);
 }
 
 void Fire(Line& line) {

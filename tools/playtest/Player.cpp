@@ -4,7 +4,9 @@
 #include "app/screens/Clickables.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/Element.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Frame.h"
@@ -45,6 +47,22 @@ void Release(Vec2 point) {
 
 bool IsOnOpenWorld(Vec2 point) {
     return Rect::Between({}, ScreenSize()).Contains(point) && !Controls::IsOverControl(point);
+}
+
+bool IsUsable(const Clickable& control) {
+    return control.Target->Object().Require<Control>().IsInteractable();
+}
+
+/// Scrolls to the control and finds a point at which a press would reach it.
+std::optional<Vec2> Reach(const Clickable& control) {
+    Controls::ScrollIntoView(*control.Target);
+    Controls::Layout();
+    const Rect area = Controls::ScreenRect(*control.Target);
+    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}, {0.02f, 0.98f}}) {
+        const Vec2 point = area.Min() + area.Size() * share;
+        if (Controls::IsReachableAt(*control.Target, point)) return point;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -145,7 +163,26 @@ Vec2 BringIntoView(Vec2i cell) {
 }
 
 void Click(std::string_view path) {
-    CLICK
+    const char* obstacle = "has no control on the screen";
+    for (const Clickable& control : FindClickables()) {
+        if (control.Path != path) continue;
+        if (!IsUsable(control)) {
+            obstacle = "is disabled";
+        } else if (const std::optional<Vec2> point = Reach(control)) {
+            return Tap(*point);
+        } else {
+            obstacle = "is covered";
+        }
+    }
+    throw Error("{} {}", path, obstacle);
+}
+
+std::vector<std::string> ListControls() {
+    std::vector<std::string> paths;
+    for (const Clickable& control : FindClickables()) {
+        if (IsUsable(control) && Reach(control)) paths.push_back(control.Path);
+    }
+    return paths;
 }
 
 }  // namespace rz::Player

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/input/Key.h"
@@ -31,5 +32,7 @@ void Type(const std::string& text);
 Vec2 BringIntoView(Vec2i cell);
 /// Presses the visible control that is bound to the command, after scrolling to it.
 void Click(std::string_view path);
+/// The paths that `Click` would take. It scrolls to each in turn.
+std::vector<std::string> ListControls();
 
 }  // namespace rz::Player
