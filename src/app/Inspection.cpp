@@ -29,7 +29,7 @@ bool IsGameLive() {
 
 bool IsGameSettled() {
     if (!SavegameManager::Instance() || SavegameManager::Instance()->IsSwitchingGame()) return false;
-    return IsGameLive() || UIManager::Instance()->ErrorDialog()->IsActive();
+    return IsGameLive() || UIManager::Instance()->ErrorDialog().IsActive();
 }
 
 }  // namespace rz

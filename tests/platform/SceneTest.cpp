@@ -99,7 +99,7 @@ Routine Stages(std::vector<std::string>* steps) {
     } catch (const Error& failure) {
         steps->push_back(failure.what());
     }
-    Task<std::string> task([] { return "task"; });
+    Task<std::string> task([] { return std::string("task"); });
     co_await task.Completion();
     steps->push_back(task.TakeResult());
     co_await RealSeconds(1);

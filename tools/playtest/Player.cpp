@@ -50,7 +50,7 @@ bool IsOnOpenWorld(Vec2 point) {
 }
 
 bool IsUsable(const Clickable& control) {
-    return control.Target->Object().Require<Control>().IsInteractable();
+    return control.Target->Object().Require<Control>().Interactable;
 }
 
 /// Scrolls to the control and finds a point at which a press would reach it.
