@@ -60,9 +60,12 @@ void AddManagers(SceneObject& managers) {
     // The clock, before all that start timers on it.
     Add<GameTimeManager, GameManager>(managers);
     // What changes the rules, and what keeps count.
-    Add<SteamAchievementsManager, StatisticsManager, DifficultyManager, AscensionManager, NotificationManager>(managers);
+    Add<SteamAchievementsManager, StatisticsManager, DifficultyManager, AscensionManager, NotificationManager>(
+        managers);
     // The simulation.
-    Add<GlobalResourceManager, ResearchManager, PopulationManager, MagicManager, IslandManager, MapGenerator, IslandSearchManager, ShipManager, ShipyardManager, RouteManager, TradeManager, BattleManager, InhabitantManager, TapManager, ConstructionManager>(managers);
+    Add<GlobalResourceManager, ResearchManager, PopulationManager, MagicManager, IslandManager, MapGenerator,
+        IslandSearchManager, ShipManager, ShipyardManager, RouteManager, TradeManager, BattleManager, InhabitantManager,
+        TapManager, ConstructionManager>(managers);
     // The presentation. The interface's default size depends on the device, and the camera on the map.
     Add<GraphicsManager, MapManager, SoundManager, UIManager, ErrorManager, InputManager, TutorialManager>(managers);
     // Last, since it starts to load a game into all the others.
@@ -82,6 +85,13 @@ SceneObject& MainScene::Load(const ContentSources& content) {
     SingletonBase::ReviveAll();
     SceneObject& managers = Scene::Root().AddDormantChild("MainScene");
     managers.AddComponent<MainScene>();
+    Author(managers, content);
+
+    managers.Create();
+    return managers;
+}
+
+void MainScene::Author(SceneObject& managers, const ContentSources& content) {
     AddManagers(managers);
 
     ReadTexts(managers.Require<TranslationManager>());
@@ -91,9 +101,6 @@ SceneObject& MainScene::Load(const ContentSources& content) {
     AssembleMilitary(managers);
     AssembleMeta(managers);
     AssembleInterface(managers);
-
-    managers.Create();
-    return managers;
 }
 
 void MainScene::OnDestroy() {

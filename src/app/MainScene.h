@@ -12,6 +12,9 @@ public:
     /// the file and line, when the content or a screen is broken.
     static SceneObject& Load(const ContentSources& content);
 
+    /// The first half of `Load`: gives a dormant object the managers and all that is authored for them.
+    static void Author(SceneObject& managers, const ContentSources& content);
+
 private:
     /// Takes the game apart in the reverse order, so that everything finds what it relies on still there.
     void OnDestroy() override;
