@@ -71,16 +71,17 @@ public:
 
     /// The size of the island picture, in pixels.
     Vec2i screenshotTexture{2048, 2048};
-    std::string ChatAddress = "https://rovodazer.example/chat";
-    std::string WikiAddress = "https://rovodazer.example/wiki";
+    /// A link without an address opens nothing.
+    std::string ChatAddress;
+    std::string WikiAddress;
     /// A first island of this name unlocks the developer panel.
     std::string DeveloperIslandName = "Vozadud";
 
     // The player's options.
 
     SettingsBoolOption UseCustomCursor{"UI", "UseCustomCursor", true};
-    SettingsIntOption UIScaling;
-    SettingsIntOption UIScalingLandscape;
+    SettingsIntOption UIScaling{"UIScaling", 0, -20, 0};
+    SettingsIntOption UIScalingLandscape{"UIScalingLandscape", -10, -10, 10};
     SettingsBoolOption ShowShipGhosts{"ShowShipGhosts"};
     SettingsBoolOption UnlimitedZoom{"UnlimitedZoom"};
     SettingsBoolOption ShowSliderButtons{"ShowSliderButtons"};
@@ -226,6 +227,7 @@ private:
     void InitLiveBindings();
     void InitOptions();
     void InitSettingsBindings();
+    void InitDeveloperCommands();
     void CheckDeviceLanguage();
     void LeaveDialog(EnumDialog current, EnumDialog previous);
     Routine FadeBlank(Color color, float fadeIn, float fadeOut);

@@ -67,7 +67,6 @@ private:
     void RestoreLevels();
     static Routine PlayAndDestroy(SoundSource* source, float delay);
     Routine PlayClipsRandomly(SoundSource* source, std::vector<const SoundClip*> clips);
-    static Routine PlayAtmo(SoundSource* source);
 
     Channel SFX{"SFX", "SFXVolume", "Sound.SFX.Enabled"};
     Channel UI{"UI", "UIVolume", "Sound.UI.Enabled"};
