@@ -96,6 +96,7 @@ void MainScene::Author(SceneObject& managers, const ContentSources& content) {
 
     ReadTexts(managers.Require<TranslationManager>());
     ReadContent(content, managers);
+    AssembleCore(managers);
     AssembleEconomy(managers);
     AssembleWorld(managers);
     AssembleMilitary(managers);

@@ -26,6 +26,8 @@ std::vector<EnumPopulation> ExistingPopulations();
 
 /// Null for a tier without a record.
 const PopulationTierData* Data(EnumPopulation type);
+/// Whether the goods and buildings of the tier are in the game. Those of the Explorers are, even without their pack.
+bool HasContent(EnumPopulation type);
 std::string Name(EnumPopulation type);
 /// What it takes to open the tier's research tree.
 std::string ResearchDescription(EnumPopulation type);

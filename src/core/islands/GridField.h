@@ -238,6 +238,7 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
+    friend class FieldGrid;
     friend class rz::Island;
 
     struct Registration {

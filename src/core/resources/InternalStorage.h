@@ -81,6 +81,8 @@ private:
     void UpdateIndicator();
 
     int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);
+    /// The stock of one slot, summed over the selected buildings.
+    std::string StockText(const FieldPanelHandler& handler, EnumStorageType side, int row);
 };
 
 }  // namespace rz

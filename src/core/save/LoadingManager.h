@@ -28,6 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ReplayBatch();
     void ShowProgress() const;
     void Finish();
 

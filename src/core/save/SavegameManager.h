@@ -124,7 +124,6 @@ private:
     Routine LoadGame();
     Routine LoadSavefile(FilePath filename);
     Routine LoadFromJsonStaged(const JsonValue& json);
-    Routine LoadManagers(const JsonValue& json);
     static void LogLoadingError(const std::exception_ptr& error);
     /// Ends the running game's right to be saved, in the same step in which it loses its slot or its state.
     void InvalidateGame();
@@ -132,7 +131,7 @@ private:
     [[nodiscard]] bool CanSave() const { return IsSaveFileValid && !IsSavingGame && !_IsSwitchingGame; }
     Routine WaitAndSave(float delay, int request);
     void SaveGameToFileStaged(bool saveBackup);
-    /// Drops a staged save that has ended. False if it failed.
+    /// Brings a staged save to its end and drops it. False if it failed, which stops the game.
     bool Conclude(std::unique_ptr<StagedSave>& save);
     /// Has the current game in a backup when it returns true: as it runs, or as its files hold it if it cannot run.
     bool SecureCurrentGame();
@@ -141,6 +140,8 @@ private:
     Routine ImportOverCurrentGame(FilePath filename);
 
     void InstallCommands();
+    void CloseBackups();
+    void UpdateDialogBindings();
     void UpdateSlotBindings(LiveBindingNode& node, const Savegame& savegame);
     void UpdateBackupBindings(LiveBindingNode& node);
     /// A command on a listed slot. The list may have changed by the time it is clicked, so it goes by the name.

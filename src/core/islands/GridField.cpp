@@ -1,0 +1,174 @@
+#include "core/islands/GridField.h"
+
+#include "core/content/GameEntityData.h"
+#include "core/entities/GameEntity.h"
+#include "core/islands/Island.h"
+#include "core/islands/IslandManager.h"
+#include "core/resources/StorageExtension.h"
+#include "economy/production/ResourceField.h"
+#include "foundation/json/JsonExtensions.h"
+#include "military/garrison/GarrisonExtension.h"
+#include "platform/system/Log.h"
+#include "world/map/MapManager.h"
+
+namespace rz {
+namespace {
+
+/// How far a mine sits below the centre of its cell, at the foot of the rock face.
+constexpr float MINE_DROP = 0.07f;
+
+/// Taking an extension off the grid, even for a moment, would cut the stock to the smaller caps.
+bool StaysBoundWhenMoved(const GameComponent* component) {
+    return dynamic_cast<const StorageExtension*>(component) || dynamic_cast<const GarrisonExtension*>(component);
+}
+
+}  // namespace
+
+bool GridField::IsGatherable() const {
+    return !Object || Object->Data->IgnoredByGatherers;
+}
+
+bool GridField::HasBuilding() const {
+    return Object && Object->Data->IsBuilding();
+}
+
+bool GridField::HasTree() const {
+    return Object && Object->Data->IsTree();
+}
+
+bool GridField::HasCrop() const {
+    return Object && Object->Data->IsCrop();
+}
+
+bool GridField::IsResource() const {
+    return Object && Object->HasComponent<ResourceField>();
+}
+
+Vec2 GridField::Position() const {
+    return MapManager::Instance()->CoordinateToWorld(Coordinate);
+}
+
+void GridField::Place(GameEntity* gameEntity, bool wasMoved) {
+    GameEntity& entity = Required(gameEntity, "entity to place");
+    const bool isMine =
+        IsDeposit() && EnumDepositMethods::IsBuildOnDeposit(DepositType) && VirtualTileType() == EnumTileType::Mountain;
+    entity.Coordinate = Coordinate;
+    entity.Instance->SetPosition(Position() - Vec2{0, isMine ? MINE_DROP : 0});
+    UpdateGrassUnder(&entity, false);
+
+    GameEntity* former = Object;
+    BeforeObjectChanged(former);
+    Object = &entity;
+    Island->OnBuildingAdded(entity.Data, this);
+    for (GameComponent* component : entity.Components()) {
+        if (!wasMoved || !StaysBoundWhenMoved(component)) component->ReadyInGrid(this);
+    }
+    if (former) {
+        Island->OnBuildingRemoved(former->Data);
+        former->Destroy();
+    }
+    ObjectChanged(&entity);
+    ObjectsChanged();
+}
+
+GameEntity* GridField::Clear(bool destroy) {
+    GameEntity* entity = Object;
+    UpdateGrassUnder(entity, true);
+    BeforeObjectChanged(entity);
+    if (entity) {
+        Island->OnBuildingRemoved(entity->Data);
+        if (destroy) {
+            entity->Destroy();
+        } else {
+            for (GameComponent* component : entity->Components()) {
+                if (!StaysBoundWhenMoved(component)) component->RemoveFromGrid(this);
+            }
+        }
+        Object = nullptr;
+    }
+    ObjectChanged(nullptr);
+    ObjectsChanged();
+    return destroy ? nullptr : entity;
+}
+
+void GridField::PlaceFrom(GridField* from) {
+    Place(from->Clear(false), true);
+}
+
+void GridField::UpdateGrassUnder(const GameEntity* entity, bool visible) {
+    if (entity && entity->Data->IsCrop() && Island == IslandManager::CurrentIsland())
+        MapManager::Instance()->UpdateGrassVisibility(this, visible);
+}
+
+void GridField::Unlock() {
+    IsUnlocked = true;
+    BeforeObjectChanged(Object);
+    ObjectChanged(Object);
+    ObjectsChanged();
+}
+
+void GridField::ApplyEffect(EnumFieldFlag flag) {
+    ++EffectCountOf(flag);
+    _ActiveEffects |= ToInt(flag);
+    EffectsChanged();
+}
+
+void GridField::RemoveEffect(EnumFieldFlag flag) {
+    int& count = EffectCountOf(flag);
+    count = std::max(0, count - 1);
+    if (count == 0) _ActiveEffects &= ~ToInt(flag);
+    EffectsChanged();
+}
+
+int GridField::EffectorCount(EnumFieldFlag flag) const {
+    const auto found = std::ranges::find(ActiveEffectCounts, flag, &EffectCount::Flag);
+    return found != ActiveEffectCounts.end() ? found->Count : 0;
+}
+
+int& GridField::EffectCountOf(EnumFieldFlag flag) {
+    const auto found = std::ranges::find(ActiveEffectCounts, flag, &EffectCount::Flag);
+    return found != ActiveEffectCounts.end() ? found->Count
+                                             : ActiveEffectCounts.emplace_back(EffectCount{flag, 0}).Count;
+}
+
+void GridField::RegisterComponent(GameComponent* component) {
+    Components.push_back({&typeid(*component), component});
+}
+
+void GridField::DeregisterComponent(GameComponent* component) {
+    const auto found = std::ranges::find(Components, component, &Registration::Component);
+    if (found != Components.end()) {
+        Components.erase(found);
+    } else {
+        Log::Error("Deregistering {}, but not found!", TypeName(typeid(*component)));
+    }
+}
+
+void GridField::WriteAsJson(JsonWriter& writer) const {
+    if (Type != EnumTileType::Grass) WritePropertyNameAndValue(writer, "Type", Type);
+    if (IsDeposit()) WritePropertyNameAndValue(writer, "DepositType", DepositType);
+    if (Height != 0) WritePropertyNameAndValue(writer, "Height", Height);
+    WritePropertyNameAndValue(writer, "Coordinate", Coordinate);
+    if (SectorID) WritePropertyNameAndValue(writer, "SectorID", *SectorID);
+    if (!IsUnlocked) WritePropertyNameAndValue(writer, "IsUnlocked", false);
+    if (!IsRevealed) WritePropertyNameAndValue(writer, "IsRevealed", false);
+    if (IsRiver) {
+        WritePropertyNameAndValue(writer, "IsRiver", true);
+        WritePropertyNameAndValue(writer, "RiverFlow", RiverFlow);
+    }
+}
+
+void GridField::LoadFromJson(const JsonValue& json) {
+    Type = AsValueCast(json, "Type", EnumTileType::Grass);
+    DepositType = AsValueCast(json, "DepositType", EnumDeposit::None);
+    Height = AsValue(json, "Height", 0);
+    Coordinate = AsVector2Int(json, "Coordinate");
+    const int sector = AsValue(json, "SectorID", -1);
+    SectorID = sector >= 0 ? std::optional(sector) : std::nullopt;
+    IsUnlocked = AsValue(json, "IsUnlocked", true);
+    IsRevealed = AsValue(json, "IsRevealed", true);
+    IsRiver = AsValue(json, "IsRiver", false);
+    if (IsRiver) RiverFlow = AsValue<std::uint8_t>(json, "RiverFlow");
+}
+
+}  // namespace rz

@@ -1,0 +1,179 @@
+#include "core/resources/ResourceStorage.h"
+
+#include <algorithm>
+
+#include "core/save/SavegameManager.h"
+#include "foundation/json/JsonExtensions.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/base/Numbers.h"
+
+namespace rz {
+namespace {
+
+int Negated(int amount) {
+    return Saturate(-std::int64_t{amount});
+}
+
+void RecordCap(int cap) {
+    // Warehouses still come down while the managers are being destroyed.
+    if (cap == MAX_INT || !StatisticsManager::Instance()) return;
+    int& largest = StatisticsManager::Current()->LargestIslandStorage;
+    largest = std::max(largest, cap);
+}
+
+}  // namespace
+
+void ResourceStorage::InitResource(EnumResource resource, std::optional<int> cap, std::optional<int> balance) {
+    const auto index = static_cast<size_t>(resource);
+    if (index >= Resources.size()) throw Error("There is no resource {}", ToInt(resource));
+    if (HasResource(resource)) throw Error("The storage already has a slot for {}", EnumName(resource));
+
+    ResourceStorageItem& slot = Slots.emplace_back(resource, TrackBalance);
+    slot.Cap = cap.value_or(0);
+    slot.Balance = balance.value_or(0);
+    Resources[index] = static_cast<std::uint8_t>(Slots.size());
+    FillstateExtentCache.reset();
+    if (cap) RecordCap(*cap);
+}
+
+void ResourceStorage::ThrowNoSlot(EnumResource type) {
+    throw Error("The storage has no slot for {}", EnumName(type));
+}
+
+bool ResourceStorage::IsAnyStorageFull() const {
+    return std::ranges::any_of(Slots, &ResourceStorageItem::IsFull);
+}
+
+bool ResourceStorage::AreAllStoragesEmpty() const {
+    return std::ranges::all_of(Slots, &ResourceStorageItem::IsEmpty);
+}
+
+std::pair<float, float> ResourceStorage::FillStateExtent() const {
+    if (!FillstateExtentCache) {
+        float lowest = 1;
+        float highest = 0;
+        for (const ResourceStorageItem& slot : Slots) {
+            lowest = std::min(lowest, slot.FillState());
+            highest = std::max(highest, slot.FillState());
+        }
+        FillstateExtentCache = {lowest, highest};
+    }
+    return *FillstateExtentCache;
+}
+
+bool ResourceStorage::CanTransact(std::span<const ResourceItem> items, bool applyThreshold) const {
+    return std::ranges::all_of(
+        items, [&](ResourceItem item) { return CanTransact(item.Resource, item.Amount, applyThreshold); });
+}
+
+bool ResourceStorage::CanPay(std::span<const ResourceItem> items, bool applyThreshold) const {
+    return std::ranges::all_of(items, [&](ResourceItem item) { return CanPay(item, applyThreshold); });
+}
+
+int ResourceStorage::MissingAmountToPay(EnumResource type, int amount) const {
+    return std::max(0, Saturate(std::int64_t{amount} - Balance(type)));
+}
+
+void ResourceStorage::Transact(EnumResource type, int amount) {
+    ResourceStorageItem& slot = Slot(type);
+    if (amount == 0 || (amount > 0 ? slot.IsFull() : slot.IsEmpty())) return;
+    slot.Transact(amount);
+    StorageChanged(type);
+}
+
+void ResourceStorage::Transact(std::span<const ResourceItem> items) {
+    for (ResourceItem item : items) Transact(item.Resource, item.Amount);
+}
+
+void ResourceStorage::TransactAll(int amount) {
+    for (const ResourceStorageItem& slot : Slots) Transact(slot.Type, amount);
+}
+
+void ResourceStorage::Pay(EnumResource type, int amount) {
+    Transact(type, Negated(amount));
+}
+
+void ResourceStorage::Pay(std::span<const ResourceItem> items) {
+    for (ResourceItem item : items) Pay(item);
+}
+
+bool ResourceStorage::TryPay(EnumResource type, int amount, bool applyThreshold) {
+    if (!CanPay(type, amount, applyThreshold)) return false;
+    Pay(type, amount);
+    return true;
+}
+
+bool ResourceStorage::TryPay(std::span<const ResourceItem> items, bool applyThreshold) {
+    if (!CanPay(items, applyThreshold)) return false;
+    Pay(items);
+    return true;
+}
+
+bool ResourceStorage::PayPossible(EnumResource type, int amount, int& payedAmount, bool applyThreshold) {
+    payedAmount = std::min(amount, applyThreshold ? FreeBalance(type) : Balance(type));
+    Pay(type, payedAmount);
+    return payedAmount > 0;
+}
+
+void ResourceStorage::TrackFake(EnumResource type, int amount) {
+    ResourceStorageItem& slot = Slot(type);
+    slot.Track(amount);
+    slot.Track(Negated(amount));
+}
+
+void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
+    if (type == EnumResource::None) {
+        for (ResourceStorageItem& slot : Slots) ChangeSlotCap(slot, changedBy);
+    } else {
+        ChangeSlotCap(Slot(type), changedBy);
+    }
+    if (!Slots.empty()) RecordCap(Slots.front().Cap);
+}
+
+void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {
+    slot.ChangeCap(changedBy);
+    StorageChanged(slot.Type);
+}
+
+void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThreshold) {
+    if (type == EnumResource::None) {
+        for (ResourceStorageItem& slot : Slots) ChangeSlotThreshold(slot, newThreshold);
+    } else {
+        ChangeSlotThreshold(Slot(type), newThreshold);
+    }
+}
+
+void ResourceStorage::ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold) {
+    const int freeBefore = slot.FreeBalance();
+    slot.StockpileThreshold = newThreshold;
+    if (slot.FreeBalance() != freeBefore) StorageChanged(slot.Type);
+}
+
+void ResourceStorage::StorageChanged(EnumResource type) {
+    FillstateExtentCache.reset();
+    if (SavegameManager::IsLoadingGame) return;
+    OnStorageChanged.Raise();
+    OnSpecificStorageChanged.Invoke(type);
+}
+
+void ResourceStorage::WriteAsJson(JsonWriter& writer) const {
+    writer.WritePropertyName("Resources");
+    writer.WriteStartArray();
+    for (const ResourceStorageItem& slot : Slots) {
+        writer.WriteStartObject();
+        WritePropertyNameAndValue(writer, "key", slot.Type);
+        WritePropertyNameAndObject(writer, "value", slot);
+        writer.WriteEndObject();
+    }
+    writer.WriteEndArray();
+}
+
+void ResourceStorage::LoadFromJson(const JsonValue& json) {
+    FillstateExtentCache.reset();
+    for (const JsonValue& entry : json["Resources"].Items()) {
+        const auto type = RequiredValue<EnumResource>(entry, "key");
+        if (HasResource(type)) Slot(type).LoadFromJson(AsObject(entry, "value"));
+    }
+}
+
+}  // namespace rz

@@ -1,0 +1,213 @@
+#include "core/save/Savegame.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/save/SavegameManager.h"
+#include "foundation/text/TextOperations.h"
+
+namespace rz {
+namespace {
+
+/// File systems allow 255 bytes, of which a backup's stamp and a clone's number need some.
+constexpr size_t MAX_NAME_BYTES = 200;
+constexpr int MAX_NAME_DRAWS = 1000;
+constexpr int FIRST_CLONE_NUMBER = 2;
+constexpr int LAST_CLONE_NUMBER = 999;
+constexpr std::string_view NO_FREE_SLOTS = "No free savegame slots found!";
+
+FilePath InDataFolder(std::string_view name, std::string_view ending) {
+    return Files::DataFolder() / fmt::format("{}{}", name, ending);
+}
+
+/// The names that files or the current slot lay claim to.
+class TakenNames {
+public:
+    TakenNames() {
+        for (std::string_view extension : {Savegame::SaveFileExtension, Savegame::SaveFileTempExtension}) {
+            for (const FileInfo& file : Files::List(Files::DataFolder(), extension)) Names.push_back(file.Path.stem());
+        }
+        SavegameManager& manager = *SavegameManager::Instance();
+        if (manager.HasCurrentSavegame()) Names.push_back(manager.CurrentSavegame().Name);
+    }
+
+    [[nodiscard]] bool IsFree(std::string_view name) const {
+        return Savegame::IsNameUsable(name) && std::ranges::none_of(Names, [name](const std::string& taken) {
+                   return EqualsIgnoringCase(taken, name);
+               });
+    }
+
+private:
+    std::vector<std::string> Names;
+};
+
+/// "Harbour 12" becomes "Harbour".
+std::string_view WithoutNumber(std::string_view name) {
+    const size_t last = name.find_last_not_of("0123456789");
+    const bool endsInNumber = last != std::string_view::npos && last + 1 < name.size() && name[last] == ' ';
+    return endsInNumber ? name.substr(0, last) : name;
+}
+
+}  // namespace
+
+Savegame::Savegame() : Savegame(GenerateUnusedSavegameName()) {}
+
+Savegame::Savegame(std::string name) : Name(std::move(name)), NewName(Name) {
+    UpdateFromFileInfo();
+}
+
+Savegame::Savegame(const FileInfo& file) : Name(file.Path.stem()), NewName(Name) {
+    UpdateFromFileInfo(file);
+}
+
+FilePath Savegame::GetSavefileFilename() const {
+    return InDataFolder(Name, SaveFileExtension);
+}
+
+FilePath Savegame::GetSavefileTempFilename() const {
+    return InDataFolder(Name, SaveFileTempExtension);
+}
+
+FilePath Savegame::GetSavefileBackupFolder() const {
+    return InDataFolder(Name, " Backups");
+}
+
+void Savegame::UpdateFromFileInfo() {
+    if (FileExists()) UpdateFromFileInfo(Files::Info(GetSavefileFilename()));
+}
+
+void Savegame::UpdateFromFileInfo(const FileInfo& file) {
+    Size = file.Length;
+    LastWriteTime = file.LastWriteTime;
+}
+
+bool Savegame::IsCurrent() const {
+    SavegameManager& manager = *SavegameManager::Instance();
+    return manager.HasCurrentSavegame() && IsSame(manager.CurrentSavegame());
+}
+
+bool Savegame::IsSame(const Savegame& other) const {
+    return EqualsIgnoringCase(Name, other.Name);
+}
+
+void Savegame::ApplyTempfile() const {
+    if (TempFileExists()) Files::Move(GetSavefileTempFilename(), GetSavefileFilename());
+}
+
+Task<void> Savegame::ApplyTempfileStaged() const {
+    return Task<void>([from = GetSavefileTempFilename(), to = GetSavefileFilename()] { Files::Move(from, to); });
+}
+
+void Savegame::DeleteTempfile() const {
+    if (TempFileExists()) Files::Delete(GetSavefileTempFilename());
+}
+
+FilePath Savegame::GetOrCreateBackupFolder() const {
+    Files::CreateFolder(GetSavefileBackupFolder());
+    return GetSavefileBackupFolder();
+}
+
+FilePath Savegame::GetSavefileBackupFilename() const {
+    const FilePath folder = GetOrCreateBackupFolder();
+    for (DateTime stamp = DateTime::Now();; stamp = stamp.AddSeconds(1)) {
+        FilePath file =
+            folder / fmt::format("{}{}{}", Name, stamp.Format("_yy_MM_dd_HH_mm_ss"), SaveFileBackupExtension);
+        if (!Files::Exists(file)) return file;
+    }
+}
+
+void Savegame::BackupFiles() const {
+    for (const FilePath& file : {GetSavefileFilename(), GetSavefileTempFilename()}) {
+        if (Files::Exists(file)) Files::Copy(file, GetSavefileBackupFilename());
+    }
+}
+
+void Savegame::ShelveTempfile() const {
+    if (TempFileExists()) Files::Move(GetSavefileTempFilename(), GetSavefileBackupFilename());
+}
+
+void Savegame::RefreshBackups() {
+    Backups = Files::List(GetOrCreateBackupFolder(), SaveFileBackupExtension);
+    std::ranges::sort(Backups, std::greater(),
+                      [](const FileInfo& file) { return std::tie(file.LastWriteTime, file.Path); });
+}
+
+void Savegame::DeleteBackup(int index) {
+    Files::Delete(Backups.at(static_cast<size_t>(index)).Path);
+    Backups.erase(Backups.begin() + index);
+}
+
+void Savegame::DeleteBackups(int keep) {
+    for (int index = static_cast<int>(Backups.size()) - 1; index >= keep; --index) DeleteBackup(index);
+}
+
+void Savegame::Clone() const {
+    FilePath clone = FindFreeClone(Name);
+    if (FileExists()) Files::Copy(GetSavefileFilename(), clone);
+    if (TempFileExists()) Files::Copy(GetSavefileTempFilename(), clone.replace_extension(SaveFileTempExtension));
+}
+
+void Savegame::ApplyNewName() {
+    const std::string wanted = std::exchange(NewName, Name);
+    if (AnyFileExists() && IsNameFree(wanted)) Rename(wanted);
+}
+
+void Savegame::Rename(const std::string& newName) {
+    const Savegame former = *this;
+    const Savegame renamed(newName);
+    if (FileExists()) Files::Move(GetSavefileFilename(), renamed.GetSavefileFilename());
+    try {
+        if (TempFileExists()) Files::Move(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
+    } catch (const std::exception&) {
+        // Apart, the two files would be two slots.
+        if (renamed.FileExists()) Files::Move(renamed.GetSavefileFilename(), GetSavefileFilename());
+        throw;
+    }
+
+    // The game has moved. The next start must find it even if the backups cannot follow.
+    Name = NewName = newName;
+    if (former.IsCurrent()) SavegameManager::Instance()->SetCurrentSavegame(*this);
+
+    if (former.BackupDirectoryExists() && !BackupDirectoryExists())
+        Files::Move(former.GetSavefileBackupFolder(), GetSavefileBackupFolder());
+    RefreshBackups();
+}
+
+void Savegame::DeleteSaveGame() const {
+    if (IsCurrent()) return;
+    if (FileExists()) Files::Delete(GetSavefileFilename());
+    DeleteTempfile();
+}
+
+bool Savegame::IsNameUsable(std::string_view name) {
+    return !Trim(name).empty() && name.size() <= MAX_NAME_BYTES && SavegameManager::SanitizeFilename(name) == name;
+}
+
+bool Savegame::IsNameFree(std::string_view name) {
+    return TakenNames().IsFree(name);
+}
+
+FilePath Savegame::FindFreeClone(std::string_view name) {
+    // A file copied in by hand can have a name that the dialog would refuse.
+    std::string stem = SavegameManager::SanitizeFilename(WithoutNumber(name));
+    if (!IsNameUsable(fmt::format("{} {}", stem, LAST_CLONE_NUMBER))) stem = GenerateUnusedSavegameName();
+
+    const TakenNames taken;
+    for (int number = FIRST_CLONE_NUMBER; number <= LAST_CLONE_NUMBER; ++number) {
+        const std::string clone = fmt::format("{} {}", stem, number);
+        if (taken.IsFree(clone)) return InDataFolder(clone, SaveFileExtension);
+    }
+    throw Error(std::string(NO_FREE_SLOTS));
+}
+
+std::string Savegame::GenerateUnusedSavegameName() {
+    const TakenNames taken;
+    for (int draw = 0; draw < MAX_NAME_DRAWS; ++draw) {
+        std::string name =
+            SavegameManager::SanitizeFilename(SavegameManager::Instance()->SavegameNameGenerator.GenerateName());
+        if (taken.IsFree(name)) return name;
+    }
+    throw Error(std::string(NO_FREE_SLOTS));
+}
+
+}  // namespace rz

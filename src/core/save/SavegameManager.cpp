@@ -1,0 +1,142 @@
+#include "core/save/SavegameManager.h"
+
+#include "core/save/StagedSave.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view CURRENT_SLOT_PREFERENCE = "CurrentSavegame";
+
+}  // namespace
+
+SavegameManager::SavegameManager() = default;
+SavegameManager::~SavegameManager() = default;
+
+void SavegameManager::OnCreate() {
+    Singleton::OnCreate();
+    InvalidateGame();
+    SetPreserveTimeOnImportSavegame(_PreserveTimeOnImportSavegame);
+}
+
+void SavegameManager::OnStart() {
+    InstallCommands();
+    LoadLastGame();
+}
+
+void SavegameManager::OnFrame() {
+    for (std::unique_ptr<StagedSave>* save : {&RunningBackup, &RunningSave}) {
+        if (*save) (*save)->Advance();
+        if (*save && (*save)->HasEnded()) Conclude(*save);
+    }
+    UpdateDialogBindings();
+}
+
+void SavegameManager::OnDestroy() {
+    FinishRunningSaves();
+    InvalidateGame();
+    Singleton::OnDestroy();
+}
+
+const Savegame& SavegameManager::CurrentSavegame() {
+    if (!_CurrentSavegame) _CurrentSavegame = Savegame();
+    return *_CurrentSavegame;
+}
+
+void SavegameManager::SetCurrentSavegame(Savegame savegame) {
+    _CurrentSavegame = std::move(savegame);
+    Preferences::SetString(CURRENT_SLOT_PREFERENCE, _CurrentSavegame->Name);
+    Preferences::Save();
+}
+
+void SavegameManager::LoadLastGame() {
+    const std::string name = Preferences::GetString(CURRENT_SLOT_PREFERENCE);
+    InvalidateGame();
+    SetCurrentSavegame(name.empty() ? Savegame() : Savegame(name));
+    LoadSavegameAsync();
+}
+
+void SavegameManager::InvalidateGame() {
+    IsSaveFileValid = false;
+    _gameSavePending = false;
+    ++DeferredSaveRequest;
+}
+
+void SavegameManager::SaveGameDeferred(float delay) {
+    _gameSavePending = true;
+    StartRoutine(WaitAndSave(delay, ++DeferredSaveRequest));
+}
+
+Routine SavegameManager::WaitAndSave(float delay, int request) {
+    co_await EndOfFrame();
+    co_await FrameSeconds(delay);
+    co_await EndOfFrame();
+    if (request != DeferredSaveRequest) co_return;
+    _gameSavePending = false;
+    SaveGameAsync();
+}
+
+void SavegameManager::SaveGameAsync() {
+    if (CanSave()) SaveGameToFileStaged(false);
+}
+
+void SavegameManager::BackupGameAsync() {
+    // Backups share one staging file.
+    Conclude(RunningBackup);
+    if (IsSaveFileValid) SaveGameToFileStaged(true);
+}
+
+void SavegameManager::SaveGameToFileStaged(bool saveBackup) {
+    (saveBackup ? RunningBackup : RunningSave) = std::make_unique<StagedSave>(*this, CurrentSavegame(), saveBackup);
+    IsSavingGame = RunningSave != nullptr;
+}
+
+bool SavegameManager::Conclude(std::unique_ptr<StagedSave>& save) {
+    if (!save) return true;
+    save->Finish();
+    const bool hasFailed = save->HasFailed();
+    save.reset();
+    IsSavingGame = RunningSave != nullptr;
+    if (hasFailed) InvalidateGame();
+    return !hasFailed;
+}
+
+bool SavegameManager::FinishRunningSaves() {
+    const bool isBackedUp = Conclude(RunningBackup);
+    return Conclude(RunningSave) && isBackedUp;
+}
+
+bool SavegameManager::SaveGame() {
+    FinishRunningSaves();
+    if (!CanSave()) return false;
+
+    const ScopedValue saving(IsSavingGame, true);
+    const Savegame& slot = CurrentSavegame();
+    bool isWritten = false;
+    try {
+        WriteToTextFile(*this, slot.GetSavefileTempFilename());
+        isWritten = true;
+        slot.ApplyTempfile();
+        return true;
+    } catch (const std::exception& failure) {
+        InvalidateGame();
+        Log::Error("Error on saving game!");
+        Log::Exception(failure);
+    }
+    // A staging file that is whole is the newest copy of the game, and the next load takes it.
+    if (!isWritten) Log::Guard([&] { slot.DeleteTempfile(); });
+    return false;
+}
+
+bool SavegameManager::SecureCurrentGame() {
+    if (!FinishRunningSaves()) return false;
+    if (!IsSaveFileValid) {
+        CurrentSavegame().BackupFiles();
+        return true;
+    }
+    BackupGameAsync();
+    return FinishRunningSaves();
+}
+
+}  // namespace rz

@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "core/clock/GameTimeManager.h"
+#include "core/save/LoadingManager.h"
+#include "core/save/SavegameManager.h"
+#include "foundation/Helper.h"
+#include "foundation/text/TextOperations.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/system/Services.h"
+#include "world/map/MapManager.h"
+
+namespace rz {
+namespace {
+
+/// Whether the file is the one that stands for its slot in the list.
+bool IsMainFileOfSlot(const FileInfo& file) {
+    const Savegame slot(file);
+    const std::string extension = file.Path.extension();
+    if (EqualsIgnoringCase(extension, Savegame::SaveFileExtension)) return slot.FileExists();
+    return EqualsIgnoringCase(extension, Savegame::SaveFileTempExtension) && !slot.FileExists() &&
+           slot.TempFileExists();
+}
+
+}  // namespace
+
+std::string SavegameManager::SanitizeFilename(std::string_view filename) {
+    constexpr std::string_view REFUSED = "|\\?*<\":>/'";
+    std::string sanitized(filename);
+    std::erase_if(sanitized, [&](char byte) {
+        return static_cast<unsigned char>(byte) < ' ' || REFUSED.find(byte) != std::string_view::npos;
+    });
+    return sanitized;
+}
+
+void SavegameManager::RefreshSavegames() {
+    if (ShownBackupsOf) {
+        ShownBackupsOf->RefreshBackups();
+        return;
+    }
+
+    Savegame current(CurrentSavegame().Name);
+    Savegames.clear();
+    for (const FileInfo& file : Files::List(Files::DataFolder())) {
+        if (!IsMainFileOfSlot(file)) continue;
+        if (Savegame slot(file); slot.IsSame(current)) {
+            current.UpdateFromFileInfo(file);
+        } else {
+            Savegames.push_back(std::move(slot));
+        }
+    }
+    Savegames.push_back(std::move(current));
+
+    for (Savegame& slot : Savegames) slot.RefreshBackups();
+    std::ranges::stable_sort(Savegames, std::greater(), &Savegame::LastWriteTime);
+}
+
+void SavegameManager::LoadBackup(const Savegame& savegame, const FilePath& backup) {
+    if (_IsSwitchingGame || !Files::Exists(backup) || !FinishRunningSaves()) return;
+    if (IsSaveFileValid && !SaveGame()) return;
+    if (!SecureCurrentGame()) return;
+    if (!savegame.IsCurrent()) savegame.BackupFiles();
+
+    // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored game.
+    savegame.DeleteTempfile();
+    Files::Copy(backup, savegame.GetSavefileFilename());
+
+    GameTimeManager::Instance()->GoOffline();
+    InvalidateGame();
+    SetCurrentSavegame(savegame);
+    LoadSavegameAsync();
+}
+
+void SavegameManager::ShowImportSaveGamePrompt(bool saveToNewSlot) {
+    Services::Current().Picker->PickFile([manager = Handle(this), saveToNewSlot](std::optional<FilePath> picked) {
+        if (manager && picked) manager->ImportSaveGame(*picked, saveToNewSlot);
+    });
+}
+
+void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlot) {
+    if (!Files::Exists(filename)) return;
+    if (saveToNewSlot) {
+        ImportIntoNewSlot(filename);
+    } else if (IsSaveFileValid && !_IsSwitchingGame) {
+        StartRoutine(ImportOverCurrentGame(filename));
+    }
+}
+
+void SavegameManager::ImportIntoNewSlot(const FilePath& filename) {
+    std::string name = SanitizeFilename(filename.stem().string());
+    if (!Savegame::IsNameUsable(name)) name = Savegame::GenerateUnusedSavegameName();
+    Files::Copy(filename,
+                Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name));
+    RefreshSavegames();
+}
+
+Routine SavegameManager::ImportOverCurrentGame(FilePath filename) {
+    if (!SaveGame() || !SecureCurrentGame()) co_return;
+    {
+        // As the ".tmp" file the import replaces the game only if it loads. Otherwise the save above comes back.
+        const ScopedValue switching(_IsSwitchingGame, true);
+        Files::Copy(filename, CurrentSavegame().GetSavefileTempFilename());
+        GameTimeManager::Instance()->GoOffline();
+        InvalidateGame();
+        co_await LoadGame();
+    }
+    if (IsSaveFileValid) MapManager::Instance()->UpdateSectorClouds();
+    if (_PreserveTimeOnImportSavegame) GameTimeManager::Instance()->ResetOfflineTime();
+    LoadingManager::Instance()->GoOnline();
+}
+
+void SavegameManager::SendSaveGame(const FilePath& fullname, const std::string& subject, const std::string& body) {
+    FinishRunningSaves();
+    Services::Current().Sharing->Share(fullname, subject, body);
+}
+
+void SavegameManager::SendSaveGame(const Savegame& savegame, const std::string& subject, const std::string& body) {
+    SendSaveGame(savegame.GetSavefileFilename(), subject, body);
+}
+
+void SavegameManager::SendSaveGame(const std::string& subject, const std::string& body) {
+    SendSaveGame(CurrentSavegame(), subject, body);
+}
+
+void SavegameManager::OpenSavegameFolder() {
+    OpenSavegameFolder(Files::DataFolder());
+}
+
+void SavegameManager::OpenSavegameFolder(const FilePath& path) {
+    Helper::OpenExplorer((Files::Exists(path) ? path.parent_path() : path).string());
+}
+
+}  // namespace rz
