@@ -100,8 +100,9 @@ void MainScene::Author(SceneObject& managers, const ContentSources& content) {
     AssembleEconomy(managers);
     AssembleWorld(managers);
     AssembleMilitary(managers);
-    AssembleMeta(managers);
     AssembleInterface(managers);
+    // After the screens, one of which is the statistics picture.
+    AssembleMeta(managers);
 }
 
 void MainScene::OnDestroy() {

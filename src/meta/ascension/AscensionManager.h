@@ -69,7 +69,7 @@ public:
     }
     [[nodiscard]] bool IronmanChallengeSelected() const;
     [[nodiscard]] int UsedReputation() const;
-    [[nodiscard]] int UnusedReputation() const { return Reputation - UsedReputation(); }
+    [[nodiscard]] int UnusedReputation() const;
     [[nodiscard]] bool HasUnusedReputation() const;
     [[nodiscard]] bool CanPay(const CustodianData& custodian) const { return UnusedReputation() >= custodian.Cost; }
 
@@ -104,7 +104,7 @@ private:
 
     void UpdateCustodianTab(LiveBindingNode& node);
     void UpdateChallengeTab(LiveBindingNode& node);
-    void UpdateChallengeRow(LiveBindingNode& row, const ChallengeData& challenge);
+    void UpdateChallengeRow(LiveBindingNode& row, const ChallengeData& record);
     void UpdatePalaceRewards(LiveBindingNode& node) const;
     void UpdateIronmanHint(LiveBindingNode& node) const;
     void UpdateWarnings(LiveBindingNode& node) const;

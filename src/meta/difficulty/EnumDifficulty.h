@@ -4,7 +4,7 @@
 
 namespace rz {
 
-class Sprite;
+struct Sprite;
 
 /// The presets from easiest to hardest, then Custom. The statistics compare them by value.
 RZ_ENUM(EnumDifficulty, None = 0, Easy = 1, Medium = 2, Hard = 3, VeryHard = 4, Custom = 5);

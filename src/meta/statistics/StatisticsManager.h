@@ -5,6 +5,7 @@
 #include "foundation/Singleton.h"
 #include "meta/statistics/EnumStatistic.h"
 #include "meta/statistics/GameStatistics.h"
+#include "platform/base/Geometry.h"
 #include "platform/scene/Routine.h"
 
 namespace rz {
@@ -20,6 +21,8 @@ public:
     GameStatistics CurrentStatistics;
     /// Authored: the panel that is on only while the picture is taken.
     SceneObject* ExportCanvas = nullptr;
+    /// Authored: the size of the picture, in pixels.
+    Vec2i ExportTexture;
     /// The index into the history that the dialog shows; -1 for the running playthrough.
     int SelectedStatistic = -1;
 

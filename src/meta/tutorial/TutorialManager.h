@@ -117,6 +117,7 @@ private:
     [[nodiscard]] bool IsStepSheetCovered() const;
     void SetStep(EnumTutorialStep step);
     void RequestSave() const;
+    static void Play(const SoundClip* clip);
     void HideSheet();
     void TriggerIntros();
     void ScheduleIntro(EnumTutorialIntro intro);

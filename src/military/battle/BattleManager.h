@@ -104,13 +104,17 @@ public:
 private:
     /// The next refresh lowers this to what can be bribed.
     static constexpr int AS_MANY_AS_POSSIBLE = 100000;
+    /// What each encouraging unit takes off a siege.
+    static constexpr int ENCOURAGE_SECONDS = 60;
 
     /// Barracks, routes and portals keep taking idle units while the dialog is open.
     void LimitAssignmentToIdleUnits();
     /// How many more units of the selected kind, fighters or supporters, the attack has room for.
     [[nodiscard]] int RoomForSelectedUnit() const;
     [[nodiscard]] int AssignedDuration() const;
-    [[nodiscard]] int MaxUnitsToBribe() const;
+    [[nodiscard]] int BribesLeft(const EnemyCamp& camp) const;
+    /// The text key of the reason why the selected type cannot be bribed, or null if it can.
+    [[nodiscard]] const char* BribeRefusal() const;
     void BribeSelectedUnit();
 
     void UpdateResultView(LiveBindingNode& node);

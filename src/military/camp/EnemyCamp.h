@@ -50,6 +50,8 @@ public:
     [[nodiscard]] int LootedCoins() const;
     [[nodiscard]] std::vector<ResourceItem> Loot() const;
     void UpdateLootValue();
+    /// Books the cartography that killed or bribed enemies give up, with the custodians' bonus.
+    static void GainCartography(int amount);
 
     void StartSiege(rz::BattleResult battleResult);
     /// Ends a lost siege: the camp keeps its survivors.

@@ -22,6 +22,8 @@ public:
     bool OnExecute() override;
     void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler) override;
     void WakeUp() override;
+
+protected:
     void SubscribeToWakeUpEvents() override;
     void UnsubscribeFromWakeUpEvents() override;
 

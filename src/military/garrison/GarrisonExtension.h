@@ -14,6 +14,10 @@ public:
 
     void ReadyInGrid(GridField* field) override;
     void RemoveFromGrid(GridField* field) override;
+
+private:
+    /// An ascension changes the custodians while the old islands still stand.
+    int _GrantedSpace = 0;
 };
 
 }  // namespace rz

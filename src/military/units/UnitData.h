@@ -13,12 +13,13 @@
 #include "military/units/CampRequirement.h"
 #include "military/units/EnumAttackStage.h"
 #include "military/units/EnumUnit.h"
+#include "platform/base/Numbers.h"
 
 namespace rz {
 
 class GameEntityData;
 class LiveBindingNode;
-class Sprite;
+struct Sprite;
 
 /// The authored record of a kind of soldier, orc or boss.
 class UnitData final : public ListWithDictionaryItemAsset<EnumUnit> {
@@ -91,6 +92,8 @@ public:
 
     [[nodiscard]] EnumUnit Identifier() const { return Key; }
     [[nodiscard]] int MaxDamage() const { return 2 * MinDamage; }
+    /// What that many units weigh in a camp's budget and in the length of a siege.
+    [[nodiscard]] int Strength(int count) const { return Saturate(std::int64_t{count} * CampCost); }
     [[nodiscard]] bool HasAttack() const { return FirstStrike || NormalStrike || LastStrike; }
     [[nodiscard]] bool AttacksAt(EnumAttackStage stage) const;
 

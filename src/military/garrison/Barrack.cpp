@@ -1,0 +1,70 @@
+#include "military/garrison/Barrack.h"
+
+#include <algorithm>
+
+#include "core/islands/Island.h"
+#include "core/resources/GlobalResourceManager.h"
+#include "core/resources/InternalStorage.h"
+#include "meta/ascension/AscensionManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "military/units/UnitData.h"
+#include "military/units/UnitStorage.h"
+#include "ui/indicators/IndicatorHandler.h"
+
+namespace rz {
+
+int Barrack::ConsumedUnitCount() const {
+    const int cost = EnumUnitExtension::Data(ProducedUnit)->MilitaCost;
+    return AscensionManager::Has(EnumChallenge::Reinforcements) ? std::max(1, cost / 2) : cost;
+}
+
+bool Barrack::CanProduce() const {
+    return InternalStorage()->InputResources.CanPay(ConsumedResource) &&
+           Island()->Units->IdleUnits(ConsumedUnit) >= ConsumedUnitCount();
+}
+
+bool Barrack::IslandHasFreeSpace() const {
+    return Island()->Units->CanTransact(ProducedUnit, ProducedUnitCount);
+}
+
+bool Barrack::OnExecute() {
+    const bool isFull = !IslandHasFreeSpace();
+    const bool lacksInputs = !isFull && !CanProduce();
+    ShowObstacles(lacksInputs, isFull);
+    if (isFull || lacksInputs) return false;
+
+    InternalStorage()->InputResources.Pay(ConsumedResource);
+    UnitStorage& garrison = *Island()->Units;
+    garrison.Transact(ConsumedUnit, -ConsumedUnitCount());
+    garrison.Transact(ProducedUnit, ProducedUnitCount);
+    StatisticsManager::Current()->TrainedUnits.Inc(ProducedUnit, ProducedUnitCount);
+    return true;
+}
+
+void Barrack::WakeUp() {
+    GameTimeComponent::WakeUp();
+    if (IndicatorHandler && IsReadyInGrid()) ShowObstacles(!CanProduce(), !IslandHasFreeSpace());
+}
+
+void Barrack::ShowObstacles(bool resourcesMissing, bool storageFull) {
+    if (!IndicatorHandler) return;
+    IndicatorHandler->Indicate(EnumIndicator::ResourcesMissing, resourcesMissing);
+    IndicatorHandler->Indicate(EnumIndicator::StorageFull, storageFull);
+}
+
+void Barrack::SubscribeToWakeUpEvents() {
+    GameTimeComponent::SubscribeToWakeUpEvents();
+    InternalStorage()->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
+    // Nothing is paid from the global storage, but its steady changes are what lets a blocked barracks try again.
+    GlobalResourceManager::GlobalStorage.OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
+    Island()->Units->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
+}
+
+void Barrack::UnsubscribeFromWakeUpEvents() {
+    GameTimeComponent::UnsubscribeFromWakeUpEvents();
+    InternalStorage()->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
+    GlobalResourceManager::GlobalStorage.OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
+    Island()->Units->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
+}
+
+}  // namespace rz
