@@ -26,6 +26,9 @@ struct AnyItem {
         : Resource(item.Resource), Unit(item.Unit), Ship(item.Ship), Amount(amount) {}
 
     friend bool operator==(const AnyItem&, const AnyItem&) = default;
+    [[nodiscard]] std::size_t GetHashCode() const {
+        return static_cast<std::size_t>(ToInt(Resource) ^ ToInt(Unit) << 8 ^ ToInt(Ship) << 16 ^ Amount << 20);
+    }
 
     /// Whether `a` sorts before `b`: by kind, then by the value's number. Amounts take no part.
     static bool TypeComparer(const AnyItem& a, const AnyItem& b);

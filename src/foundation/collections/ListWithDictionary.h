@@ -41,6 +41,9 @@ public:
     /// The record, or null.
     const Record* Find(KeyView key) const { return Dictionary().GetValueOrDefault(key); }
 
+    /// For completing a record while the scene is assembled; once the game runs, records do not change.
+    Record& Edit(KeyView key) { return const_cast<Record&>(*(*this)[key]); }
+
     void Clear() {
         List.clear();
         _Dictionary.reset();

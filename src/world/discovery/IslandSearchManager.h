@@ -99,6 +99,9 @@ private:
     [[nodiscard]] int Width() const { return Shape().MapSize.x; }
     [[nodiscard]] int HighestKontorLevel() const;
 
+    /// A count from 0 on. `stepPrice(n)` is the cost of going from n to n + 1, and the refund of coming back.
+    void DefineCounter(IslandParameter& parameter, int MapGeneratorSettings::*count,
+                       const std::function<int(int)>& stepPrice);
     void DefineIslandSize();
     void DefineMountains();
     void DefineRivers();

@@ -18,6 +18,8 @@ class GameEntityData;
 class MapGeneratorSettings final : public IJsonSerializableObject {
 public:
     static constexpr int STARTING_ISLAND_SIZE = 22;
+    /// Of starting islands and special islands.
+    static constexpr int STARTING_SECTOR_SIZE = 3;
 
     RandomState MapGenerationRandomState;
     /// Installed whenever the island is drawn, so that its decoration never changes.

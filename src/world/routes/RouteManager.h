@@ -87,6 +87,7 @@ private:
     void CountRoutes() const;
 
     void UpdateRouteList(LiveBindingNode& node);
+    void UpdateShownRoutes(LiveBindingNode& node);
     void UpdateFilterItems(LiveBindingNode& node);
     void SelectRoutesTab(EnumRoutesTab tab);
 
@@ -96,6 +97,7 @@ private:
     void AddWaypoint(Route& route, Island* island);
     void UpdateWaypointLiveBindings(LiveBindingNode& node, RouteWaypoint& waypoint);
     void UpdateWaypointControls(LiveBindingNode& node, RouteWaypoint& waypoint);
+    void UpdateWaypointTabContent(LiveBindingNode& node, RouteWaypoint& waypoint);
     void UpdateSimpleRouteLivebindings(LiveBindingNode& node, Route& route);
     void UpdateSimpleStop(LiveBindingNode& node, RouteWaypoint& stop, bool& isOpen, std::string_view promptKey);
     void UpdateSimpleGood(LiveBindingNode& node, Route& route);

@@ -189,7 +189,9 @@ private:
     void ChangeRoute(rz::Route* route);
     /// Makes the waypoint after this one the current one. Returns false when the ship has left its route instead.
     bool AdvanceFrom(const RouteWaypoint* waypoint);
+    /// Returns whether cargo of the orders is left on board.
     bool RunUnloadOrders(const RouteWaypoint& waypoint);
+    /// Returns whether there is room for more cargo of the orders.
     bool RunLoadOrders(const RouteWaypoint& waypoint);
     void UpdateRouteBindings(LiveBindingNode& node);
     void UpdateTravelBindings(LiveBindingNode& node);

@@ -85,8 +85,7 @@ private:
     void Deselect(const Ship* ship);
 
     void UpdateTravelTab(LiveBindingNode& node, Ship& ship);
-    void UpdateStorageTab(LiveBindingNode& node, Ship& ship);
-    void UpdateUnitsTab(LiveBindingNode& node, Ship& ship);
+    void UpdateLoadingTab(LiveBindingNode& node, Ship& ship);
     void SendShip(Ship& ship, Island* island);
 };
 

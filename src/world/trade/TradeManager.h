@@ -69,6 +69,8 @@ private:
 
     /// The most trades that the limit, the funds and the room allow now.
     [[nodiscard]] static int PossibleVolume(const Trade& trade, const TradeOffer& offer);
+    /// How many of the coming refreshes leave the ship offers as they are.
+    [[nodiscard]] int RefreshesThatSpareShips() const;
     void NotifyOfRefresh() const;
 
     void UpdateCollapsedOffers(LiveBindingNode& node, const Trade& trade);

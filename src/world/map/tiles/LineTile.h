@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "foundation/Line2D.h"
+#include "foundation/math/Line2D.h"
 #include "world/map/tiles/EnumLineTileType.h"
 #include "world/map/tiles/TileWithMaskBase.h"
 

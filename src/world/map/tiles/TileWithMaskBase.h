@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/Tile.h"
@@ -29,6 +30,10 @@ public:
     [[nodiscard]] const rz::Sprite* GetSprite(int mask) const;
     /// Puts a sprite at the place in `Sprites` that a final mask selects. Throws for a mask that selects none.
     void SetSprite(int mask, const rz::Sprite* sprite);
+
+protected:
+    /// The position of a mask in the mapping of a subclass.
+    [[nodiscard]] static std::optional<int> FindMask(std::span<const int> mapping, int mask);
 };
 
 }  // namespace rz
