@@ -74,8 +74,7 @@ private:
             return Choice(text.substr(0, question), text.substr(question + 3), isWhole);
         if (text.starts_with('@')) return Translation(text.substr(1));
         if (text.starts_with('*')) return Constant(_Site.Builder.Read(text.substr(1)).AsGlyph());
-        if (text.starts_with('#'))
-            return [&node = Read(text.substr(1), Kind::Int)] { return std::to_string(node->LastIntValue.value_or(0)); };
+        if (text.starts_with('#')) return WholeNumber(text.substr(1));
         if (text.starts_with('%')) {
             return [&node = Read(text.substr(1), Kind::Float)] {
                 return Helper::Percentage(node->LastFloatValue.value_or(0));
@@ -83,11 +82,21 @@ private:
         }
         if (const size_t colon = text.find(':'); colon != text.npos) {
             return [&node = Read(text.substr(0, colon), Kind::Float), format = std::string(text.substr(colon + 1))] {
-                return FormatValue(node->LastFloatValue.value_or(0), format);
+                const float number = node->LastFloatValue.value_or(0);
+                return format == "raw" ? fmt::to_string(number) : FormatValue(number, format);
             };
         }
         return
             [&node = Read(text, Kind::Text)] { return Helper::ParseUnicodeChars(node->LastStringValue.value_or("")); };
+    }
+
+    Piece WholeNumber(std::string_view text) {
+        const size_t colon = text.find(':');
+        const std::string format(colon == text.npos ? "" : text.substr(colon + 1));
+        return [&node = Read(text.substr(0, colon), Kind::Int), format] {
+            const int number = node->LastIntValue.value_or(0);
+            return format == "short" ? Helper::IntToTextWithUnits(number) : FormatValue(number, format);
+        };
     }
 
     Piece Choice(std::string_view condition, std::string_view branches, bool isWhole) {

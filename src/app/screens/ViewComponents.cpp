@@ -49,6 +49,12 @@ ScreenRegistry::Action Rewind(BuildSite& site, const std::vector<std::string_vie
     };
 }
 
+ScreenRegistry::Action Relock(BuildSite& site, const std::vector<std::string_view>& /*arguments*/) {
+    return [&sender = site.Object] {
+        Required(sender.FindUpwards<ButtonGuard>(), "lock around the button").SetLocked(true);
+    };
+}
+
 }  // namespace
 
 void RegisterViewComponents(ScreenRegistry& registry) {
@@ -67,6 +73,7 @@ void RegisterViewComponents(ScreenRegistry& registry) {
         site.Object.AddComponent<TranslationFloatHelper>().Value = site.Builder.Read(part.Require("value")).AsFloat();
     };
     registry.Directives.emplace_back("open-at", OpenAt);
+    registry.Actions["relock"] = Relock;
     registry.Actions["rewind"] = Rewind;
 }
 

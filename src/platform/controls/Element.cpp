@@ -90,7 +90,7 @@ std::span<Element* const> Element::Children() {
 }
 
 Vec2 Element::Offset() const {
-    const Vec2 position = Object().LocalPosition;
+    const Vec2 position = Object().LocalPosition * Spread;
     if (FollowsWorld) return Canvas()->WorldToCanvas(position) + _Corner - _Size * 0.5f;
     const Element* parent = Parent();
     const Vec2 scrolled = parent && parent->_Scroll ? parent->_Scroll->Offset() : Vec2{};

@@ -22,6 +22,8 @@ class Element final : public Component {
 public:
     /// The local position is a point of the world, and the element is centred where the main camera shows that point.
     bool FollowsWorld = false;
+    /// Multiplies the local position, to fit places that the game works out to the room there is.
+    float Spread = 1;
     /// Presses on this element do not reach what lies behind it. Controls always block.
     bool BlocksPointer = false;
     /// Neither this element nor anything in it notices the pointer.

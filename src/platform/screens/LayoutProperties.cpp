@@ -125,6 +125,7 @@ void RegisterLayoutProperties(ScreenRegistry& registry) {
     add("anchor-top", [](SceneObject& o, Value v) { Rules(o).AnchorMax.y = v.AsFloat(); });
     add("x", [](SceneObject& o, Value v) { o.LocalPosition.x = v.AsFloat(); });
     add("y", [](SceneObject& o, Value v) { o.LocalPosition.y = v.AsFloat(); });
+    add("spread", [](SceneObject& o, Value v) { o.Require<Element>().Spread = v.AsFloat(); });
     add("in-world", SetInWorld);
     add("clip", [](SceneObject& o, Value v) { o.Require<Element>().ClipsChildren = v.AsBool(); });
     add("reference", [](SceneObject& o, Value v) { o.Require<Canvas>().SetReferenceResolution(v.AsPair()); });

@@ -37,6 +37,21 @@ private:
     bool _HasStarted = false;
 };
 
+class ActionOnHide final : public Component {
+public:
+    explicit ActionOnHide(Action action) : _Action(std::move(action)) {}
+
+private:
+    void OnStart() override { _HasStarted = true; }
+    void OnDisable() override {
+        // Being destroyed is not being hidden.
+        if (_HasStarted && !Object().IsActiveInTree()) _Action();
+    }
+
+    Action _Action;
+    bool _HasStarted = false;
+};
+
 /// Actions are separated by semicolons; each is a name and its arguments.
 Action ReadActions(BuildSite& site, std::string_view text) {
     std::vector<Action> actions;
@@ -72,6 +87,9 @@ void RegisterActions(ScreenRegistry& registry) {
             if (before) before(button);
             action();
         });
+    });
+    registry.Directives.emplace_back("on-hide", [](BuildSite& site, const ScreenAttribute& attribute) {
+        site.Object.AddComponent<ActionOnHide>(ReadActions(site, attribute.Value));
     });
     registry.Directives.emplace_back("on-show", [](BuildSite& site, const ScreenAttribute& attribute) {
         site.Object.AddComponent<ActionOnShow>(ReadActions(site, attribute.Value));

@@ -12,21 +12,33 @@ namespace {
 /// Deeper than any real screen, so only a definition that contains itself gets here.
 constexpr int MAX_DEPTH = 100;
 
-/// Replaces each $name or $(name). The value then counts as written where the parameter was given.
+/// The parameter's value, or its number times a factor written after a star.
+std::string Scaled(const ScreenAttribute& parameter, std::string_view factorText, const ScreenPlace& place) {
+    if (factorText.empty()) return parameter.Value;
+    const auto number = ParseNumber<float>(parameter.Value), factor = ParseNumber<float>(factorText.substr(1));
+    if (!number || !factor || factorText[0] != '*')
+        place.Fail(fmt::format("cannot work out {}{}", parameter.Value, factorText));
+    return fmt::to_string(*number * *factor);
+}
+
+/// Replaces each $name, $(name) or $(name*factor). The value then counts as written where the parameter was given.
 ScreenAttribute Substitute(ScreenAttribute attribute, const ScreenNode& parameters) {
     std::string& value = attribute.Value;
     const ScreenPlace written = attribute.Place;
     for (size_t at = value.find('$'); at != value.npos; at = value.find('$', at)) {
         const bool isBracketed = value[at + 1] == '(';
         const size_t first = at + (isBracketed ? 2 : 1);
-        size_t end = first;
-        while (std::isalnum(static_cast<unsigned char>(value[end]))) ++end;
-        const std::string name = value.substr(first, end - first);
+        size_t nameEnd = first;
+        while (std::isalnum(static_cast<unsigned char>(value[nameEnd]))) ++nameEnd;
+        const size_t end = isBracketed ? value.find(')', first) : nameEnd;
+        if (end == value.npos) written.Fail("a bracket is not closed");
+        const std::string name = value.substr(first, nameEnd - first);
         const ScreenAttribute* parameter = parameters.Find(name);
         if (!parameter) written.Fail(fmt::format("there is no parameter '{}'", name));
-        value.replace(at, end - at + (isBracketed ? 1 : 0), parameter->Value);
+        const std::string replacement = Scaled(*parameter, value.substr(nameEnd, end - nameEnd), written);
+        value.replace(at, end - at + (isBracketed ? 1 : 0), replacement);
         attribute.Place = parameter->Place;
-        at += parameter->Value.size();
+        at += replacement.size();
     }
     return attribute;
 }
@@ -61,7 +73,7 @@ ScreenNode ScreenExpander::Expand(std::string_view screen) {
     return std::move(nodes[0]);
 }
 
-void ScreenExpander::Expand(const ScreenNode& written, const Use& use, Nodes& out) {
+void ScreenExpander::Expand(const ScreenNode& written, const Use& use, Nodes& out, const Attributes& forwarded) {
     const ScopedValue depth(_Depth, _Depth + 1);
     if (_Depth > MAX_DEPTH) written.Place.Fail("this contains itself");
     ScreenNode node = Resolve(written, use);
@@ -70,6 +82,8 @@ void ScreenExpander::Expand(const ScreenNode& written, const Use& use, Nodes& ou
         const ScreenPlace place = style->Place;
         ApplyStyles(node, node.Take("style"), place);
     }
+
+    for (const ScreenAttribute& attribute : forwarded) Forward(attribute, node);
 
     if (node.Kind == "Include") return Include(std::move(node), out);
     if (node.Kind == "For") return Repeat(written, node, use, out);
@@ -104,7 +118,7 @@ void ScreenExpander::Instantiate(const ScreenNode& definition, ScreenNode node, 
         };
         if (!offers(offers, definition)) given.Place.Fail(fmt::format("<{}> has no slot for this", node.Kind));
     }
-    std::vector<ScreenAttribute> forwarded;
+    Attributes forwarded;
     for (ScreenAttribute& attribute : node.Attributes) {
         if (use.Parameters.Find(attribute.Name)) {
             use.Parameters.Set(std::move(attribute));
@@ -112,11 +126,7 @@ void ScreenExpander::Instantiate(const ScreenNode& definition, ScreenNode node, 
             forwarded.push_back(std::move(attribute));
         }
     }
-    const size_t before = out.size();
-    ExpandChildren(definition, use, out);
-    for (size_t i = before; i < out.size(); ++i) {
-        for (const ScreenAttribute& attribute : forwarded) Forward(attribute, out[i]);
-    }
+    Expand(definition.Children.front(), use, out, forwarded);
 }
 
 void ScreenExpander::Include(ScreenNode node, Nodes& out) {

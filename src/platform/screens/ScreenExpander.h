@@ -15,6 +15,7 @@ public:
     [[nodiscard]] ScreenNode Expand(std::string_view screen);
 
 private:
+    using Attributes = std::vector<ScreenAttribute>;
     using Nodes = std::vector<ScreenNode>;
 
     /// What one use of a template gave it.
@@ -23,7 +24,8 @@ private:
         Nodes Content;
     };
 
-    void Expand(const ScreenNode& written, const Use& use, Nodes& out);
+    /// `forwarded` is what the use of a template passes on to its top element, which may be a template in turn.
+    void Expand(const ScreenNode& written, const Use& use, Nodes& out, const Attributes& forwarded = {});
     void ExpandChildren(const ScreenNode& written, const Use& use, Nodes& out);
     void Instantiate(const ScreenNode& definition, ScreenNode node, Nodes& out);
     void Include(ScreenNode node, Nodes& out);
