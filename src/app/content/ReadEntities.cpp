@@ -3,6 +3,7 @@
 #include "core/content/GameEntityData.h"
 #include "core/content/PopulationTierData.h"
 #include "core/entities/GameEntityPrefabManager.h"
+#include "platform/graphics/Sprites.h"
 
 namespace rz {
 namespace {
@@ -45,6 +46,8 @@ void ReadEntity(FieldReader& fields, GameEntityData& entity, const RecordIndex& 
     entity.OrcIcon = picture.Orc;
 
     RZ_READ(fields, entity, Type);
+    // A crop is previewed as it will stand when ripe.
+    if (entity.IsCrop()) entity.BuildingPreview = Sprites::Get("crop/" + entity.Identifier + ".3", fields.Place());
     RZ_READ(fields, entity, RelatedCrop);
     RZ_READ(fields, entity, IsKontor);
     RZ_READ(fields, entity, IsCargoKontor);

@@ -36,6 +36,10 @@ void GameComponent::OnDestroy() {
     if (Field && !GameManager::IsQuitting) RemoveFromGrid(Field);
 }
 
+void GameComponent::Indicate(EnumIndicator indicator, bool isShown) const {
+    if (IndicatorHandler) IndicatorHandler->Indicate(indicator, isShown);
+}
+
 void GameComponent::ReadyInGrid(GridField* field) {
     Field = field;
     field->RegisterComponent(this);

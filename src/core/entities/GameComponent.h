@@ -4,6 +4,7 @@
 
 #include "foundation/json/IJsonSerializableObject.h"
 #include "platform/scene/Component.h"
+#include "ui/indicators/EnumIndicator.h"
 
 namespace rz {
 
@@ -65,6 +66,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// Raises or clears a status icon, if the entity has any.
+    void Indicate(EnumIndicator indicator, bool isShown) const;
 
 private:
     [[nodiscard]] rz::InternalStorage* FindStorage() const;

@@ -4,16 +4,8 @@
 #include "core/islands/Island.h"
 #include "economy/production/Transporter.h"
 #include "foundation/json/JsonExtensions.h"
-#include "ui/indicators/IndicatorHandler.h"
 
 namespace rz {
-namespace {
-
-void Indicate(IndicatorHandler* handler, EnumIndicator indicator, bool isShown) {
-    if (handler) handler->Indicate(indicator, isShown);
-}
-
-}  // namespace
 
 void GameTimeComponent::OnCreate() {
     GameComponent::OnCreate();
@@ -68,7 +60,7 @@ void GameTimeComponent::WakeUp() {
 void GameTimeComponent::ApplyHeat() {
     Timer.SetPause(IsPaused());
     if (rz::Transporter* transporter = Transporter()) transporter->Timer.SetPause(Timer.IsPaused);
-    Indicate(IndicatorHandler, EnumIndicator::Frozen, !IsHeated());
+    Indicate(EnumIndicator::Frozen, !IsHeated());
 }
 
 void GameTimeComponent::OnPause() {
@@ -78,7 +70,7 @@ void GameTimeComponent::OnPause() {
         transporter->IsPausedByHand = IsPausedByHand;
         transporter->Timer.SetPause(Timer.IsPaused);
     }
-    Indicate(IndicatorHandler, EnumIndicator::Paused, IsPausedByHand);
+    Indicate(EnumIndicator::Paused, IsPausedByHand);
 }
 
 bool GameTimeComponent::HasState() const {
@@ -93,13 +85,13 @@ void GameTimeComponent::WriteAsJson(JsonWriter& writer) const {
 
 void GameTimeComponent::LoadFromJson(const JsonValue& json) {
     IsPausedByHand = AsValue(json, "IsPausedByHand", false);
-    Indicate(IndicatorHandler, EnumIndicator::Paused, IsPausedByHand);
+    Indicate(EnumIndicator::Paused, IsPausedByHand);
 
     if (!TryPopulateObject(json, "Timer", Timer)) Timer.Stop();
     // The content may have changed since the save was written: its cooldown and its need for heat hold.
     if (!CooldownIsDynamic) Timer.SetCooldown(Cooldown);
     if (NeedsHeat()) {
-        Indicate(IndicatorHandler, EnumIndicator::Frozen, !IsHeated());
+        Indicate(EnumIndicator::Frozen, !IsHeated());
     } else if (!IsPausedByHand) {
         Timer.Resume();
     }

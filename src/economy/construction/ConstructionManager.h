@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "foundation/Singleton.h"
 #include "foundation/collections/Dictionary.h"
 #include "foundation/options/SettingsBoolOption.h"
-#include "meta/addons/EnumAddOn.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Tile.h"
 #include "platform/scene/Template.h"
@@ -137,7 +135,7 @@ public:
     ResourceItem MoveCost() const;
     /// Pays back a share of what the field's entity would cost now, if the difficulty grants refunds.
     static void RefundField(GridField* field);
-    void PlayBuildSound(std::optional<float> delay = std::nullopt) const;
+    void PlayBuildSound(float delay = 0) const;
     void PlayDestroySound() const;
 
     static RangeShape BuildingSowRange(const GameEntityData* building);
@@ -193,7 +191,7 @@ private:
     bool IsSelectionWithinLimits() const;
     const GameEntityData* MovedBuilding() const;
     void ConfirmPlacement(const GameEntityData& entity) const;
-    void OnAddOnChanged(EnumAddOn) { ClearCaches(); }
+    bool CanPayMove() const;
 
     bool IsTabUnlocked(EnumRegion region, EnumPopulation tab);
     void UpdateTabs(LiveBindingNode& node, EnumRegion region);
@@ -201,7 +199,9 @@ private:
     void UpdateBuildingButton(LiveBindingNode& node, const GameEntityData* building);
     void OnBuildingClicked(const GameEntityData* building);
 
-    void UpdatePlacementPanel(const FieldList& sownFields);
+    void UpdatePlacementCost(const FieldList& sownFields) const;
+    void UpdatePlacementOptions(const FieldList& sownFields) const;
+    RangeDisplayEntry TargetMark(const GridField& field, const Tile* whenEmpty) const;
     RangeDisplay ComputePlacementOverlay(const FieldList& sownFields) const;
     RangeDisplay ComputeFootprint(const GridField& origin) const;
     void AppendDepositHighlights(RangeDisplay& entries) const;

@@ -72,7 +72,7 @@ protected:
 private:
     void UpdateIdleIndicator();
     void BuildNextStage();
-    void UpdateCostRows(LiveBindingNode& node, bool isPreview) const;
+    void UpdateCostRows(LiveBindingNode& node) const;
     void UpdateRequirementSection(LiveBindingNode& node) const;
     void OnUpgradeCommand();
 };

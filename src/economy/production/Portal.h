@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/entities/GameComponent.h"
 #include "core/resources/AnyItem.h"
+#include "ui/selection/FieldPanelHandler.h"
 
 namespace rz {
 
-class FieldPanelHandler;
 class GameEntityData;
 class GridField;
 class IsPaused;
@@ -56,7 +54,7 @@ private:
     void JoinNetwork();
     void LeaveNetwork();
     void UpdateRows(FieldPanelHandler& handler) const;
-    std::string StockText(FieldPanelHandler& handler) const;
+    PanelRow ItemRow(FieldPanelHandler& handler) const;
 };
 
 }  // namespace rz

@@ -156,6 +156,7 @@ private:
     std::vector<const PopulationTierData*> CompletedTiers() const;
     void ApplyOneShotEffect(const rz::ResearchData& research);
 
+    void UpdateOverviewCounters(LiveBindingNode& node) const;
     void UpdateOverview(LiveBindingNode& node);
     void UpdateTreeButton(LiveBindingNode& item, EnumPopulation tree);
     void UpdateTree(LiveBindingNode& node);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/base/Geometry.h"
 
 namespace rz {

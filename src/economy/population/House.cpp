@@ -1,0 +1,115 @@
+#include "economy/population/House.h"
+
+#include "core/content/GameEntityData.h"
+#include "core/content/PopulationTierData.h"
+#include "core/entities/GameEntity.h"
+#include "core/islands/GridField.h"
+#include "core/islands/Island.h"
+#include "core/resources/GlobalResourceManager.h"
+#include "economy/population/Population.h"
+#include "foundation/collections/ListQueries.h"
+#include "foundation/json/JsonMembers.h"
+
+namespace rz {
+namespace {
+
+/// Inhabitants per second.
+const Rational MOVING_IN{1, 10};
+const Rational MOVING_OUT{1, 60};
+
+}  // namespace
+
+void House::SetCurrentPopulation(Rational newPopulation) {
+    const int before = CurrentPopulation();
+    _CurrentPopulation = newPopulation;
+    Island()->Population->UpdateCurrentPopulation(Data->Population, CurrentPopulation() - before);
+}
+
+bool House::IsFull() const {
+    return CurrentPopulation() >= Data->MaxPopulationPerHouse();
+}
+
+bool House::EffectedBy(EnumFieldFlag flag) const {
+    return Field->HasEffect(flag);
+}
+
+std::pair<int, int> House::EffectSatisfaction(const PopulationWantsData& needs) const {
+    const int met =
+        CountF(needs.Effects, [this](const PopulationEffectData& effect) { return EffectedBy(effect.Flag); });
+    return {met, static_cast<int>(needs.Effects.size())};
+}
+
+Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
+                                  int consumedResourceCount) const {
+    if (needs.Effects.empty()) return resourceSatisfaction;
+    const auto [met, wanted] = EffectSatisfaction(needs);
+    return (resourceSatisfaction * consumedResourceCount + met) / (consumedResourceCount + wanted);
+}
+
+Rational House::BasicNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
+    return LastBasicNeedsSatisfaction =
+               NeedsSatisfaction(Data->BasicNeeds, resourceSatisfaction, consumedResourceCount);
+}
+
+Rational House::LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
+    return LastLuxuryNeedsSatisfaction =
+               NeedsSatisfaction(Data->LuxuryNeeds, resourceSatisfaction, consumedResourceCount);
+}
+
+void House::ComputeMoving(Rational resourceSatisfaction, int consumedResourceCount) {
+    Grow(BasicNeedsSatisfaction(resourceSatisfaction, consumedResourceCount));
+}
+
+void House::Grow(Rational percentage) {
+    const Rational target = (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
+    if (_CurrentPopulation == target) {
+        IsGrowing.reset();
+        return;
+    }
+    IsGrowing = _CurrentPopulation < target;
+    SetCurrentPopulation(*IsGrowing ? _CurrentPopulation + MOVING_IN : _CurrentPopulation - MOVING_OUT);
+}
+
+bool House::CanUpgradeTheoretical() const {
+    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction >= 1 && LastLuxuryNeedsSatisfaction >= 1;
+}
+
+bool House::CanPayUpgrade() const {
+    return HasUpgrade() && GlobalResourceManager::CanPay(UpgradesTo->Cost());
+}
+
+void House::Upgrade() {
+    if (!CanUpgrade()) return;
+    GridField& field = *Field;
+    const rz::GameEntityData* successor = UpgradesTo;
+    const Rational inhabitants = _CurrentPopulation;
+
+    // They move out before they move in, or for a moment the population record would count them twice.
+    SetCurrentPopulation(Rational::zero);
+    GlobalResourceManager::Pay(successor->Cost());
+    field.Clear();
+    if (House* home = field.Island->Build(&field, successor)->TryGetComponent<House>()) {
+        home->SetCurrentPopulation(inhabitants);
+    }
+}
+
+void House::ReadyInGrid(GridField* field) {
+    GameComponent::ReadyInGrid(field);
+    Island()->Population->AddHouse(this);
+}
+
+void House::RemoveFromGrid(GridField* field) {
+    Island()->Population->RemoveHouse(this);
+    GameComponent::RemoveFromGrid(field);
+}
+
+void House::WriteAsJson(JsonWriter& writer) const {
+    WritePropertyNameAndValue(writer, "CurrentPopulation", _CurrentPopulation);
+}
+
+void House::LoadFromJson(const JsonValue& json) {
+    const auto saved = RequiredValue<Rational>(json, "CurrentPopulation");
+    SetCurrentPopulation(saved.Min(Data->MaxPopulationPerHouse()).Max(MinimalPopulation));
+}
+
+}  // namespace rz

@@ -1,0 +1,107 @@
+#include "economy/production/Harvester.h"
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "core/islands/GridField.h"
+#include "core/resources/InternalStorage.h"
+#include "core/resources/ResourceStorage.h"
+#include "economy/production/Resource.h"
+#include "economy/production/ResourceField.h"
+#include "economy/walkers/HarvestTask.h"
+#include "economy/walkers/InhabitantManager.h"
+#include "meta/statistics/StatisticsManager.h"
+
+namespace rz {
+namespace {
+
+/// More than any plant's health.
+constexpr int HARVEST_STRENGTH = 1000;
+/// From a crop's spot, at the upper edge of its cell, down to just inside the lower edge.
+constexpr float CROP_STANDING_DISTANCE = 0.99f;
+
+}  // namespace
+
+bool Harvester::IsProductionDoubled() const {
+    return Field && Field->HasEffect(DoubleProductionFlag);
+}
+
+Harvester::Target Harvester::TargetResource() {
+    Target target;
+    std::pair<int, int> bestRank;
+    for (ResourceField* crop : NearbyResourceFields()) {
+        const int harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+        for (int index = 0; index < crop->ResourceSpotCount(); ++index) {
+            Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(index)];
+            if (spot->ResourceType != HarvestedResource) continue;
+            target.AnySpotInRange = true;
+            const std::pair rank{harvesters, spot->LastDepletedTick};
+            if (!spot->IsRipe || (target.Spot && rank >= bestRank)) continue;
+            target = {crop, spot, index, true};
+            bestRank = rank;
+        }
+    }
+    return target;
+}
+
+bool Harvester::OnExecute() {
+    ResourceStorage& output = InternalStorage()->OutputResources;
+    const bool isFull = output.IsFull(HarvestedResource);
+    Indicate(EnumIndicator::StorageFull, isFull);
+    if (isFull) return false;
+
+    const Target target = TargetResource();
+    int strength = HARVEST_STRENGTH;
+    const bool harvested = target.Spot && target.Spot->Harvest(strength);
+    Indicate(EnumIndicator::WaitingForCropGrowth, !harvested && target.AnySpotInRange);
+    Indicate(EnumIndicator::ResourcesMissing, !target.AnySpotInRange);
+    if (!harvested) return false;
+
+    if (AutoSeed) target.Spot->Seed();
+    const int units = IsProductionDoubled() ? 2 : 1;
+    StatisticsManager::Current()->GoodsByBuildings.Inc(HarvestedResource, units);
+    output.Transact(HarvestedResource, units);
+    AddHarvestTask(target.Spot->Position(), target.SpotIndex, target.Owner->Field->HasTree());
+    return true;
+}
+
+void Harvester::AddHarvestTask(Vec2 toPosition, int spotIndex, bool isTree) {
+    InhabitantManager& walkers = *InhabitantManager::Instance();
+    if (!walkers.AllowNewTask()) return;
+    toPosition.y -= isTree ? STANDING_DISTANCE : CROP_STANDING_DISTANCE;
+    walkers.AddTask(std::make_unique<HarvestTask>(Island(), InhabitantShirtColor, Field->Coordinate, toPosition,
+                                                  HarvestedResource, ResourceToAnimation(HarvestedResource, isTree),
+                                                  spotIndex));
+}
+
+std::string_view Harvester::ResourceToAnimation(EnumResource resource, bool isTree) {
+    if (!isTree) return resource == EnumResource::Silk ? "Interact" : "Harvest";
+    const bool isFelled =
+        resource == EnumResource::Wood || resource == EnumResource::Fiber || resource == EnumResource::FineWood;
+    return isFelled ? "Chop" : "Interact";
+}
+
+void Harvester::ReadyInGrid(GridField* field) {
+    FieldWorker::ReadyInGrid(field);
+    for (GridField* reached : FieldsInRange()) reached->ApplyEffect(EnumFieldFlag::UsedByHarvester);
+}
+
+void Harvester::RemoveFromGrid(GridField* field) {
+    for (GridField* reached : FieldsInRange()) reached->RemoveEffect(EnumFieldFlag::UsedByHarvester);
+    FieldWorker::RemoveFromGrid(field);
+}
+
+void Harvester::SubscribeToWakeUpEvents() {
+    FieldWorker::SubscribeToWakeUpEvents();
+    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Subscribe<&Harvester::WakeUp>(this);
+    InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
+}
+
+void Harvester::UnsubscribeFromWakeUpEvents() {
+    FieldWorker::UnsubscribeFromWakeUpEvents();
+    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Unsubscribe<&Harvester::WakeUp>(this);
+    InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
+}
+
+}  // namespace rz

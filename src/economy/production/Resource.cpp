@@ -1,0 +1,107 @@
+#include "economy/production/Resource.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/clock/GameTimeManager.h"
+#include "core/islands/GridField.h"
+#include "foundation/json/JsonMembers.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/system/RandomGenerator.h"
+#include "ui/animation/AnimatorHelper.h"
+
+namespace rz {
+
+void Resource::OnCreate() {
+    GameTimeComponent::OnCreate();
+    CachedSpriteRenderer = Object().FindUpwards<SpriteRenderer>();
+    cachedAnimatorHelper = Object().Find<AnimatorHelper>();
+    IsRipe = true;
+    CurrentHealth = MaxHealth;
+    Timer.Stop();
+    if (FlipRandomlyOnCreate && CachedSpriteRenderer) CachedSpriteRenderer->FlipX = RandomGenerator::Value() > 0.5f;
+}
+
+float Resource::GrowthProgress() const {
+    if (progressBoost >= Cooldown) return 1;
+    const float headStart = static_cast<float>(progressBoost) / static_cast<float>(Cooldown);
+    return (Timer.ExecutionProgress() - headStart) / (1 - headStart);
+}
+
+Vec2 Resource::Position() const {
+    return Field->Position() + Object().LocalPosition;
+}
+
+bool Resource::Harvest(int& strength) {
+    if (!IsRipe || strength <= 0) return false;
+    if (strength < CurrentHealth) {
+        CurrentHealth -= std::exchange(strength, 0);
+        return false;
+    }
+    strength -= CurrentHealth;
+    BecomeEmpty();
+    Field->ResourceDepleted();
+    return true;
+}
+
+void Resource::Deplete() {
+    CurrentHealth = 0;
+    BecomeEmpty();
+}
+
+void Resource::BecomeEmpty() {
+    IsRipe = false;
+    LastDepletedTick = GameTimeManager::CurrentTick;
+    if (AutoSeed) Seed();
+    UpdateSprite();
+}
+
+void Resource::Seed(int initialProgress) {
+    if (!IsUncultivated()) return;
+    progressBoost = initialProgress;
+    Timer.Start(/*restartCooldown=*/true, std::nullopt, initialProgress);
+    UpdateSprite();
+}
+
+void Resource::Refill() {
+    if (IsRipe) return;
+    IsRipe = true;
+    CurrentHealth = MaxHealth;
+    Field->ResourceRefilled();
+    UpdateSprite();
+}
+
+bool Resource::OnExecute() {
+    Refill();
+    return false;
+}
+
+void Resource::WakeUp() {
+    if (!IsRipe) GameTimeComponent::WakeUp();
+}
+
+bool Resource::HasState() const {
+    return GameTimeComponent::HasState() || CurrentHealth != MaxHealth || !IsRipe;
+}
+
+void Resource::WriteAsJson(JsonWriter& writer) const {
+    GameTimeComponent::WriteAsJson(writer);
+    if (CurrentHealth != MaxHealth) WritePropertyNameAndValue(writer, "Health", CurrentHealth);
+    if (!IsRipe) WritePropertyNameAndValue(writer, "IsRipe", false);
+}
+
+void Resource::LoadFromJson(const JsonValue& json) {
+    GameTimeComponent::LoadFromJson(json);
+    CurrentHealth = std::max(0, AsValue(json, "Health", CurrentHealth));
+    IsRipe = AsValue(json, "IsRipe", true);
+    if (IsRipe) {
+        Timer.Stop();
+    } else {
+        LastDepletedTick = Timer.IsWaitingForExecution() ? Timer.LastExecutionTick : GameTimeManager::CurrentTick;
+    }
+    UpdateSprite();
+}
+
+}  // namespace rz

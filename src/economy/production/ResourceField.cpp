@@ -1,0 +1,127 @@
+#include "economy/production/ResourceField.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "core/content/GameEntityData.h"
+#include "core/islands/IslandManager.h"
+#include "core/save/SavegameManager.h"
+#include "economy/production/Resource.h"
+#include "foundation/json/JsonMembers.h"
+#include "foundation/math/Vectors.h"
+#include "meta/ascension/AscensionManager.h"
+#include "meta/ascension/EnumChallenge.h"
+#include "platform/system/RandomGenerator.h"
+#include "ui/animation/AnimatorHelper.h"
+#include "world/map/MapManager.h"
+
+namespace rz {
+namespace {
+
+constexpr int PLACEMENT_TRIES = 20;
+constexpr int LEAST_WASTELAND_SPOTS = 3;
+/// Trees are tall and narrow, so room to the side counts for less than room in front.
+constexpr Vec2 ROOM_WEIGHTS{0.5f, 1.0f};
+
+bool IsWasteland() {
+    return AscensionManager::Has(EnumChallenge::NorthernWasteland);
+}
+
+}  // namespace
+
+bool ResourceField::IsCrop() const {
+    return GameEntityData && GameEntityData->IsCrop();
+}
+
+int ResourceField::BuiltSpotCount() const {
+    if (IsWasteland() && ResourceSpotCountWhenBuilt != MaxResourceSpotCount) {
+        return std::max(LEAST_WASTELAND_SPOTS, MaxResourceSpotCount);
+    }
+    return ResourceSpotCountWhenBuilt;
+}
+
+int ResourceField::RandomSpotCount(bool randomize) const {
+    return randomize ? RandomGenerator::Range(MinResourceSpotCount, MaxResourceSpotCount + 1) : BuiltSpotCount();
+}
+
+void ResourceField::InitSpots(bool randomize) {
+    for (int left = RandomSpotCount(randomize); left > 0; --left) AddSpot();
+}
+
+void ResourceField::ReadyInGrid(GridField* field) {
+    GameComponent::ReadyInGrid(field);
+    if (!SavegameManager::IsLoadingGame) InitSpots(IslandManager::IsGeneratingIsland && !IsWasteland());
+}
+
+std::pair<Resource*, int> ResourceField::AddSpot() {
+    Resource& spot = CreateSpot(IsCrop() ? Vec2{} : FindRoomyOffset());
+    if (!IslandManager::IsGeneratingIsland) {
+        spot.Deplete();
+        spot.Seed();
+    }
+    ReadySpotInGrid(spot);
+    return {&spot, ResourceSpotCount() - 1};
+}
+
+Vec2 ResourceField::FindRoomyOffset() const {
+    Vec2 best;
+    float bestRoom = -1;
+    for (int i = 0; i < PLACEMENT_TRIES; ++i) {
+        const Vec2 candidate = SpotPaddingPercentage.RandomPoint({});
+        float room = std::numeric_limits<float>::max();
+        for (const Resource* spot : ResourceSpots) {
+            room = std::min(room, WeightedAxisDistanceTo(candidate, spot->Object().LocalPosition, ROOM_WEIGHTS));
+        }
+        if (room > bestRoom || ResourceSpots.empty()) {
+            best = candidate;
+            bestRoom = room;
+        }
+    }
+    return best;
+}
+
+/// A crop hangs from the upper edge of its cell, so that whoever walks across the field is drawn in front of it.
+Vec2 ResourceField::CropOffset() const {
+    return Vec2{0, MapManager::Instance()->CellSize() * 0.5f} - SortingOffset;
+}
+
+Resource& ResourceField::CreateSpot(Vec2 offset) {
+    SceneObject& object = ResourcePrefab.Instantiate(Object(), IsCrop() ? CropOffset() : offset + SortingOffset);
+    ResourceSpots.push_back(&object.Require<Resource>());
+    SpotOffsets.push_back(offset);
+    return *ResourceSpots.back();
+}
+
+void ResourceField::ReadySpotInGrid(Resource& spot) {
+    for (GameComponent* component : spot.Object().FindAll<GameComponent>()) component->ReadyInGrid(Field);
+}
+
+void ResourceField::PlayBuildAnimation() {
+    for (const Resource* spot : ResourceSpots) {
+        if (AnimatorHelper* animator = spot->Object().Find<AnimatorHelper>())
+            animator->PlayAndDisable("BuildField", true);
+    }
+}
+
+void ResourceField::WriteAsJson(JsonWriter& writer) const {
+    writer.WritePropertyName("spots");
+    writer.WriteStartArray();
+    for (std::size_t i = 0; i < ResourceSpots.size(); ++i) {
+        writer.WriteStartObject();
+        if (ResourceSpots[i]->HasState()) WritePropertyNameAndObject(writer, "resource", *ResourceSpots[i]);
+        if (!IsCrop()) WritePropertyNameAndValue(writer, "offset", SpotOffsets[i]);
+        writer.WriteEndObject();
+    }
+    writer.WriteEndArray();
+}
+
+void ResourceField::LoadFromJson(const JsonValue& json) {
+    for (const JsonValue& saved : json["spots"].Items()) {
+        Resource& spot = CreateSpot(AsVector2(saved, "offset"));
+        TryPopulateObject(saved, "resource", spot);
+        ReadySpotInGrid(spot);
+    }
+}
+
+}  // namespace rz

@@ -1,0 +1,48 @@
+#include "economy/production/Seeder.h"
+
+#include <cstddef>
+#include <memory>
+
+#include "core/islands/GridField.h"
+#include "economy/production/Resource.h"
+#include "economy/production/ResourceField.h"
+#include "economy/walkers/InhabitantManager.h"
+#include "economy/walkers/SeedTask.h"
+#include "foundation/collections/ListQueries.h"
+
+namespace rz {
+
+bool Seeder::Seed() {
+    bool seededAny = false;
+    for (ResourceField* crop : NearbyResourceFields()) {
+        const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
+            return spot->ResourceType == SeededResource && spot->IsUncultivated();
+        });
+        if (index < 0) continue;
+        Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
+        spot.Seed();
+        AddSeedTask(spot.Position(), index);
+        seededAny = true;
+    }
+    return seededAny;
+}
+
+void Seeder::AddSeedTask(Vec2 toPosition, int spotIndex) {
+    InhabitantManager& walkers = *InhabitantManager::Instance();
+    if (!walkers.AllowNewTask()) return;
+    toPosition.y -= STANDING_DISTANCE;
+    walkers.AddTask(
+        std::make_unique<SeedTask>(Island(), InhabitantShirtColor, Field->Coordinate, toPosition, spotIndex));
+}
+
+void Seeder::SubscribeToWakeUpEvents() {
+    FieldWorker::SubscribeToWakeUpEvents();
+    for (GridField* field : FieldsInRange()) field->OnResourceDepleted.Subscribe<&Seeder::WakeUp>(this);
+}
+
+void Seeder::UnsubscribeFromWakeUpEvents() {
+    FieldWorker::UnsubscribeFromWakeUpEvents();
+    for (GridField* field : FieldsInRange()) field->OnResourceDepleted.Unsubscribe<&Seeder::WakeUp>(this);
+}
+
+}  // namespace rz

@@ -1,0 +1,182 @@
+#include "economy/production/Transporter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "core/entities/GameEntity.h"
+#include "core/islands/GridField.h"
+#include "core/islands/Island.h"
+#include "core/resources/InternalStorage.h"
+#include "core/resources/IslandStorageAccess.h"
+#include "economy/walkers/InhabitantManager.h"
+#include "economy/walkers/TransportGoodTask.h"
+#include "foundation/collections/ListEdits.h"
+#include "foundation/collections/ListQueries.h"
+#include "foundation/math/Vectors.h"
+
+namespace rz {
+namespace {
+
+/// From this fill on, an input counts as well stocked.
+constexpr float MODEST_FILL = 0.4f;
+
+std::size_t IndexOfResource(EnumResource resource) {
+    return static_cast<std::size_t>(resource);
+}
+
+}  // namespace
+
+const std::vector<GridField*>& Transporter::FieldsInRange() const {
+    return Field->GetNeighbours(Range, RangeCornerCutting, /*includeSelf=*/true);
+}
+
+bool Transporter::CanTransportFrom(const GridField* field) const {
+    const rz::InternalStorage* own = InternalStorage();
+    if (own && field->HasComponent<IslandStorageAccess>()) return true;
+    const auto* source = field->TryGetComponent<rz::InternalStorage>();
+    return source && (!own || own->IsAnyTransferableFrom(source));
+}
+
+bool Transporter::OnExecute() {
+    const int leave = UnitsToLeave();
+    const bool tookFromNeighbours = TakeFromNeighbours(leave);
+    if (!HasInternalStorage() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
+    return TakeFromIsland(leave) || tookFromNeighbours;
+}
+
+int Transporter::UnitsToLeave() const {
+    if (!IsModest || !HasInternalStorage()) return 0;
+    const ResourceStorage& inputs = InternalStorage()->InputResources;
+    return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
+}
+
+const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
+    if (!NearbyStorageCache) NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+    // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
+    std::vector<rz::InternalStorage*>& sources = *NearbyStorageCache;
+    for (std::size_t next = 1; next < sources.size(); ++next) {
+        const float fill = sources[next]->OutputResources.MaxFillState();
+        for (std::size_t place = next; place > 0 && sources[place - 1]->OutputResources.MaxFillState() < fill;
+             --place) {
+            std::swap(sources[place - 1], sources[place]);
+        }
+    }
+    return sources;
+}
+
+bool Transporter::TakeFromNeighbours(int leave) {
+    rz::InternalStorage* own = InternalStorage();
+    bool tookAny = false;
+    for (rz::InternalStorage* source : SourcesFullestFirst()) {
+        const TransferResult moved = own ? source->TransferTo(own, TransportCap(), leave)
+                                         : source->TransferToIsland(EnumStorageType::Output, TransportCap());
+        if (moved.Amount <= 0) continue;
+        tookAny = true;
+        AddTransportTask(Field->Coordinate, source->Field->Coordinate, moved.LastResource);
+        if (!HasSplash) break;
+    }
+    return tookAny;
+}
+
+bool Transporter::TakeFromIsland(int leave) {
+    if (!IsIslandStorageAccessible()) return false;
+    const TransferResult moved = InternalStorage()->TransferFromIsland(TransportCap(), leave);
+    if (moved.Amount <= 0) return false;
+    AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
+    return true;
+}
+
+void Transporter::AddTransportTask(Vec2i from, Vec2i to, EnumResource good) {
+    InhabitantManager& walkers = *InhabitantManager::Instance();
+    if (!walkers.AllowNewTask()) return;
+    walkers.AddTask(std::make_unique<TransportGoodTask>(Island(), InhabitantShirtColor, from, to, good));
+}
+
+void Transporter::AfterConstruction() {
+    if (ExecuteAfterConstruction) OnExecute();
+}
+
+void Transporter::RemoveFromGrid(GridField* field) {
+    NearbyStorageCache.reset();
+    RangedComponent::RemoveFromGrid(field);
+}
+
+void Transporter::CheckedWakeUp() {
+    const rz::InternalStorage* own = InternalStorage();
+    if (own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) return;
+    WakeUp();
+}
+
+void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
+    if (TransportedResources[IndexOfResource(resource)] > 0) CheckedWakeUp();
+}
+
+void Transporter::ClearNeigbourCache() {
+    NearbyStorageCache.reset();
+    // The newcomer may be just the warehouse or the full producer that this transporter was waiting for.
+    CheckedWakeUp();
+}
+
+void Transporter::Watch(EnumResource resource) {
+    if (TransportedResources[IndexOfResource(resource)]++ > 0) return;
+    Island()->Storage->OnSpecificStorageChanged.Subscribe<&Transporter::CheckedWakeUp>(resource, this);
+}
+
+void Transporter::StopWatching(EnumResource resource) {
+    std::uint16_t& reasons = TransportedResources[IndexOfResource(resource)];
+    if (reasons == 0 || --reasons > 0) return;
+    Island()->Storage->OnSpecificStorageChanged.Unsubscribe<&Transporter::CheckedWakeUp>(resource, this);
+}
+
+void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
+    if (!entity) return;
+    // Its own building is announced twice: by the subscription, and by the field once the placement is complete.
+    if (entity->HasComponent<IslandStorageAccess>() && !ContainsF(NearbyIslandStorages, entity->Coordinate)) {
+        InsertSorted(NearbyIslandStorages, entity->Coordinate,
+                     [home = Field->Coordinate](Vec2i access) { return DistanceManhattan(home, access); });
+    }
+    const auto* source = entity->TryGetComponent<rz::InternalStorage>();
+    if (!source || HasInternalStorage()) return;
+    for (const StorageSlotTemplate& slot : source->OutputResourceList) Watch(slot.Type);
+}
+
+void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
+    if (!entity) return;
+    if (entity->HasComponent<IslandStorageAccess>()) std::erase(NearbyIslandStorages, entity->Coordinate);
+    const auto* source = entity->TryGetComponent<rz::InternalStorage>();
+    if (!source || HasInternalStorage()) return;
+    for (const StorageSlotTemplate& slot : source->OutputResourceList) StopWatching(slot.Type);
+}
+
+void Transporter::SubscribeToWakeUpEvents() {
+    RangedComponent::SubscribeToWakeUpEvents();
+    if (const rz::InternalStorage* own = InternalStorage()) {
+        for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
+    }
+    for (GridField* field : FieldsInRange()) {
+        field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
+        field->OnBeforeObjectChanged.Subscribe<&Transporter::OnNeighbourObjectRemoved>(this);
+        field->OnObjectChanged.Subscribe<&Transporter::OnNeighbourObjectAdded>(this);
+        field->OnObjectsChanged.Subscribe<&Transporter::ClearNeigbourCache>(this);
+        OnNeighbourObjectAdded(field->Object);
+    }
+}
+
+void Transporter::UnsubscribeFromWakeUpEvents() {
+    RangedComponent::UnsubscribeFromWakeUpEvents();
+    for (GridField* field : FieldsInRange()) {
+        field->OnSpecificStorageChanged.Unsubscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
+        field->OnBeforeObjectChanged.Unsubscribe<&Transporter::OnNeighbourObjectRemoved>(this);
+        field->OnObjectChanged.Unsubscribe<&Transporter::OnNeighbourObjectAdded>(this);
+        field->OnObjectsChanged.Unsubscribe<&Transporter::ClearNeigbourCache>(this);
+    }
+    // Go by what is watched, not by what stands in range: the own field may already hold this building's successor.
+    for (std::size_t index = 0; index < TransportedResources.size(); ++index) {
+        while (TransportedResources[index] > 0) StopWatching(static_cast<EnumResource>(index));
+    }
+    NearbyIslandStorages.clear();
+}
+
+}  // namespace rz
