@@ -10,6 +10,7 @@
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/Culture.h"
 #include "platform/system/Display.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/RandomGenerator.h"
@@ -24,6 +25,7 @@ EngineTest::EngineTest() {
     Preferences::Open({});
     Time::Simulate(DateTime::FromLocal({2030, 6, 15, 12, 0, 0}));
     RandomGenerator::Seed(1);
+    Culture::SetName("en_US");
     Application::Current() = {};
     Display::Current() = {};
     Camera::Main() = {};

@@ -14,7 +14,7 @@ namespace rz {
 template <class T>
 void WritePropertyNameAndValue(JsonWriter& writer, std::string_view propertyName, const T& value) {
     writer.WritePropertyName(propertyName);
-    Transformer<T>::Write(writer, value);
+    Transformer<std::decay_t<const T>>::Write(writer, value);
 }
 
 /// Writes an object's members in braces, without a name.

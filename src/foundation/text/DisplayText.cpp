@@ -100,7 +100,7 @@ std::string IntToTextWithUnits(std::int64_t amount) {
     for (; magnitude / unitSize >= STEP; ++unit) unitSize *= STEP;
     const float scaled = static_cast<float>(magnitude) / static_cast<float>(unitSize);
     const bool hasOneDigit = magnitude / unitSize < 10;
-    return SignOf(amount) + (hasOneDigit ? FormatValue(scaled, "0.#") : std::to_string(RoundToInt(scaled))) +
+    return SignOf(amount) + (hasOneDigit ? FormatValue(double{scaled}, "0.#") : std::to_string(RoundToInt(scaled))) +
            UNITS[unit];
 }
 

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFiles.h"
+#include "platform/base/Enum.h"
+#include "platform/system/Culture.h"
+#include "platform/system/Disk.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using JsonTest = EngineTest;
+
+RZ_ENUM(Good, None = 0, Wood = 5);
+
+/// Writes whatever it is told to.
+struct Document final : IJsonSerializableObject {
+    explicit Document(std::function<void(JsonWriter&)> write) : Write(std::move(write)) {}
+    void WriteAsJson(JsonWriter& writer) const override { Write(writer); }
+    void LoadFromJson(const JsonValue& json) override { Loaded = json; }
+
+    std::function<void(JsonWriter&)> Write;
+    JsonValue Loaded;
+};
+
+struct Slot {
+    int Amount = -1;
+    void WriteAsJson(JsonWriter& writer) const { WritePropertyNameAndValue(writer, "Amount", Amount); }
+    void LoadFromJson(const JsonValue& json) { Amount = AsValue(json, "Amount", Amount); }
+};
+
+std::string TextOf(std::function<void(JsonWriter&)> write) {
+    JsonWriter writer;
+    WriteObject(writer, Document(std::move(write)));
+    return writer.Finish();
+}
+
+template <class T>
+T RoundTrip(const T& value) {
+    const std::string text = TextOf([&](JsonWriter& writer) { WritePropertyNameAndValue(writer, "V", value); });
+    return RequiredValue<T>(LoadFromText(text), "V");
+}
+
+TEST_F(JsonTest, ValuesSurviveUnderAGermanCulture) {
+    Culture::SetName("de_DE");
+    const DateTime moment = DateTime::Now().AddSeconds(0.1234567);
+    EXPECT_EQ(RoundTrip(moment), moment);
+    EXPECT_EQ(RoundTrip(INT64_MIN + 1), INT64_MIN + 1);
+    EXPECT_EQ(RoundTrip(Rational(INT64_MAX, 3)).Numerator, INT64_MAX);
+    EXPECT_EQ(RoundTrip(Good{77}), Good{77});
+    EXPECT_EQ(RoundTrip(Vec2{1.5f, -1234.25f}), (Vec2{1.5f, -1234.25f}));
+    const std::string awkward = std::string("Öde 島 😀 \"\\\n\x01") + '\0';
+    EXPECT_EQ(RoundTrip(awkward), awkward);
+    EXPECT_EQ(RoundTrip(std::optional<std::string>()), std::nullopt);
+    EXPECT_EQ(RoundTrip(std::optional<std::string>("")), "");
+    EXPECT_EQ(RoundTrip(std::string("a\xED\xA0\x80z\xC3")), "a\uFFFDz\uFFFD") << "bad bytes must not spoil the save";
+}
+
+TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
+    const float twiceRounded = 7.038531e-26f;
+    for (const float value : {0.1f, -0.0f, 16777216.0f, 1e-45f, 3.4028235e38f, twiceRounded, INFINITY, -INFINITY}) {
+        EXPECT_EQ(std::bit_cast<int>(RoundTrip(value)), std::bit_cast<int>(value)) << value;
+    }
+    EXPECT_TRUE(std::isnan(RoundTrip(NAN)));
+}
+
+TEST_F(JsonTest, CollectionsHaveTheirSavedForm) {
+    const std::string text = TextOf([](JsonWriter& writer) {
+        WritePropertyNameAndValue(writer, "Text", "yes");
+        WritePropertyNameAndObject(writer, 12, Slot{1});
+        WriteObjectList(writer, "List", std::vector{Slot{2}, Slot{3}});
+        WriteObjectDictionary(writer, "Slots", Dictionary<Good, Slot>{{Good::Wood, {4}}});
+        WriteCountDictionary(writer, "Pairs", CountDictionary<std::pair<Good, int>>{{{Good::Wood, 1}, 0}});
+        WriteDictionary(writer, "Sets", Dictionary<Good, HashSet<Good>>{{Good::None, {Good::Wood}}});
+        WriteArray(writer, "Empty", std::vector<float>());
+    });
+    EXPECT_EQ(text, R"({"Text":"yes","12":{"Amount":1},"List":[{"Amount":2},{"Amount":3}],)"
+                    R"("Slots":[{"key":5,"value":{"Amount":4}}],"Pairs":[{"key":5,"key2":1,"value":0}],)"
+                    R"("Sets":[{"key":0,"value":[5]}],"Empty":[]})");
+
+    const JsonValue json = LoadFromText(text);
+    std::vector<std::unique_ptr<Slot>> list(1);
+    DeserializeObjectList(json, "List", list);
+    EXPECT_EQ(list.at(1)->Amount, 3);
+    CountDictionary<std::pair<Good, int>> pairs;
+    DeserializeCountDictionary(json, "Pairs", pairs);
+    EXPECT_THAT(pairs, ElementsAre(Pair(Pair(Good::Wood, 1), 0)));
+}
+
+TEST_F(JsonTest, PopulatingNeitherAddsNorRemoves) {
+    const JsonValue json = LoadFromText(R"({"List":[{"Amount":1},{"Amount":2}], "Floats":[1.5], "Half":[1,-2,9],
+        "Slots":[{"key":5,"value":{"Amount":3}},{"key":6,"value":{"Amount":4}},{"key":0}]})");
+    std::vector<Slot> list(1);
+    PopulateObjectList(json, "List", list);
+    EXPECT_THAT(list, ElementsAre(testing::Field(&Slot::Amount, 1)));
+    std::array floats{0.0f, 7.0f};
+    PopulateArray(json, "Floats", floats);
+    EXPECT_THAT(floats, ElementsAre(1.5f, 7));
+    Dictionary<Good, Slot> slots{{Good::None, {}}, {Good::Wood, {}}};
+    PopulateObjectDictionary(json, "Slots", slots);
+    EXPECT_EQ(std::tuple(slots.Count(), slots[Good::None].Amount, slots[Good::Wood].Amount), std::tuple(2, -1, 3));
+
+    EXPECT_FALSE(TryPopulateObject(json, "list", list[0]));
+    EXPECT_EQ(AsRational(json, "Half").ToString(), "-1/2");
+    EXPECT_EQ(AsRational(json, "Absent").ToString(), "0/1");
+}
+
+TEST_F(JsonTest, WhatDoesNotFitThrows) {
+    const JsonValue json = LoadFromText(R"({"Null":null, "Big":3000000000, "Huge":1e300, "Byte":256, "Short":[1],
+        "Twice":[{"key":1,"value":1},{"key":1,"value":2}]})");
+    for (const char* name : {"Null", "Big", "Huge", "Short"}) EXPECT_THROW(AsValue(json, name, 0), Error) << name;
+    EXPECT_THROW(AsValue(json, "Huge", 0.0f), Error);
+    EXPECT_THROW(AsValue<std::uint8_t>(json, "Byte"), Error);
+    EXPECT_THROW(AsVector2Int(json, "Short"), Error);
+    EXPECT_THROW(AsObject(json, "Short"), Error);
+    EXPECT_THROW(DeserializeArray(json, "Absent"), Error);
+    CountDictionary<int> counts;
+    EXPECT_THROW(DeserializeCountDictionary(json, "Twice", counts), Error);
+    CountDictionary<std::pair<int, int>> pairs;
+    EXPECT_THROW(DeserializeCountDictionary(json, "Twice", pairs), Error);
+}
+
+TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
+    for (const char* text : {"", " \r\n", "null", "\xEF\xBB\xBF", "\xEF\xBB\xBF{}"}) {
+        EXPECT_EQ(LoadFromText(text).Count(), 0) << text;
+    }
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text :
+         std::vector<std::string>{"[]", "{\"a\":1", "{}{}", "{\"a\":\"\xFF\"}", {0, 0}, deep}) {
+        EXPECT_THROW(LoadFromText(text), Error) << text.substr(0, 10);
+    }
+}
+
+TEST_F(JsonTest, TheTwoWritesDifferOnlyInTheByteOrderMark) {
+    const Document document([](JsonWriter& writer) { WritePropertyNameAndValue(writer, "At", Vec2i{4, 7}); });
+    const FilePath direct = Files::DataFolder() / "direct";
+    const FilePath staged = Files::DataFolder() / "staged";
+    WriteToTextFile(document, direct);
+    EXPECT_TRUE(WriteToTextFileAsync(SerializeToMemoryStream(document), staged).TakeResult());
+    EXPECT_EQ(Files::Read(staged), "\xEF\xBB\xBF" + Files::Read(direct));
+
+    SaveToTextFile(LoadFromTextFileAsync(staged).TakeResult(), direct, true);
+    EXPECT_EQ(Files::Read(direct), "{\n  \"At\": [\n    4,\n    7\n  ]\n}");
+    EXPECT_ANY_THROW(LoadFromTextFileAsync(Files::DataFolder() / "missing").TakeResult());
+}
+
+TEST_F(JsonTest, ADocumentThatWouldNotParseNeverReachesAFile) {
+    const FilePath file = Files::DataFolder() / "slot.tmp";
+    Files::Write(file, "older");
+    const Document unclosed([](JsonWriter& writer) {
+        writer.WritePropertyName("List");
+        writer.WriteStartArray();
+    });
+    EXPECT_THROW(WriteToTextFile(unclosed, file), Error);
+    EXPECT_FALSE(WriteToTextFileAsync(SerializeToMemoryStream(unclosed), file).TakeResult());
+    EXPECT_EQ(Files::Read(file), "older");
+    EXPECT_TRUE(Logged("Error in SerializeToMemoryStream!") && Logged("Error in WriteToTextFileAsync!"));
+    EXPECT_EQ(TakeExceptions().size(), 2u);
+}
+
+TEST_F(JsonTest, AFailedBackgroundWriteLeavesNoPartialFile) {
+    struct FullDisk : Disk {
+        void Write(const FilePath& file, std::string_view bytes) override {
+            Disk::Write(file, bytes.substr(0, 1));
+            throw Error("The disk is full");
+        }
+    } disk;
+    const FilePath file = Files::DataFolder() / "slot.bak";
+    Files::UseDisk(&disk);
+    EXPECT_FALSE(WriteToTextFileAsync("{}", file).TakeResult());
+    Files::UseDisk(nullptr);
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_THAT(TakeExceptions(), ElementsAre("The disk is full"));
+}
+
+}  // namespace
+}  // namespace rz

@@ -1,0 +1,75 @@
+#include "foundation/Rational.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "foundation/collections/ListQueries.h"
+#include "platform/base/Error.h"
+
+namespace rz {
+namespace {
+
+constexpr std::int64_t LARGEST = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t SMALLEST = std::numeric_limits<std::int64_t>::min();
+
+TEST(RationalTest, ResultsAreReducedWithTheSignOnTop) {
+    const std::pair<Rational, std::string> cases[] = {
+        {Rational(6, 4), "3/2"},
+        {Rational(1, -2), "-1/2"},
+        {Rational(-6, -4), "3/2"},
+        {Rational(5, 0), "0/1"},
+        {Rational(1, 3) + Rational(1, 6), "1/2"},
+        {Rational(1, 2) - Rational(1, 2), "0/1"},
+        {Rational(2, 3) * Rational(3, 2), "1/1"},
+        {2 - Rational(1, 3), "5/3"},
+        {1 / Rational(-2), "-1/2"},
+        {Rational(1, 2) / 0, "0/1"},
+        {5 / Rational::zero, "0/1"},
+        {Rational(-7, 2).Frac(), "-1/2"},
+        {Rational(-7, 2).Abs(), "7/2"},
+        {Rational(7, 2).Min(3), "3/1"},
+        {Rational(7, 2).Max(3), "7/2"},
+        {Rational() + Rational::one, "0/1"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(value.ToString(), expected);
+    EXPECT_LT(Rational(1, -2), 0);
+}
+
+TEST(RationalTest, OnlyAFractionDividedByAFractionCanFail) {
+    EXPECT_THROW(Rational::one / Rational::zero, Error);
+    EXPECT_THROW(Rational() / Rational::one, Error);
+}
+
+TEST(RationalTest, ConvertsToWholeNumbers) {
+    const struct {
+        Rational Value;
+        int Trunc, Ceiling, Round;
+    } cases[] = {{{7, 2}, 3, 4, 4}, {{5, 2}, 2, 3, 2}, {{-7, 2}, -3, -3, -4}, {{6, 2}, 3, 3, 3}, {{}, 0, 0, 0}};
+    for (const auto& [value, trunc, ceiling, round] : cases) {
+        EXPECT_EQ(std::tuple(value.Trunc(), value.Ceiling(), value.Round()), std::tuple(trunc, ceiling, round));
+    }
+}
+
+TEST(RationalTest, TheTaxOfALargeTownDoesNotWrap) {
+    const Rational sum = Rational(11078359427, 864000000) + Rational(710359427, 864000000);
+    EXPECT_EQ(sum.ToString(), "5894359427/432000000");
+    EXPECT_GT(Rational(LARGEST, LARGEST - 1), Rational(LARGEST - 1, LARGEST));
+    EXPECT_EQ(Rational(LARGEST, 3) * Rational(3, LARGEST), 1);
+}
+
+TEST(RationalTest, WhatCannotBeHeldStaysNearItsValue) {
+    EXPECT_EQ((Rational(LARGEST) * 4).Numerator, LARGEST);
+    EXPECT_EQ(Rational(SMALLEST, -1).Numerator, LARGEST);
+    EXPECT_EQ(Rational(SMALLEST, 1).Numerator, SMALLEST);
+    EXPECT_FLOAT_EQ(static_cast<float>(Rational(LARGEST - 1, LARGEST) + Rational(LARGEST - 3, LARGEST - 2)), 2);
+}
+
+TEST(RationalTest, SumsAndAveragesAreExact) {
+    const auto reciprocal = [](int n) { return Rational(1, n); };
+    EXPECT_EQ(AverageF(std::vector{2, 3}, reciprocal).ToString(), "5/12");
+    EXPECT_EQ(AverageF(std::vector<int>{}, reciprocal).ToString(), "0/1");
+}
+
+}  // namespace
+}  // namespace rz
