@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Arguments.h"
+#include "Audit.h"
 #include "Nodes.h"
 #include "Player.h"
 #include "app/CommandLine.h"
@@ -83,6 +84,11 @@ void WaitUntil(Line& line) {
     Expect(line);
 }
 
+void RunAudit(Line&) {
+    const std::vector<std::string> findings = Audit::Findings();
+    if (!findings.empty()) throw Error("screens and game disagree:\n{}", fmt::join(findings, "\n"));
+}
+
 void TakeShot(Line& line) {
     Files::Write(line.Rest(), Renderer::Current().EncodePng(line.Screen.CaptureFrame()));
 }
@@ -98,7 +104,8 @@ const Command COMMANDS[] = {
     {"hold", "X Y", "press for a second", [](Line& line) { Player::Hold(line.Point()); }},
     {"drag", "X Y X Y", "drag from one pixel to another", Drag},
     {"pinch", "FACTOR", "spread two fingers", [](Line& line) { Player::Pinch(static_cast<float>(line.Number())); }},
-    {"tap-cell", "X Y", "tap a cell of the island", [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
+    {"tap-cell", "X Y", "tap a cell of the island",
+     [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
     {"hold-cell", "X Y", "press on a cell", [](Line& line) { Player::Hold(Player::BringIntoView(line.Cell())); }},
     {"wheel", "N", "turn the mouse wheel", [](Line& line) { Player::TurnWheel(static_cast<float>(line.Number())); }},
     {"key", "NAME [SECONDS]", "press a key such as Escape or LeftArrow", PressKey},
@@ -107,9 +114,13 @@ const Command COMMANDS[] = {
     {"click", "PATH", "press the visible control of that command", [](Line& line) { Player::Click(line.Rest()); }},
     {"controls", "", "list what could be clicked", ListControls},
     {"fire", "PATH [ARGUMENT]", "call a node's command directly", Fire},
-    {"get", "PATH", "print a node's values", [](Line& line) { fmt::print("{}\n", Nodes::Describe(NodeAt(line.Word()))); }},
+    {"get", "PATH", "print a node's values",
+     [](Line& line) { fmt::print("{}\n", Nodes::Describe(NodeAt(line.Word()))); }},
     {"dump", "PATH", "print a node and all below it", Dump},
     {"expect", "PATH VALUE", "fail unless a value reads so; also >= N, < N and the like, or ~ TEXT", Expect},
+    {"audit", "", "fail if a control's node was never written, or a command has no control", RunAudit},
+    {"excuse", "PATH", "leave a path out of the audit; # is any row, a last * the rest",
+     [](Line& line) { Audit::Excuse(line.Word()); }},
     {"shot", "FILE.png", "draw the screen into a file", TakeShot},
 };
 
@@ -123,7 +134,8 @@ void RunCommand(std::string_view text, Window& window) {
     const Command* command = std::ranges::find(COMMANDS, name, &Command::Name);
     if (command == std::end(COMMANDS)) throw Error("there is no command {}", name);
     command->Run(line);
-    if (!line.IsEmpty()) throw Error("{} takes only {}", name, command->Parameters.empty() ? "its name" : command->Parameters);
+    if (!line.IsEmpty())
+        throw Error("{} takes only {}", name, command->Parameters.empty() ? "its name" : command->Parameters);
 }
 
 std::string DescribeCommands() {

@@ -123,6 +123,11 @@ public:
     LiveBindingNode& UpdateEventWithIntParameter(Command<int> handler, OptionalPath path = {});
     LiveBindingNode& UpdateEventWithBoolParameter(Command<bool> handler, OptionalPath path = {});
 
+    bool HasCommand() const {
+        return LiveBindingEvent || LiveBindingEventWithStringParameter || LiveBindingEventWithFloatParameter ||
+               LiveBindingEventWithIntParameter || LiveBindingEventWithBoolParameter;
+    }
+
     void InvokeEvent();
     void InvokeEventWithStringParameter(std::string text);
     void InvokeEventWithFloatParameter(float value);
