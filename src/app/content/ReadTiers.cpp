@@ -1,5 +1,3 @@
-#include <deque>
-
 #include "app/content/ContentReading.h"
 #include "core/content/PopulationTierData.h"
 #include "economy/population/PopulationManager.h"
@@ -7,12 +5,6 @@
 
 namespace rz {
 namespace {
-
-/// Owns the tier records, which their manager only lists.
-class TierRecords final : public Component {
-public:
-    std::deque<PopulationTierData> Records;
-};
 
 EnumResource CreativityOf(EnumPopulation tier) {
     return *std::ranges::find(EnumValues<EnumResource>(), tier, EnumResourceExtensions::CreativityPopulations);
@@ -53,14 +45,10 @@ void ReadTier(FieldReader& fields, PopulationTierData& tier) {
 }  // namespace
 
 void ReadTiers(ContentReading& reading) {
-    auto& owner = reading.Managers.AddComponent<TierRecords>();
     auto& manager = reading.Managers.Require<PopulationManager>();
     for (const EnumPopulation population : EnumValues<EnumPopulation>()) {
         if (!EnumPopulationExtensions::IsRealPopulation(population)) continue;
-        PopulationTierData& tier = owner.Records.emplace_back();
-        tier.Population = population;
-        manager.PopulationTierDatas.push_back(&tier);
-        reading.Index.Tiers[EnumName(population)] = &tier;
+        reading.Index.Tiers[EnumName(population)] = &manager.AddTierData(population);
     }
     reading.ReadEach<EnumPopulation>(
         "Tier",
