@@ -1,0 +1,147 @@
+#include "core/BareClock.h"
+#include "core/ChartedGame.h"
+#include "core/entities/GameTimeComponent.h"
+#include "core/resources/InternalStorage.h"
+#include "economy/production/Factory.h"
+#include "economy/production/Transporter.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "ui/indicators/IndicatorHandler.h"
+
+namespace rz {
+namespace {
+
+/// A behaviour whose cycle the test decides.
+class Worker final : public GameTimeComponent {
+public:
+    std::function<bool()> Cycle = [] { return true; };
+    int Cycles = 0;
+    int Constructions = 0;
+    int Returns = 0;
+
+    bool OnExecute() override {
+        ++Cycles;
+        return Cycle();
+    }
+    void AfterConstruction() override { ++Constructions; }
+    void OnOfflineFinished() override { ++Returns; }
+};
+
+class EntitiesTest : public ChartedGame {
+protected:
+    EntitiesTest() {
+        StartWithoutTutorial();
+        Workshop = &GameEntityPrefabManager::Instance()->Entities.Add();
+        Workshop->Identifier = "Workshop";
+        Workshop->HumanIcon = &Human;
+        Workshop->OrcIcon = &Orc;
+        Workshop->Prefab = Template("Workshop", [this](SceneObject& object) {
+            Worker& worker = object.AddComponent<Worker>();
+            worker.Cooldown = 10;
+            worker.GameEntityData = Workshop;
+            worker.BuildingRenderer = &object.AddComponent<SpriteRenderer>();
+        });
+    }
+
+    static Worker& BuildWorkshop() { return *Build("Workshop", {1, 1}).TryGetComponent<Worker>(); }
+    static void Load(std::string_view entity) {
+        GameEntity::LoadFromJsonAndInstantiateWithComponents(JsonValue::Parse(entity), &ActiveIsland());
+    }
+
+    Sprite Human;
+    Sprite Orc;
+    GameEntityData* Workshop;
+};
+
+TEST_F(EntitiesTest, AFailedCycleSleepsUntilItIsWoken) {
+    ChartMeadow();
+    Worker& worker = BuildWorkshop();
+    worker.Cycle = [&] { return worker.Cycles != 2; };
+    Away(100);
+    EXPECT_EQ(worker.Cycles, 2);
+    EXPECT_EQ(worker.Returns, 1);
+    EXPECT_FALSE(worker.HasState());
+
+    worker.WakeUp();
+    Away(1);
+    EXPECT_EQ(worker.Cycles, 3) << "its cooldown ran out while it slept";
+    worker.WakeUp();
+    Away(8);
+    EXPECT_EQ(worker.Cycles, 3) << "a wake-up does not hurry a running cycle";
+}
+
+TEST_F(EntitiesTest, ABuildingMayBuildOverItselfInItsOwnCycle) {
+    ChartMeadow();
+    Worker& worker = BuildWorkshop();
+    const Handle<Worker> handle(&worker);
+    int replacements = 0;
+    worker.Cycle = [&] {
+        Build("Well", {1, 1});
+        ++replacements;
+        return true;
+    };
+    Away(100);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(At(1, 1).HasComponent<Worker>());
+    EXPECT_FALSE(ActiveIsland().HasBuilding(Workshop));
+    EXPECT_EQ(ActiveIsland().BuildingCount, 1);
+}
+
+TEST_F(EntitiesTest, InTheNorthWorkStopsWithoutHeatAndGoesOnWhereItStopped) {
+    ChartMeadow(8, EnumRegion::Northern);
+    GameEntity& sawWorks = Build("SawWorks", {1, 1});
+    Factory& factory = *sawWorks.TryGetComponent<Factory>();
+    EXPECT_EQ(factory.IndicatorHandler->ShownIndicator(), EnumIndicator::Frozen);
+
+    Build("Campfire", {2, 1});
+    Away(4);
+    At(2, 1).Clear();
+    Away(1000);
+    factory.OnPause();
+    factory.OnPause();
+    EXPECT_TRUE(factory.Timer.IsPaused) << "the switch cannot overrule the cold";
+    EXPECT_TRUE(factory.Transporter()->Timer.IsPaused);
+
+    Build("Campfire", {2, 1});
+    EXPECT_EQ(factory.Timer.TicksToNextExecution(), 6 * GameTimeManager::TICKS_PER_SECOND);
+    EXPECT_TRUE(factory.Transporter()->Timer.IsWaitingForExecution());
+}
+
+TEST_F(EntitiesTest, APausedBuildingComesBackPausedWithItsGoods) {
+    ChartMeadow();
+    Factory& factory = *Build("SawWorks", {1, 1}).TryGetComponent<Factory>();
+    factory.InternalStorage()->InputResources.Transact(EnumResource::Wood, 7);
+    Away(4);
+    factory.OnPause();
+    const std::string saved = JsonOf(*At(1, 1).Object);
+
+    Restart(1000);
+    EXPECT_EQ(JsonOf(*At(1, 1).Object), saved);
+    EXPECT_TRUE(At(1, 1).TryGetComponent<Transporter>()->IsPausedByHand);
+}
+
+TEST_F(EntitiesTest, LoadingReadsOlderKeysAndDropsWhatNoLongerExists) {
+    ChartMeadow();
+    Load(R"({"id":"Vanished","xy":[2,2]})");
+    EXPECT_TRUE(At(2, 2).IsEmpty());
+
+    Load(R"({"prefab_identifier":"Workshop","grid_coordinate":[3,2],
+             "components":{"worker":{"Timer":{"Cooldown":99,"LastExecutionTick":-20,"IsWaitingForExecution":true}}}})");
+    const Worker& worker = Required(At(3, 2).TryGetComponent<Worker>(), "worker");
+    EXPECT_EQ(worker.Constructions, 0);
+    EXPECT_EQ(worker.Timer.NextExecutionAtTick(), 30) << "the content's cooldown holds over the saved one";
+    EXPECT_EQ(BuildWorkshop().Constructions, 1);
+}
+
+TEST_F(EntitiesTest, BuildingsFollowTheChosenLookAtOnce) {
+    ChartMeadow();
+    const SpriteRenderer& picture = *BuildWorkshop().BuildingRenderer;
+    for (const bool isOrc : {false, true, false}) {
+        SwitchPack(EnumAddOn::OrcReskin, isOrc);
+        EXPECT_EQ(picture.Sprite, isOrc ? &Orc : &Human);
+    }
+}
+
+}  // namespace
+}  // namespace rz

@@ -1,0 +1,115 @@
+#include "core/ChartedGame.h"
+#include "core/resources/InternalStorage.h"
+#include "meta/ascension/AscensionManager.h"
+
+namespace rz {
+namespace {
+
+using enum EnumResource;
+using Cost = std::vector<ResourceItem>;
+
+class BuildingStorageTest : public ChartedGame {
+protected:
+    BuildingStorageTest() {
+        StartWithoutTutorial({R"(
+            [Entity.Shed]
+            Use = "Basic"
+            InternalStorage = { InputResourceList = { Wood = 10, Plank = 10 }, OutputResourceList = { Wood = 10, Plank = 10 } }
+        )"});
+        ChartMeadow();
+    }
+
+    static InternalStorage& BuildShed(Vec2i cell) { return *Build("Shed", cell).TryGetComponent<InternalStorage>(); }
+    static ResourceStorage& Store() { return *ActiveIsland().Storage; }
+};
+
+TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
+    InternalStorage& from = BuildShed({1, 1});
+    InternalStorage& to = BuildShed({2, 1});
+    const EnumResource first = from.OutputResources[0].Type;
+    const EnumResource second = from.OutputResources[1].Type;
+    from.OutputResources.Transact(Cost{{first, 4}, {second, 10}});
+
+    EXPECT_EQ(from.TransferTo(&to, 5), (TransferResult{5, second}));
+    EXPECT_EQ(to.InputResources.Balance(first), 4);
+    EXPECT_EQ(from.TransferTo(&to, std::nullopt, 7), (TransferResult{2, second}));
+    EXPECT_EQ(Store().GetResourceStorage(second)->History()->Latest(), (BalanceHistory::Point{0, 3, -3}));
+}
+
+TEST_F(BuildingStorageTest, TheIslandKeepsItsStockpileAndTakesOnlyWhatFits) {
+    InternalStorage& shed = BuildShed({1, 1});
+    Store().Transact(Wood, 10);
+    Store().ChangeStockpileThreshold(Wood, 8);
+    EXPECT_EQ(shed.TransferFromIsland(), (TransferResult{2, Wood}));
+
+    Store().Transact(Wood, 1000);
+    EXPECT_EQ(shed.TransferToIsland(EnumStorageType::Input), TransferResult{});
+    shed.OutputResources.TransactAll(3);
+    EXPECT_EQ(shed.TransferToIsland(EnumStorageType::Output, std::nullopt, Plank), (TransferResult{3, Plank}));
+}
+
+TEST_F(BuildingStorageTest, AWarehouseKeepsTheStockThroughAMoveAnUpgradeAndASave) {
+    Build("Storehouse", {1, 1});
+    Store().Transact(Wood, 1000);
+    ASSERT_EQ(Store().Balance(Wood), 150);
+
+    At(4, 4).PlaceFrom(&At(1, 1));
+    Build("Storehouse1", {4, 4});
+    EXPECT_EQ(Store().Balance(Wood), 150);
+    Restart();
+    EXPECT_EQ(Store().Balance(Wood), 150);
+    EXPECT_EQ(Store().Cap(Wood), 200);
+
+    At(4, 4).Clear();
+    EXPECT_EQ(Store().Balance(Wood), 100);
+}
+
+TEST_F(BuildingStorageTest, AWarehouseTakesBackTheRoomThatItGave) {
+    AscensionManager::Instance()->ActiveCustodians.Add(EnumCustodian::BiggerIslandStorage);
+    Build("Storehouse", {1, 1});
+    EXPECT_EQ(Store().Cap(Fish), 200);
+    EXPECT_EQ(Island::DefaultIslandStorageLimit(EnumRegion::Southern), 600);
+
+    AscensionManager::Instance()->ActiveCustodians.Clear();
+    At(1, 1).Clear();
+    EXPECT_EQ(Store().Cap(Fish), 100);
+}
+
+TEST_F(BuildingStorageTest, PaymentsGoToTheRealmOrToTheRightIsland) {
+    using Treasury = GlobalResourceManager;
+    const Island* other = IslandManager::Instance()->FirstIsland();
+    const int otherWood = other->Storage->Balance(Wood);
+    Treasury::Instance()->Reset();
+    Treasury::Transact(Cost{{Wood, 10}});
+    Treasury::Transact(Cost{{Coin, 7}, {Wood, 1}}, other);
+    EXPECT_EQ(other->Storage->Balance(Wood), otherWood + 1);
+
+    EXPECT_EQ(Treasury::CanPayTimes(Cost{{Wood, 3}, {Coin, 0}}), 3);
+    EXPECT_EQ(Treasury::CanPayTimes({}), 0);
+    EXPECT_TRUE(Treasury::CanPay(Cost{{Wood, 6}, {Wood, 6}}));
+    EXPECT_FALSE(Treasury::TryPay(Cost{{Wood, 1}, {Coin, 8}}));
+    EXPECT_EQ(Store().Balance(Wood), 10);
+
+    int paid = 0;
+    EXPECT_FALSE(Treasury::PayPossible(Coin, 10, paid));
+    EXPECT_EQ(paid, 7);
+    EXPECT_EQ(Treasury::MergeCost(Cost{{Wood, 5}, {Coin, 10}}, Cost{{Coin, 5}, {Brick, 2}}),
+              (Cost{{Wood, 5}, {Coin, 15}, {Brick, 2}}));
+}
+
+TEST_F(BuildingStorageTest, TheNeedsOfATierWithoutItsPackAreNotListed) {
+    GlobalResourceManager& manager = *GlobalResourceManager::Instance();
+    manager.MaterialResources = {Wood, Caviar, Pelt};
+    manager.ResourcePopulation.Clear();
+    for (const auto& [resource, tier] :
+         {std::pair(Caviar, EnumPopulation::Scientists), std::pair(Pelt, EnumPopulation::Explorers)}) {
+        ResourcePopulationMapping& need = manager.ResourcePopulation.Add();
+        need.Key = resource;
+        need.Population = tier;
+    }
+    SwitchPack(EnumAddOn::Northern, false);
+    EXPECT_EQ(EnumResourceExtensions::ResourcesOfCategory(EnumResourceCategory::Material), (std::vector{Wood, Pelt}));
+}
+
+}  // namespace
+}  // namespace rz

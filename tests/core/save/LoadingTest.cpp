@@ -1,0 +1,207 @@
+#include "core/islands/IslandManager.h"
+#include "core/resources/ResourceStorage.h"
+#include "core/save/LoadingManager.h"
+#include "core/save/SaveTest.h"
+#include "platform/scene/Frame.h"
+
+namespace rz {
+namespace {
+
+constexpr double HOUR = 3600;
+
+class LoadingTest : public SaveTest {
+protected:
+    static std::string Newer(std::string document) {
+        return Edited(std::move(document), R"("SaveFileVersion":20)", R"("SaveFileVersion":21)");
+    }
+
+    /// Documents that must fail to load, each with what is wrong with it.
+    static std::vector<std::pair<std::string, std::string>> DamagedDocuments() {
+        const std::string sound = GameMarked("damaged");
+        const auto damage = [&](const char* part, const char* replacement) {
+            return std::pair<std::string, std::string>(replacement, Edited(sound, part, replacement));
+        };
+        return {
+            {"truncated", sound.substr(0, sound.size() / 2)},
+            {"no object", "[1,2]"},
+            {"nested without end", std::string(100'000, '[')},
+            damage(R"("SaveFileVersion":20)", R"("SaveFileVersion":"twenty")"),
+            damage(R"("GameTimeManager")", R"("NoClock")"),
+            damage(R"("Center":[)", R"("Center":[500,500],"Was":[)"),
+            damage(R"("Fields":[)", R"("Fields":[[500,500],)"),
+            damage(R"("NeighbourIDs":[)", R"("NeighbourIDs":[777,)"),
+            damage(R"("Grid":[)", R"("Grid":[{"Coordinate":[3,3]},)"),
+            damage(R"("Grid":[)", R"("Grid":[{"Coordinate":[2000000000,0]},)"),
+            damage(R"("ActiveIslandIndex":0)", R"("ActiveIslandIndex":1)"),
+            damage(R"("GlobalResources")", R"("NoTreasury")"),
+        };
+    }
+};
+
+TEST_F(LoadingTest, WritingLoadingAndWritingAgainGivesTheSameDocument) {
+    MakeMeadow({8, 8, 6, 6});
+    int x = 8;
+    for (const char* building : {"Storehouse", "Apiary", "HouseHomesteaders", "Well", "TreasureSeeker"})
+        Build(building, {x++, 10});
+    ActiveIsland().Storage->Transact(EnumResource::Fish, 140);
+    Manager().HasDevCheats = true;
+    Away(HOUR / 60);
+    PlaySeconds(2);
+    Restart();
+    const std::string first = SaveText();
+
+    Restart();
+    EXPECT_EQ(SaveText(), first);
+    EXPECT_THAT(first, testing::HasSubstr(R"({"SaveFileVersion":20,"HasDevCheats":true,"GameTimeManager":)"));
+    EXPECT_GT(ActiveIsland().Storage->Balance(EnumResource::Fish), 100);
+    EXPECT_EQ(BackupMarks(), Marks{});
+}
+
+TEST_F(LoadingTest, ANewProcessReplaysTheAbsenceAndBacksUpAfterALongOne) {
+    MakeMeadow({8, 8, 3, 3});
+    Build("Storehouse", {8, 8});
+    Build("Apiary", {9, 8});
+    const int tick = GameTimeManager::CurrentTick;
+    Restart(7 * HOUR);
+    EXPECT_EQ(GameTimeManager::CurrentTick, tick + 7 * HOUR * GameTimeManager::TICKS_PER_SECOND);
+    EXPECT_TRUE(ActiveIsland().Storage->IsFull(EnumResource::Honey));
+
+    Settle();
+    ASSERT_EQ(BackupMarks(), Marks{"saved"});
+    const JsonValue backup = LoadFromTextFile(Files::List(File("Harbour Backups"), ".bak")[0].Path);
+    EXPECT_EQ(backup["GameTimeManager"]["current_tick"].As<int>(), tick) << "it holds the game from before the replay";
+}
+
+TEST_F(LoadingTest, ALongReplayShowsItsProgressAndCanBeSkipped) {
+    LoadingManager::Instance()->MaxEventsPerFrame = 100;
+    for (const double absence : {8 * HOUR, 8 * HOUR + 1}) {
+        Application::Current().SetPaused(true);
+        Time::Pass(absence);
+        Application::Current().SetPaused(false);
+        RunFrame();
+        const float progress = Node("Loading/OfflineProgress").LastFloatValue.value();
+        RunFrame();
+        EXPECT_GT(Node("Loading/OfflineProgress").LastFloatValue, progress);
+        EXPECT_EQ(Node("Loading/ShowSkip").LastBoolValue, absence > 8 * HOUR);
+
+        const int tick = GameTimeManager::CurrentTick;
+        Node("Loading/OnSkip").InvokeEvent();
+        EXPECT_EQ(GameTimeManager::CurrentTick, tick);
+        RunFrame();
+        EXPECT_FALSE(UIManager::Instance()->LoadingScreen().IsActive());
+    }
+}
+
+TEST_F(LoadingTest, TheLoadChoosesBetweenTheSaveAndItsStagingFile) {
+    const std::string later = GameMarked("later");
+    Files::Write(File("Harbour.tmp"), later);
+    LoadAgain();
+    EXPECT_EQ(Mark(), "later");
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "later");
+
+    Files::Move(File("Harbour.dat"), File("Harbour.tmp"));
+    LoadAgain();
+    EXPECT_EQ(CurrentSlot(), "Harbour");
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "later");
+    EXPECT_FALSE(Files::Exists(File("Harbour.tmp")));
+}
+
+TEST_F(LoadingTest, ADamagedStagingFileGivesWayToTheSaveWithoutAnError) {
+    for (const auto& [damage, document] : DamagedDocuments()) {
+        Files::Write(File("Harbour.tmp"), document);
+        Manager().LoadLastGame();
+        RunUntilLive();
+        ASSERT_TRUE(SavegameManager::IsRunning()) << damage;
+        EXPECT_EQ(Mark(), "saved") << damage;
+        EXPECT_EQ(IslandManager::Instance()->CurrentIslandCount(), 1) << damage;
+    }
+}
+
+TEST_F(LoadingTest, ADamagedSaveIsReportedAndNeverOverwritten) {
+    for (const auto& [damage, document] : DamagedDocuments()) {
+        Files::Write(File("Harbour.dat"), document);
+        LoadAgain();
+        EXPECT_TRUE(ShowsError()) << damage;
+        EXPECT_EQ(TakeExceptions().size(), 1u) << damage;
+        EXPECT_FALSE(SavegameManager::IsLoadingGame);
+
+        GameManager::OnPlayerAction();
+        Application::Current().SetPaused(true);
+        Application::Current().SetPaused(false);
+        EXPECT_FALSE(Manager().SaveGame());
+        EXPECT_TRUE(Files::Read(File("Harbour.dat")) == document) << damage;
+    }
+    EXPECT_TRUE(Logged("Error on loading game!"));
+
+    Fire("Savegame/OnStartNewGame");
+    Settle();
+    EXPECT_TRUE(SavegameManager::IsRunning());
+    EXPECT_FALSE(ShowsError());
+    EXPECT_NE(CurrentSlot(), "Harbour");
+}
+
+TEST_F(LoadingTest, AnEmptyOrNewerSaveIsLeftAloneForANewGameInANewSlot) {
+    for (const std::string& document : {std::string(), std::string("{}"), Newer(SaveText())}) {
+        Files::Write(File("Harbour.dat"), document);
+        Preferences::SetString("CurrentSavegame", "Harbour");
+        LoadAgain();
+        EXPECT_TRUE(Manager().SaveGame());
+        EXPECT_NE(CurrentSlot(), "Harbour");
+        EXPECT_TRUE(Files::Read(File("Harbour.dat")) == document);
+    }
+}
+
+TEST_F(LoadingTest, ANewerStagingFileIsPutOutOfTheWayOfTheNextSave) {
+    Files::Write(File("Harbour.tmp"), Newer(GameMarked("newer")));
+    LoadAgain();
+    Save("played on");
+    EXPECT_EQ(BackupMarks(), Marks{"newer"});
+}
+
+TEST_F(LoadingTest, AnOlderSaveWithoutTheLaterManagersLoads) {
+    std::string document = Edited(GameMarked("old"), R"("SaveFileVersion":20,)", "");
+    for (const char* manager : {"MagicManager", "TradeManager", "DifficultyManager"})
+        document = Edited(document, manager, "Unknown");
+    Files::Write(File("Harbour.dat"), document);
+    LoadAgain();
+    EXPECT_EQ(Mark(), "old");
+    EXPECT_TRUE(SavegameManager::IsRunning());
+}
+
+TEST_F(LoadingTest, NothingIsSavedOrStartedUntilALoadHasFinishedItsSwap) {
+    Files::Write(File("Harbour.tmp"), GameMarked("later"));
+    Manager().LoadLastGame();
+    while (Manager().IsSwitchingGame()) {
+        Manager().SaveGameAsync();
+        EXPECT_FALSE(SavegameManager::IsSavingGame);
+        EXPECT_FALSE(Manager().SaveGame());
+        Manager().StartNewGame(false, true);
+        Manager().LoadSavegameAsync();
+        RunFrame();
+    }
+    EXPECT_EQ(Mark(), "later");
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "later");
+}
+
+TEST_F(LoadingTest, TheRatingIsAskedForOncePerDevice) {
+    for (int start = 0; start < 2; ++start) {
+        GameManager::Instance()->ShowRatingPrompt(0.5f);
+        GameManager::Instance()->ShowRatingPrompt(0.5f);
+        RunSeconds(1);
+        EXPECT_EQ(Device().ReviewRequests, 1);
+        Restart();
+    }
+}
+
+TEST_F(LoadingTest, AMailNeedsAnAddressAndItsTextCannotBreakTheLink) {
+    GameManager& game = *GameManager::Instance();
+    game.SendMail();
+    game.SupportAddress = "help@example.org";
+    game.SendMailRaw("a b&cc=x", std::nullopt);
+    game.SendMailRaw("s", "");
+    EXPECT_EQ(Device().OpenedLinks,
+              (Marks{"mailto:help@example.org?subject=a+b%26cc%3Dx", "mailto:help@example.org?subject=s&body="}));
+}
+
+}  // namespace
+}  // namespace rz

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/clock/GameTimeManager.h"
+#include "core/save/GameManager.h"
+#include "core/save/SavegameManager.h"
+#include "foundation/json/JsonFiles.h"
+#include "platform/system/Application.h"
+#include "platform/system/Disk.h"
+#include "platform/system/Preferences.h"
+#include "support/TestGame.h"
+#include "ui/shell/UIManager.h"
+
+namespace rz {
+
+/// The real disk, except for the changes that the test makes fail. A write that fails leaves half of its bytes.
+class FaultyDisk final : public Disk {
+public:
+    enum class Change { Write, Flush, Rename, Remove, MakeFolder };
+
+    /// A rename is asked about by its new name.
+    std::function<bool(Change, const FilePath&)> Fails;
+
+    void FailOn(Change change, std::string pathPart) {
+        Fails = [=](Change asked, const FilePath& path) {
+            return asked == change && path.string().find(pathPart) != std::string::npos;
+        };
+    }
+
+    void Write(const FilePath& file, std::string_view bytes) override {
+        Disk::Write(file, bytes.substr(0, bytes.size() / 2));
+        Check(Change::Write, file);
+        Disk::Write(file, bytes);
+    }
+    /// No test pulls the real plug, so there is no need to wait for the real disk.
+    void Flush(const FilePath& path) override { Check(Change::Flush, path); }
+    void Rename(const FilePath& from, const FilePath& to) override {
+        Check(Change::Rename, to);
+        Disk::Rename(from, to);
+    }
+    void Remove(const FilePath& path) override {
+        Check(Change::Remove, path);
+        Disk::Remove(path);
+    }
+    void MakeFolder(const FilePath& folder) override {
+        Check(Change::MakeFolder, folder);
+        Disk::MakeFolder(folder);
+    }
+
+private:
+    void Check(Change change, const FilePath& path) const {
+        if (Fails && Fails(change, path)) throw Error("The disk refuses {}", path.filename().string());
+    }
+};
+
+/// A live game, saved in the slot "Harbour". Tests tell games and their states apart by a mark: the island's name.
+class SaveTest : public TestGame {
+protected:
+    using Change = FaultyDisk::Change;
+    using Marks = std::vector<std::string>;
+
+    SaveTest() {
+        Files::UseDisk(&Drive);
+        StartWithoutTutorial();
+        Settle();
+        const Savegame generated = Manager().CurrentSavegame();
+        Manager().SetCurrentSavegame(Savegame("Harbour"));
+        generated.DeleteSaveGame();
+        Save("saved");
+    }
+
+    ~SaveTest() override {
+        Drive.Fails = {};
+        Kill();
+    }
+
+    static SavegameManager& Manager() { return *SavegameManager::Instance(); }
+    static FilePath File(std::string_view name) { return Files::DataFolder() / name; }
+    static std::string CurrentSlot() { return Preferences::GetString("CurrentSavegame"); }
+    static bool ShowsError() { return UIManager::Instance()->ErrorDialog().IsActive(); }
+
+    static std::string& Mark() { return ActiveIsland().Name; }
+    static void Save(std::string mark) {
+        Mark() = std::move(mark);
+        ASSERT_TRUE(Manager().SaveGame());
+    }
+    /// The document of the running game, had it another mark.
+    static std::string GameMarked(std::string mark) {
+        const ScopedValue marked(Mark(), std::move(mark));
+        return SaveText();
+    }
+    /// The text with its first `part` replaced.
+    static std::string Edited(std::string text, std::string_view part, std::string_view replacement) {
+        return text.replace(text.find(part), part.size(), replacement);
+    }
+
+    static std::string MarkIn(const FilePath& file) {
+        if (!Files::Exists(file)) return "missing";
+        try {
+            return LoadFromTextFile(file)["IslandManager"]["islands"][0]["Name"].As<std::string>();
+        } catch (const Error&) {
+            return "unreadable";
+        }
+    }
+    /// In the order of their stamps.
+    static Marks BackupMarks(const std::string& slot = "Harbour") {
+        Marks marks;
+        for (const FileInfo& backup : Files::List(File(slot + " Backups"), ".bak"))
+            marks.push_back(MarkIn(backup.Path));
+        return marks;
+    }
+    static FilePath WriteBackup(const std::string& slot, std::string_view document) {
+        const FilePath backup = Savegame(slot).GetSavefileBackupFilename();
+        Files::Write(backup, document);
+        return backup;
+    }
+
+    /// Lets whatever is under way come to its end.
+    void Settle() {
+        RunUntilLive();
+        RunSeconds(1);
+    }
+    /// Does what the next start of the application does, without building the scene again.
+    void LoadAgain() {
+        Manager().LoadLastGame();
+        Settle();
+    }
+
+    /// The path of a slot's row in the freshly opened dialog.
+    static std::string RowOf(std::string_view slot) {
+        UIManager::Instance()->CloseAll();
+        UIManager::Instance()->OpenDialog(EnumDialog::Savegame);
+        RunFrames();
+        const auto found = std::ranges::find(Manager().Savegames, slot, &Savegame::Name);
+        if (found == Manager().Savegames.end()) throw Error("The slot {} is not listed", slot);
+        return fmt::format("Savegame/Savegames/{}/", found - Manager().Savegames.begin());
+    }
+    static Marks ListedSlots() {
+        Manager().RefreshSavegames();
+        Marks names;
+        for (const Savegame& slot : Manager().Savegames) names.push_back(slot.Name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    FaultyDisk Drive;
+};
+
+}  // namespace rz

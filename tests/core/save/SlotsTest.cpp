@@ -1,0 +1,155 @@
+#include "core/save/SaveTest.h"
+
+namespace rz {
+namespace {
+
+class SlotsTest : public SaveTest {
+protected:
+    static void Rename(std::string_view slot, std::string typed) {
+        LiveBindingNode& field = Node(RowOf(slot) + "OnNameChange");
+        field.InvokeEventWithStringParameter(std::move(typed));
+        field.InvokeEvent();
+    }
+
+    static void ImportAsSlot(std::string_view fileName) {
+        Files::CreateFolder(File("Downloads"));
+        Files::Write(*(Device().FileToPick = File("Downloads") / fileName), GameMarked("imported"));
+        Fire("Savegame/OnImportGame");
+    }
+};
+
+TEST_F(SlotsTest, TheListHasEverySlotUnderItsWholeName) {
+    for (const char* file : {"my.data.dat", "a.tmp.b.dat", "Staged.tmp", "Both.dat", "Both.tmp", "notes.txt", ".dat"})
+        Files::Write(File(file), GameMarked(file));
+    Files::Delete(File("Harbour.dat"));
+    EXPECT_EQ(ListedSlots(), (Marks{"Both", "Harbour", "Staged", "a.tmp.b", "my.data"}));
+
+    Fire(RowOf("my.data") + "OnLoad");
+    Settle();
+    EXPECT_EQ(Mark(), "my.data.dat");
+}
+
+TEST_F(SlotsTest, ARenamedSlotTakesItsBackupsAndOpensAtTheNextStart) {
+    WriteBackup("Harbour", GameMarked("backup"));
+    Rename("Harbour", "../Quiet: Bay");
+    EXPECT_EQ(ListedSlots(), Marks{"..Quiet Bay"});
+    EXPECT_EQ(BackupMarks("..Quiet Bay"), Marks{"backup"});
+
+    Mark() = "played on";
+    Restart();
+    EXPECT_EQ(Mark(), "played on");
+    EXPECT_EQ(ListedSlots(), Marks{"..Quiet Bay"});
+}
+
+TEST_F(SlotsTest, ANameThatIsUnusableOrTakenIsRefused) {
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
+    Files::Write(File("Staged.tmp"), GameMarked("staged"));
+    Files::Delete(File("Harbour.dat"));
+    for (const std::string& name : Marks{"", "  ", "/:", "COVE", "staged", "harbour", std::string(250, 'x')}) {
+        Rename("Cove", name);
+        RunFrames();
+        EXPECT_EQ(ListedSlots(), (Marks{"Cove", "Harbour", "Staged"})) << name;
+    }
+    EXPECT_EQ(MarkIn(File("Staged.tmp")), "staged");
+}
+
+TEST_F(SlotsTest, AFailedRenameLeavesTheSlotWhole) {
+    Files::Write(File("Harbour.tmp"), GameMarked("staged"));
+    for (const char* refused : {"Bay.dat", "Bay.tmp"}) {
+        Drive.FailOn(Change::Rename, refused);
+        Savegame slot("Harbour");
+        slot.NewName = "Bay";
+        EXPECT_THROW(slot.ApplyNewName(), Error);
+        EXPECT_EQ(slot.Name, "Harbour");
+        EXPECT_EQ(CurrentSlot(), "Harbour");
+        EXPECT_TRUE(slot.FileExists() && slot.TempFileExists()) << refused;
+    }
+}
+
+TEST_F(SlotsTest, ClonesAndImportsTakeTheFirstNameThatIsFreeInEveryWay) {
+    Files::Write(File("Isle 7.tmp"), GameMarked("isle"));
+    Files::Write(File("isle 2.dat"), "two");
+    Files::Write(File("Isle 3.tmp"), "three");
+    Manager().SetCurrentSavegame(Savegame("Isle 4"));
+
+    Fire(RowOf("Isle 7") + "OnClone");
+    EXPECT_EQ(MarkIn(File("Isle 5.tmp")), "isle");
+    EXPECT_FALSE(Files::Exists(File("Isle 5.dat")));
+
+    ImportAsSlot("Isle 4.dat");
+    ImportAsSlot("Pirate's <Rest>.v2.bak");
+    ImportAsSlot("???.dat");
+    EXPECT_EQ(MarkIn(File("Isle 6.dat")), "imported");
+    EXPECT_EQ(MarkIn(File("Pirates Rest.v2.dat")), "imported");
+    EXPECT_EQ(ListedSlots().size(), 9u);
+    EXPECT_EQ(Mark(), "saved");
+}
+
+TEST_F(SlotsTest, SlotCommandsWaitForTheRunningSave) {
+    const auto whileSaving = [](const std::string& command, std::string mark) {
+        Mark() = std::move(mark);
+        Manager().SaveGameAsync();
+        Node(command).InvokeEvent();
+    };
+    whileSaving(RowOf("Harbour") + "OnClone", "cloned");
+    EXPECT_EQ(MarkIn(File("Harbour 2.dat")), "cloned");
+
+    whileSaving("Game/OnShareSavegame", "shared");
+    EXPECT_EQ(MarkIn(Device().Shared.at(0).File), "shared");
+
+    const std::string row = RowOf("Harbour");
+    Node(row + "OnNameChange").InvokeEventWithStringParameter("Bay");
+    whileSaving(row + "OnNameChange", "renamed");
+    Settle();
+    EXPECT_EQ(ListedSlots(), (Marks{"Bay", "Harbour 2"})) << "the save brought the old name back";
+
+    const std::string load = RowOf("Bay") + "OnLoad";
+    Manager().SaveGameAsync();
+    RunFrames();
+    Mark() = "reloaded";
+    Fire(load);
+    Settle();
+    EXPECT_EQ(Mark(), "reloaded");
+}
+
+TEST_F(SlotsTest, ThePlayerStaysWhenTheGameBeingLeftCannotBeSaved) {
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
+    Drive.FailOn(Change::Write, "Harbour");
+    Fire(RowOf("Cove") + "OnLoad");
+    Settle();
+    EXPECT_EQ(CurrentSlot(), "Harbour");
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(SlotsTest, DeletingSparesTheCurrentSlotTheBackupsAndTheNextRow) {
+    Files::Write(File("Cove.dat"), "cove");
+    Files::Write(File("Cove.tmp"), "cove");
+    Files::Write(File("Reef.dat"), "reef");
+    WriteBackup("Cove", GameMarked("backup"));
+    Fire(RowOf("Harbour") + "OnDelete");
+
+    LiveBindingNode& button = Node(RowOf("Cove") + "OnDelete");
+    button.InvokeEvent();
+    button.InvokeEvent();
+    EXPECT_EQ(ListedSlots(), (Marks{"Harbour", "Reef"}));
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
+    EXPECT_EQ(BackupMarks("Cove"), Marks{"backup"});
+}
+
+TEST_F(SlotsTest, PruningKeepsTheTenNewestBackups) {
+    Marks marks;
+    for (int i = 0; i < 12; ++i) WriteBackup("Harbour", GameMarked(marks.emplace_back(std::to_string(i))));
+    const std::string row = RowOf("Harbour");
+    Fire(row + "OnShowBackups");
+    Fire("Savegame/OnDeleteOldBackups");
+    Fire("Savegame/Backups/0/OnDelete");
+    EXPECT_EQ(BackupMarks(), Marks(marks.begin() + 2, marks.end() - 1));
+
+    Fire("Savegame/OnDeleteAllBackups");
+    Fire("Savegame/OnCloseBackups");
+    EXPECT_EQ(BackupMarks(), Marks{});
+    EXPECT_EQ(Node(row + "BackupCount").LastStringValue, "0");
+}
+
+}  // namespace
+}  // namespace rz
