@@ -13,6 +13,8 @@ constexpr std::string_view PRESETS = "Preset";
 constexpr std::array SECTIONS = {"Preset", "Entity", "Tier",      "Region",    "SpecialIsland", "Research",
                                  "Unit",   "Ship",   "Custodian", "Challenge", "Game"};
 
+constexpr std::array COSTS = {"RawCost", "BaseCost", "BuildCost", "Cost"};
+
 void Assign(ContentValue& table, const ContentValue& member) {
     if (ContentValue* existing = table.Find(member.Key)) {
         *existing = member;
@@ -28,7 +30,7 @@ void Overlay(ContentValue& record, const ContentValue& top) {
         if (member.Key == "Use") continue;
         ContentValue* below = record.Find(member.Key);
         const bool bothTables = below && below->Is<ContentValue::Table>() && member.Is<ContentValue::Table>();
-        if (bothTables && !member.Key.ends_with("Cost")) {
+        if (bothTables && std::ranges::count(COSTS, member.Key) == 0) {
             for (const ContentValue& field : member.Children) Assign(*below, field);
         } else {
             Assign(record, member);

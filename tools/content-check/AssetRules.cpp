@@ -1,0 +1,145 @@
+#include <map>
+#include <set>
+
+#include "content-check/Rules.h"
+#include "core/islands/IslandManager.h"
+#include "core/save/SavegameManager.h"
+#include "economy/production/Upgrade.h"
+#include "foundation/translation/CSV.h"
+#include "foundation/translation/TranslationManager.h"
+#include "meta/ascension/EnumChallenge.h"
+#include "meta/ascension/EnumCustodian.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/graphics/Sprites.h"
+#include "world/routes/RouteManager.h"
+#include "world/ships/ShipManager.h"
+
+namespace rz {
+namespace {
+
+/// A new slot gives up after a thousand taken names.
+constexpr std::size_t FEWEST_SLOT_NAMES = 500;
+
+/// The keys that have a text, for each language that the game offers.
+class Texts {
+public:
+    explicit Texts(const TranslationManager& translations) : Languages(translations.AvailableLanguages) {
+        for (const TextAsset& table : translations.LanguageTables) {
+            const std::vector<CSV::Row> rows = CSV().LoadFromString(table.Text).Data;
+            for (std::size_t row = 1; row < rows.size(); ++row) {
+                for (std::size_t column = 1; column < std::min(rows[0].size(), rows[row].size()); ++column) {
+                    if (!rows[row][column].empty()) Filled.emplace(rows[0][column], table.Name, rows[row][0]);
+                }
+            }
+        }
+    }
+
+    /// `fallback` is a second key that serves as well.
+    void Expect(const Verdict& verdict, const std::string& table, const std::string& key,
+                const std::string& fallback = {}) const {
+        for (const std::string& language : Languages) {
+            verdict.Unless(Filled.contains({language, table, key}) || Filled.contains({language, table, fallback}),
+                           "no text {}/{} in '{}'", table, key, language);
+        }
+    }
+
+    /// For every value but `None`; each pattern takes the value's name.
+    template <NamedEnum E>
+    void ExpectEach(Problems& problems, std::string_view section, const std::string& table,
+                    std::initializer_list<std::string_view> patterns) const {
+        for (const E value : EnumValues<E>()) {
+            if (value == E::None) continue;
+            for (const std::string_view pattern : patterns) {
+                Expect({problems, section, value}, table, fmt::format(fmt::runtime(pattern), EnumName(value)));
+            }
+        }
+    }
+
+private:
+    std::vector<std::string> Languages;
+    std::set<std::tuple<std::string, std::string, std::string>> Filled;
+};
+
+void CheckTexts(const Catalog& catalog, Problems& problems) {
+    const Texts texts(catalog.Managers.Require<TranslationManager>());
+    for (const GameEntityData* entity : catalog.Entities) {
+        const Verdict verdict(problems, "Entity", entity->Identifier);
+        for (const char* ending : {"", "Description"}) {
+            texts.Expect(verdict, "Buildings", entity->Identifier + ending, entity->NormalizedIdentifier() + ending);
+        }
+        if (const auto* upgrade = ComponentOf<Upgrade>(*entity))
+            texts.Expect(verdict, "Buildings", upgrade->UpgradeText);
+    }
+    for (const PopulationTierData* tier : catalog.Tiers) {
+        texts.Expect({problems, "Tier", tier->Population}, "Strings", "Population" + EnumName(tier->Population));
+    }
+    texts.ExpectEach<EnumResource>(problems, "Good", "Ressources", {"{}"});
+    texts.ExpectEach<EnumResearch>(problems, "Research", "Research", {"{}", "{}Description"});
+    texts.ExpectEach<EnumUnit>(problems, "Unit", "Battle", {"{}", "{}Description"});
+    texts.ExpectEach<EnumShip>(problems, "Ship", "Ships", {"{}", "{}Description"});
+    texts.ExpectEach<EnumRegion>(problems, "Region", "Strings", {"Region/{}"});
+    texts.ExpectEach<EnumFertility>(problems, "Fertility", "Strings", {"Fertility/{}"});
+    texts.ExpectEach<EnumDeposit>(problems, "Deposit", "Strings",
+                                  {"Deposit/{}", "Deposit/{}/SpotName", "Deposit/{}/SpotDescription"});
+    texts.ExpectEach<EnumCustodian>(problems, "Custodian", "Strings", {"Ascension/{}", "Ascension/{}/Description"});
+    texts.ExpectEach<EnumChallenge>(problems, "Challenge", "Strings", {"Challenges/{}", "Challenges/{}/Description"});
+    texts.ExpectEach<EnumAddOn>(problems, "Pack", "Strings", {"AddOns/{}/Title", "AddOns/{}/Description"});
+}
+
+void CheckSlotNames(const NameGenerator& lists, const Verdict& verdict) {
+    std::size_t names = 0;
+    for (std::size_t pair = 0; pair < lists.prefixes.size(); ++pair) {
+        const std::vector<std::string> prefixes = NameGenerator::TextToLines(lists.prefixes[pair].Text);
+        const std::vector<std::string> suffixes = NameGenerator::TextToLines(lists.suffixes[pair].Text);
+        names += prefixes.size() * suffixes.size();
+        for (const std::vector<std::string>* words : {&prefixes, &suffixes}) {
+            for (const std::string& word : *words) {
+                // Sanitising may trim, and the words carry their spaces.
+                const std::string name = "a" + word + "a";
+                verdict.Unless(SavegameManager::SanitizeFilename(name) == name && word.find('.') == std::string::npos,
+                               "'{}' cannot be part of a file name", word);
+            }
+        }
+    }
+    verdict.Unless(names >= FEWEST_SLOT_NAMES, "only {} names in '{}'", names, lists.languageCode);
+}
+
+void CheckNames(const SceneObject& managers, Problems& problems) {
+    const LocalizedNameGenerator& slots = managers.Require<SavegameManager>().SavegameNameGenerator;
+    const std::map<std::string, const LocalizedNameGenerator*> generators = {
+        {"islands", &managers.Require<IslandManager>().IslandNameGenerator},
+        {"ships", &managers.Require<ShipManager>().ShipNameGenerator},
+        {"routes", &managers.Require<RouteManager>().RouteNameGenerator},
+        {"slots", &slots}};
+    for (const auto& [kind, generator] : generators) {
+        Verdict(problems, "Names", kind)
+            .Unless(std::ranges::count(generator->localizedNameGenerators, "en", &NameGenerator::languageCode) > 0,
+                    "no English lists");
+    }
+    for (const NameGenerator& lists : slots.localizedNameGenerators)
+        CheckSlotNames(lists, {problems, "Names", "slots"});
+}
+
+/// The baker gives equal pictures one place in the atlas, which is how two things that look alike are found.
+void CheckPictures(Problems& problems) {
+    for (const Sprite* sprite : Sprites::Missing()) Verdict(problems, "Picture", sprite->Name).Unless(false, "missing");
+    std::map<std::tuple<std::string, const Texture*, float, float>, const Sprite*> places;
+    for (const Sprite* sprite : Sprites::All()) {
+        const std::string folder = sprite->Name.substr(0, sprite->Name.find('/'));
+        if (sprite->Name.ends_with(".orc") || (folder != "good" && folder != "unit" && folder != "building")) continue;
+        const auto [first, isNew] =
+            places.emplace(std::tuple(folder, sprite->Page, sprite->Uv.xMin, sprite->Uv.yMin), sprite);
+        Verdict(problems, "Picture", sprite->Name).Unless(isNew, "the same as {}", first->second->Name);
+    }
+}
+
+}  // namespace
+
+void CheckAssets(const Catalog& catalog, Problems& problems) {
+    CheckPictures(problems);
+    for (const std::string& clip : Sounds::Missing()) Verdict(problems, "Sound", clip).Unless(false, "missing");
+    CheckTexts(catalog, problems);
+    CheckNames(catalog.Managers, problems);
+}
+
+}  // namespace rz
