@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "core/resources/EnumResource.h"
+#include "economy/EconomyTest.h"
+#include "economy/production/EffectEmitterWithCost.h"
+#include "economy/production/Factory.h"
+#include "economy/production/Transporter.h"
+
+namespace rz {
+namespace {
+
+using enum EnumResource;
+using Factories = EconomyTest;
+
+TEST_F(Factories, PaysOnlyWhenAllProductsFit) {
+    Begin({"[Entity.SawWorks]\nUse = 'SawWorks'\nFactory.Produces = { Plank = 2, Coin = 7 }"});
+    Factory& saw = Place<Factory>("SawWorks", {5, 5});
+    Inputs({5, 5}).Transact(Wood, 3);
+    Outputs({5, 5}).Transact(Plank, 9);
+    PlaySeconds(30);
+    EXPECT_EQ(Inputs({5, 5}).Balance(Wood), 3);
+    EXPECT_EQ(Indicator(saw), EnumIndicator::StorageFull);
+
+    Outputs({5, 5}).Pay(Plank, 9);
+    PlaySeconds(30);
+    EXPECT_EQ(Inputs({5, 5}).Balance(Wood), 1);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Plank), 2);
+    EXPECT_EQ(Stock(Coin), 7);
+    EXPECT_EQ(Indicator(saw), EnumIndicator::ResourcesMissing);
+}
+
+TEST_F(Factories, ItsOwnPaymentDoesNotMakeItRunTwice) {
+    Begin();
+    Build("SawWorks", {5, 5});
+    Inputs({5, 5}).Transact(Wood, 10);
+    PlaySeconds(39);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Plank), 3);
+}
+
+class Transport : public EconomyTest {
+protected:
+    /// A lumberjack without trees, holding that much wood.
+    static ResourceStorage& Woodpile(Vec2i cell, int wood) {
+        Build("Lumberjack", cell);
+        Outputs(cell).Transact(Wood, wood);
+        return Outputs(cell);
+    }
+};
+
+TEST_F(Transport, AFetcherTakesFromTheFullestNeighbourBeforeTheWarehouse) {
+    Begin();
+    const ResourceStorage& small = Woodpile({4, 5}, 5);
+    const ResourceStorage& large = Woodpile({6, 5}, 9);
+    Place<Transporter>("Storehouse", {5, 7}).OnPause();
+    SetStock(Wood, 50);
+    Transporter& fetcher = Place<Transporter>("SawWorks", {5, 5});
+
+    EXPECT_TRUE(fetcher.OnExecute());
+    EXPECT_EQ(std::tuple(small.Balance(Wood), large.Balance(Wood), Stock(Wood)), std::tuple(5, 8, 50));
+
+    fetcher.HasSplash = true;
+    EXPECT_TRUE(fetcher.OnExecute());
+    EXPECT_EQ(std::tuple(small.Balance(Wood), large.Balance(Wood), Stock(Wood)), std::tuple(4, 7, 49));
+}
+
+TEST_F(Transport, AWellStockedFetcherLeavesTheLastUnitAndNeverTouchesTheStockpile) {
+    Begin();
+    Place<Transporter>("Storehouse", {5, 7}).OnPause();
+    SetStock(Wood, 20);
+    ActiveIsland().Storage->ChangeStockpileThreshold(Wood, 20);
+    Woodpile({4, 5}, 1);
+    Transporter& fetcher = Place<Transporter>("SawWorks", {5, 5});
+
+    Inputs({5, 5}).Transact(Wood, 4);
+    EXPECT_FALSE(fetcher.OnExecute());
+    Inputs({5, 5}).Pay(Wood, 1);
+    EXPECT_TRUE(fetcher.OnExecute());
+    Inputs({5, 5}).Pay(Wood, 4);
+    EXPECT_FALSE(fetcher.OnExecute());
+    EXPECT_EQ(Stock(Wood), 20);
+}
+
+TEST_F(Transport, ACarrierResumesWhenTheIslandHasRoomAgain) {
+    Begin();
+    Build("Storehouse", {5, 5});
+    const int cap = ActiveIsland().Storage->Cap(Wood);
+    SetStock(Wood, cap);
+    const ResourceStorage& pile = Woodpile({4, 5}, 10);
+    PlaySeconds(5);
+    SetStock(Wood, cap - 4);
+    PlaySeconds(2);
+    EXPECT_EQ(pile.Balance(Wood), 6);
+}
+
+TEST_F(Transport, SleepersWakeWhenASourceIsMovedIntoRange) {
+    Begin();
+    SetStock(Wood, 1);
+    Build("SawWorks", {3, 3});
+    Build("Storehouse", {18, 3});
+    Build("Storehouse", {18, 18});
+    Build("Apiary", {3, 18});
+    PlaySeconds(150);
+    ASSERT_TRUE(Outputs({3, 18}).IsFull(Honey));
+
+    Move({18, 3}, {4, 4});
+    Move({3, 18}, {17, 17});
+    PlaySeconds(2);
+
+    EXPECT_EQ(Inputs({3, 3}).Balance(Wood), 1);
+    EXPECT_GE(Stock(Honey), 10);
+}
+
+TEST_F(Transport, AccessToTheIslandStorageLastsThroughAnUpgradeAndEndsWithTheWarehouse) {
+    Begin();
+    const Transporter& fetcher = Place<Transporter>("SawWorks", {5, 5});
+    Build("Storehouse", {6, 6});
+    Build("Storehouse1", {6, 6});
+    EXPECT_TRUE(fetcher.IsIslandStorageAccessible());
+    Build("Apiary", {6, 6});
+    EXPECT_FALSE(fetcher.IsIslandStorageAccessible());
+}
+
+using Emitters = EconomyTest;
+
+TEST_F(Emitters, AnEffectLastsUntilItsLastEmitterIsGone) {
+    Begin();
+    Build("Well", {5, 5});
+    EXPECT_FALSE(FieldAt({5, 5})->HasEffect(EnumFieldFlag::DrinkingWater));
+    Build("Well", {7, 5});
+    FieldAt({5, 5})->Clear();
+    EXPECT_TRUE(FieldAt({6, 5})->HasEffect(EnumFieldFlag::DrinkingWater));
+    FieldAt({7, 5})->Clear();
+    EXPECT_FALSE(FieldAt({6, 5})->HasEffect(EnumFieldFlag::DrinkingWater));
+}
+
+TEST_F(Emitters, APaidEffectFollowsItsUpkeepThroughPausesMovesAndLoads) {
+    Begin();
+    const auto isServed = [] { return FieldAt({6, 6})->HasEffect(EnumFieldFlag::Community); };
+    ActiveIsland().Storage->ChangeStockpileThreshold(Cider, 10);
+    SetStock(Cider, 11);
+    Place<EffectEmitterWithCost>("Tavern", {5, 5});
+    EXPECT_TRUE(isServed());
+    Move({5, 5}, {7, 7});
+    EXPECT_TRUE(isServed());
+
+    At<EffectEmitterWithCost>({7, 7}).OnPause();
+    Restart(100);
+    EXPECT_FALSE(isServed());
+    EffectEmitterWithCost& tavern = At<EffectEmitterWithCost>({7, 7});
+    tavern.OnPause();
+    EXPECT_TRUE(isServed()) << "the interrupted cycle was paid for";
+
+    PlaySeconds(11);
+    EXPECT_FALSE(isServed());
+    EXPECT_EQ(Indicator(tavern), EnumIndicator::ResourcesMissing);
+    SetStock(Cider, 11);
+    PlaySeconds(10);
+    EXPECT_TRUE(isServed());
+    EXPECT_EQ(Stock(Cider), 10);
+}
+
+}  // namespace
+}  // namespace rz

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "core/resources/EnumResource.h"
+#include "economy/EconomyTest.h"
+#include "economy/production/Harvester.h"
+#include "economy/production/ResourceField.h"
+#include "foundation/collections/ListQueries.h"
+#include "platform/base/Geometry.h"
+#include "platform/graphics/SpriteRenderer.h"
+
+namespace rz {
+namespace {
+
+using enum EnumResource;
+using FieldWork = EconomyTest;
+
+TEST_F(FieldWork, ASpotIsWornDownSeededAndGrowsBack) {
+    Begin();
+    Resource& tree = PlaceRipe("Forest", {5, 5});
+    int strength = 15;
+    EXPECT_FALSE(tree.Harvest(strength));
+    strength = 8;
+    EXPECT_TRUE(tree.Harvest(strength));
+    EXPECT_EQ(strength, 3);
+
+    PlaySeconds(200);
+    ASSERT_TRUE(tree.IsUncultivated());
+    const SpriteRenderer& look = tree.Object().Require<SpriteRenderer>();
+    EXPECT_EQ(look.Sprite, tree.Sprites[0]);
+
+    tree.Seed(60);
+    EXPECT_NEAR(tree.GrowthProgress(), 0, 0.01);
+    EXPECT_EQ(look.Sprite, tree.Sprites[1]);
+    PlaySeconds(39);
+    EXPECT_EQ(look.Sprite, tree.Sprites[2]);
+    PlaySeconds(1);
+    EXPECT_TRUE(tree.IsRipe);
+    EXPECT_EQ(tree.CurrentHealth, 20);
+    EXPECT_EQ(look.Sprite, tree.Sprites[3]);
+}
+
+TEST_F(FieldWork, SpotsKeepTheirPlacesAndStatesThroughALoad) {
+    Begin();
+    int strength = 5;
+    PlaceRipe("Forest", {5, 5}).Harvest(strength);
+    At<ResourceField>({5, 5}).AddSpot();
+    const std::vector<Vec2> places = SelectF(At<ResourceField>({5, 5}).ResourceSpots, &Resource::Position);
+    PlaySeconds(30);
+
+    Restart();
+
+    const std::vector<Resource*>& spots = At<ResourceField>({5, 5}).ResourceSpots;
+    ASSERT_EQ(SelectF(spots, &Resource::Position), places);
+    EXPECT_EQ(spots[0]->CurrentHealth, 15);
+    PlaySeconds(69);
+    EXPECT_TRUE(spots[1]->IsGrowing());
+    PlaySeconds(1);
+    EXPECT_TRUE(spots[1]->IsRipe);
+}
+
+TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {
+    Begin();
+    Resource& shared = PlaceRipe("Forest", {4, 5});
+    Resource& recent = PlaceRipe("Forest", {6, 4});
+    Resource& rested = PlaceRipe("Forest", {6, 6});
+    shared.LastDepletedTick = 0;
+    rested.LastDepletedTick = 1;
+    recent.LastDepletedTick = 2;
+    Place<Harvester>("Lumberjack", {3, 5}).OnPause();
+    Harvester& lumberjack = Place<Harvester>("Lumberjack", {5, 5});
+
+    for (const Resource* expected : {&rested, &recent, &shared}) {
+        EXPECT_EQ(lumberjack.TargetResource().Spot, expected);
+        PlaySeconds(10);
+    }
+    PlaySeconds(10);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Wood), 3);
+    EXPECT_EQ(Indicator(lumberjack), EnumIndicator::WaitingForCropGrowth);
+
+    for (const Vec2i cell : {Vec2i{4, 5}, {6, 4}, {6, 6}}) FieldAt(cell)->Clear();
+    PlaySeconds(10);
+    EXPECT_EQ(Indicator(lumberjack), EnumIndicator::ResourcesMissing);
+}
+
+TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
+    Begin();
+    Resource& wheat = PlaceRipe("WheatField", {4, 5});
+    Build("WheatFarm", {5, 5});
+    FieldAt({5, 5})->ApplyEffect(EnumFieldFlag::FarmBoost);
+    PlaySeconds(10);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 2);
+    EXPECT_TRUE(wheat.IsGrowing());
+    PlaySeconds(81);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 4);
+}
+
+TEST_F(FieldWork, APlanterFillsFieldByFieldAndASeederServesEachOnceACycle) {
+    Begin();
+    const std::array woods{&Place<ResourceField>("Forest", {4, 5}), &Place<ResourceField>("Forest", {6, 5})};
+    Build("Arboretum", {5, 5});
+    Build("Forester", {5, 6});
+    PlaySeconds(30);
+    EXPECT_THAT(SelectF(woods, &ResourceField::ResourceSpotCount), testing::ElementsAre(3, 2));
+    PlaySeconds(200);
+    EXPECT_THAT(SelectF(woods, &ResourceField::ResourceSpotCount), testing::ElementsAre(3, 3));
+
+    for (const ResourceField* wood : woods) {
+        for (Resource* tree : wood->ResourceSpots) {
+            int strength = 100;
+            tree->Harvest(strength);
+        }
+    }
+    PlaySeconds(1);
+    for (const ResourceField* wood : woods) EXPECT_EQ(CountF(wood->ResourceSpots, &Resource::IsGrowing), 1);
+}
+
+}  // namespace
+}  // namespace rz

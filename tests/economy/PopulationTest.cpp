@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/content/EnumPopulation.h"
+#include "core/content/PopulationTierData.h"
+#include "core/resources/EnumResource.h"
+#include "economy/EconomyTest.h"
+#include "economy/population/EnumSatistfactionLevel.h"
+#include "economy/population/House.h"
+#include "economy/population/Population.h"
+#include "economy/population/PopulationConsumption.h"
+#include "economy/population/PopulationManager.h"
+#include "economy/population/PopulationTier.h"
+#include "foundation/Rational.h"
+#include "foundation/translation/Trans.h"
+#include "platform/base/Numbers.h"
+#include "platform/json/JsonValue.h"
+#include "ui/shell/EnumDialog.h"
+#include "ui/shell/UIManager.h"
+
+namespace rz {
+namespace {
+
+using enum EnumResource;
+
+class Inhabitants : public EconomyTest {
+protected:
+    static PopulationTier& Tier(EnumPopulation tier) { return *ActiveIsland().Population->FindTier(tier); }
+};
+
+TEST_F(Inhabitants, GoodsAreTakenInWholeUnitsAndAShortageCountsInProportion) {
+    Begin();
+    const PopulationConsumptionData data{.ConsumedResource = Fish, .ConsumedAmount = Rational(1, 100)};
+    const struct {
+        int Inhabitants, Stock, Stockpile;
+        Rational Remainder;
+        int StockAfter;
+        Rational RemainderAfter;
+        float Supply;
+    } cases[] = {
+        {30, 5, 0, {0, 1}, 4, {7, 10}, 1},    {30, 5, 0, {7, 10}, 5, {4, 10}, 1},
+        {30, 0, 0, {0, 1}, 0, {0, 1}, 0},     {30, 0, 0, {1, 10}, 0, {0, 1}, 1.0f / 3},
+        {250, 1, 0, {0, 1}, 0, {0, 1}, 0.4f}, {30, 50, 50, {0, 1}, 50, {0, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetStock(Fish, c.Stock);
+        ActiveIsland().Storage->ChangeStockpileThreshold(Fish, c.Stockpile);
+        PopulationConsumption fish(&ActiveIsland(), &data);
+        fish.ConsumeRemainder = c.Remainder;
+
+        fish.Consume(c.Inhabitants);
+
+        EXPECT_EQ(Stock(Fish), c.StockAfter);
+        EXPECT_EQ(fish.ConsumeRemainder, c.RemainderAfter);
+        EXPECT_FLOAT_EQ(fish.Satisfaction(), c.Supply / 60);
+        EXPECT_EQ(fish.CurrentSatisfaction(), Rational(RoundToInt(c.Supply * 100 / 60), 100));
+    }
+}
+
+TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
+    Begin();
+    House& house = Place<House>("HouseHomesteaders", {5, 5});
+    house.Grow(Rational::zero);
+    EXPECT_EQ(house.IsGrowing, std::nullopt);
+
+    house.SetCurrentPopulation(Rational(597, 60));
+    house.Grow(Rational::one);
+    EXPECT_EQ(house.ExactPopulation(), Rational(603, 60));
+    EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 10);
+    for (int step = 0; step < 4; ++step) house.Grow(Rational::one);
+    EXPECT_EQ(house.ExactPopulation(), 10);
+    EXPECT_EQ(house.IsGrowing, std::nullopt);
+}
+
+TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
+    Begin();
+    SetStock(Fish, 1000);
+    Build("Well", {4, 4});
+    const House& served = Place<House>("HouseHomesteaders", {5, 5});
+    const House& remote = Place<House>("HouseHomesteaders", {15, 15});
+    EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Angry);
+
+    PlaySeconds(200);
+
+    EXPECT_EQ(std::pair(served.CurrentPopulation(), remote.CurrentPopulation()), std::pair(10, 5));
+    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentBasicNeedsSatisfaction, Rational(3, 4));
+    EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Meh);
+}
+
+TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {
+    Begin();
+    SetStock(Book, 1000);
+    SetStock(Wine, 1000);
+    Build("HouseRovodazer", {5, 5});
+    PlaySeconds(200);
+    const auto gainIn100Seconds = [] {
+        const std::pair before(Stock(Coin), Stock(PalaceNormalProgress));
+        PlaySeconds(100);
+        return std::pair(Stock(Coin) - before.first, Stock(PalaceNormalProgress) - before.second);
+    };
+
+    EXPECT_EQ(gainIn100Seconds(), std::pair(10, 10));
+    Learn(EnumResearch::TaxHomesteaders);
+    Learn(EnumResearch::ProductionRovodazer);
+    EXPECT_EQ(gainIn100Seconds(), std::pair(12, 10));
+}
+
+TEST_F(Inhabitants, TheLowerTierIsServedFirstWhicheverWasBuiltFirst) {
+    Begin({"[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.ConsumedResources.Fish = { ConsumedAmount = '1/100' }"});
+    Build("HouseColonists", {5, 5});
+    Build("HouseHomesteaders", {6, 5});
+    SetStock(Fish, 1);
+    PlaySeconds(1);
+    EXPECT_GT(Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0].ConsumeRemainder, 0);
+
+    FieldAt({6, 5})->Clear();
+    EXPECT_EQ(PopulationManager::Instance()->Consumers, std::vector{&Tier(EnumPopulation::Colonists)});
+    EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(EnumPopulation::Homesteaders), 0);
+    EXPECT_EQ(PopulationManager::Instance()->MaxPopulation(EnumPopulation::Homesteaders), 2);
+}
+
+TEST_F(Inhabitants, OnlyContentHousesUpgradeAndTheirPeopleAreNeverCountedTwice) {
+    Begin();
+    SetStock(Fish, 1000);
+    SetStock(Sausage, 1000);
+    SetStock(Plank, 100);
+    Build("Well", {4, 4});
+    Build("HouseHomesteaders", {5, 5});
+    Build("HouseHomesteaders", {15, 15});
+    PlaySeconds(200);
+    At<House>({5, 5}).SetCurrentPopulation(Rational(21, 2));
+    const int record = PopulationManager::Instance()->MaxPopulation();
+    Select({{15, 15}, {5, 5}});
+    EXPECT_EQ(Node("Selection/House/Cost/0/Amount").LastIntValue, 10);
+
+    Node("Selection/House/OnUpgrade").InvokeEvent();
+
+    EXPECT_EQ(At<House>({5, 5}).ExactPopulation(), Rational(21, 2));
+    EXPECT_EQ(Tier(EnumPopulation::Colonists).CurrentPopulation, 10);
+    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentPopulation, 5);
+    EXPECT_EQ(PopulationManager::Instance()->MaxPopulation(), record);
+    EXPECT_EQ(Stock(Plank), 90);
+    EXPECT_EQ(UIManager::Instance()->SelectedFields(), std::vector{FieldAt({15, 15})});
+}
+
+TEST_F(Inhabitants, AGoodThatStartsFulfilledStaysMissingThroughALoad) {
+    Begin();
+    Build("HouseColonists", {5, 5});
+    PlaySeconds(70);
+    const Rational inhabitants = At<House>({5, 5}).ExactPopulation();
+    ASSERT_EQ(Tier(EnumPopulation::Colonists).BasicNeeds.CurrentResourceSatisfaction(), 0);
+
+    Restart();
+
+    EXPECT_EQ(Tier(EnumPopulation::Colonists).BasicNeeds.CurrentResourceSatisfaction(), 0);
+    EXPECT_EQ(At<House>({5, 5}).ExactPopulation(), inhabitants);
+    EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), inhabitants.Trunc());
+}
+
+TEST_F(Inhabitants, DamagedSavesAreClampedOrRefused) {
+    Begin();
+    House& house = Place<House>("HouseHomesteaders", {5, 5});
+    house.LoadFromJson(JsonValue::Parse(R"({"CurrentPopulation": [99, 1]})"));
+    EXPECT_EQ(ActiveIsland().Population->TotalPopulation, 10);
+    house.LoadFromJson(JsonValue::Parse(R"({"CurrentPopulation": [-5, 0]})"));
+    EXPECT_EQ(ActiveIsland().Population->TotalPopulation, 2);
+    EXPECT_THROW(house.LoadFromJson(JsonValue::EmptyObject()), Error);
+
+    PopulationConsumption& fish = Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0];
+    EXPECT_THROW(fish.LoadFromJson(JsonValue::EmptyObject()), Error);
+    fish.LoadFromJson(JsonValue::Parse(R"({"CurrentRingIndex": -1000, "ConsumeRemainder": [-1, 2]})"));
+    fish.Consume(0);
+    EXPECT_FLOAT_EQ(fish.Satisfaction(), 1.0f / 60);
+}
+
+TEST_F(Inhabitants, TheDialogHintsAtTheNextTierAndThoseLeftBehind) {
+    Begin();
+    Build("HouseColonists", {5, 5});
+    const std::string tiers = "Islands/Current/Population/Tiers/";
+    UIManager::Instance()->OpenDialog(EnumDialog::Population);
+    RunFrames();
+
+    EXPECT_EQ(TextAt(tiers + "0/HowToGetHint"), Trans::Translate("Strings", "Population/HintNotPresent/Homesteaders"));
+    EXPECT_EQ(TextAt(tiers + "1/PopulationText"), "2/10");
+    EXPECT_EQ(TextAt(tiers + "1/LuxuryNeeds/Needs/1/Text"), "0/1");
+    EXPECT_EQ(TextAt(tiers + "2/HowToGetHint"), Trans::Translate("Strings", "Population/HintUnlock/Townsmen"));
+    EXPECT_FALSE(FlagAt(tiers + "3/ShowHowToGetHint"));
+}
+
+}  // namespace
+}  // namespace rz
