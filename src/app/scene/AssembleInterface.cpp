@@ -1,5 +1,6 @@
 #include "app/scene/Assembly.h"
 #include "app/screens/Screens.h"
+#include "core/content/RegionData.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -11,6 +12,7 @@
 #include "ui/shell/UIManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/CircularProgressBar.h"
+#include "world/map/RegionManager.h"
 
 namespace rz {
 namespace {
@@ -69,6 +71,13 @@ void AssembleSound(SceneObject& managers, SoundManager& sound) {
     sound.MusicPause = MUSIC_PAUSE_SECONDS;
 }
 
+void AssembleAmbience(RegionManager& regions) {
+    for (const RegionData* region : regions.RegionData) {
+        const std::string name = "Atmo" + EnumName(region->Key);
+        regions.RegionData.Edit(region->Key).AtmoClips = {Sounds::Get(name + "1"), Sounds::Get(name + "2")};
+    }
+}
+
 void AssembleNamedSprites(SpriteMappingManager& icons) {
     icons.QuestionMark = Sprites::Get("ui/QuestionMark");
     icons.Creativity = Sprites::Get("ui/Creativity");
@@ -108,6 +117,7 @@ void AssembleInterface(SceneObject& managers) {
     AssembleOverlay(managers, ui);
     managers.Require<InputManager>().HoldIndicator = &MakeHoldIndicator(managers, ui.ColorHighlight);
     AssembleSound(managers, managers.Require<SoundManager>());
+    AssembleAmbience(managers.Require<RegionManager>());
     AssembleNamedSprites(managers.Require<SpriteMappingManager>());
     AssembleIndicators(managers.Require<SpriteMappingManager>());
 }

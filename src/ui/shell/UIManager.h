@@ -71,7 +71,7 @@ public:
 
     /// The size of the island picture, in pixels.
     Vec2i screenshotTexture{2048, 2048};
-    /// A link without an address opens nothing.
+    /// A link without an address is not offered.
     std::string ChatAddress;
     std::string WikiAddress;
     /// A first island of this name unlocks the developer panel.

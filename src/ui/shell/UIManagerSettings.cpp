@@ -85,6 +85,9 @@ void UIManager::InitSettingsBindings() {
         OpenLink(ChatAddress);
     };
     LiveBindingManager::T("ExternalLinks")
+        .UpdateBool(!ChatAddress.empty(), "HasChat")
+        .UpdateBool(!WikiAddress.empty(), "HasWiki")
+        .UpdateBool(!GameManager::Instance()->SupportAddress.empty(), "HasMail")
         .UpdateEvent(openChat, "OnOpenDiscord")
         .UpdateEvent([this] { OpenLink(WikiAddress); }, "OnOpenWiki")
         .UpdateEvent([] { GameManager::Instance()->SendMail(); }, "OnSendMail");
