@@ -21,7 +21,6 @@ namespace {
 constexpr int OVERLAY_ORDER = -20;
 constexpr int MUSIC_PAUSE_SECONDS = 20;
 
-constexpr Color GREEN = Color::Rgb(0x5CF08A);
 constexpr Color GOLD = Color::Rgb(0xF2C14E);
 constexpr Color ORANGE = Color::Rgb(0xFF8A3D);
 constexpr Color RED = Color::Rgb(0xFF4D42);
@@ -42,7 +41,9 @@ void AssembleOverlay(SceneObject& managers, UIManager& ui) {
     ui.Overlay = &managers.AddChild("SelectionOverlay").AddComponent<TileMap>();
     ui.Overlay->SortingOrder = OVERLAY_ORDER;
     ui.SelectionTile.Sprite = Sprites::Get("selection/SelectionTile");
-    ui.SelectionSuccess = ui.SelectionOverbuild = GREEN;
+    // Green would be lost on the grass.
+    ui.SelectionSuccess = ui.SelectionOverbuild = ui.ColorHighlight;
+    ui.SelectionMuted = Color::White().Faded(0.6f);
     ui.SelectionWarning = GOLD;
     ui.SelectionStrongWarning = ORANGE;
     ui.SelectionDanger = ui.SelectionEnemy = RED;
