@@ -86,13 +86,9 @@ void TradeManager::UpdateVolumeControls(LiveBindingNode& node, const Trade& trad
         .UpdateString(TradeVolume * offer.Product.Amount, "Product");
     UIHelper::UpdateMultiIconNode(node, offer.Cost, "Cost").UpdateString(cost, "Cost");
 
-    // A slider binds to floats, a label to integers.
-    node.T("TradeLimit")
-        .UpdateInt(limit)
-        .UpdateFloat(static_cast<float>(limit))
-        .UpdateString(fmt::format("{0}/{1}", TradeVolume, limit));
-    node.T("TradeCount").UpdateInt(TradeVolume).UpdateFloat(static_cast<float>(TradeVolume));
-    node.UpdateBool(TradeVolume < limit, "CanSetMax")
+    node.T("TradeLimit").UpdateInt(limit).UpdateString(fmt::format("{0}/{1}", TradeVolume, limit));
+    node.UpdateInt(TradeVolume, "TradeCount")
+        .UpdateBool(TradeVolume < limit, "CanSetMax")
         .UpdateEvent([this, limit] { TradeVolume = limit; }, "OnSetMax")
         .UpdateEventWithFloatParameter([this](float value) { SetTradeVolume(value); }, "OnSliderChanged");
 }
