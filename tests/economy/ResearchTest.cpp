@@ -144,11 +144,14 @@ TEST_F(Researching, ASmallFlagshipStartsInItsOwnRegion) {
 
 TEST_F(Researching, TheDialogLeadsFromTheOverviewToAResearch) {
     Begin();
+    Build("HouseHomesteaders", {5, 5});
     SetStock(CreativityHomesteaders, 1);
     Manager().ClearResearchableCache();
     UIManager::Instance()->OpenDialog(EnumDialog::Research);
     RunFrames();
     EXPECT_EQ(Node("Research/Tree/Items/1/ResearchableCount").LastIntValue, 2);
+
+    EXPECT_FALSE(FlagAt("Research/Tree/Items/8")) << "the Explorers have no researches";
 
     Fire("Research/Tree/Items/2/OnSelect");
     EXPECT_TRUE(FlagAt("Research/Tree/IsOverview")) << "the Colonists' tree is still locked";
@@ -158,8 +161,6 @@ TEST_F(Researching, TheDialogLeadsFromTheOverviewToAResearch) {
     Fire("Research/Selection/OnResearch");
     EXPECT_TRUE(Record("Sawmill")->IsUnlocked());
 
-    SetStock(CreativityHomesteaders, 1);
-    RunFrames();
     EXPECT_EQ(Node("Research/Tree/Items/10/State").LastIntValue, -1);
     Fire("Research/Tree/Items/0/OnSelect");
     EXPECT_FALSE(FlagAt("Research/Tree/Items/20"));

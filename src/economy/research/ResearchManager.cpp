@@ -58,6 +58,15 @@ const ResearchData* ResearchManager::ResearchAt(EnumPopulation tree, int place) 
     return ResearchData.Find(static_cast<EnumResearch>(firstKey + place));
 }
 
+bool ResearchManager::HasTree(EnumPopulation p) const {
+    const PopulationTierData* tier = EnumPopulationExtensions::Data(p);
+    if (p != EnumPopulation::Infinite && !(tier && tier->Available())) return false;
+    for (int place = 0; place < PLACES_PER_TREE; ++place) {
+        if (ResearchAt(p, place)) return true;
+    }
+    return false;
+}
+
 bool ResearchManager::IsCompleted(EnumResearch key) const {
     if (!IsResearched(key)) return false;
     const rz::ResearchData* research = ResearchData.Find(key);
@@ -160,16 +169,12 @@ void ResearchManager::Research(const rz::ResearchData* research, bool forFree) {
 }
 
 void ResearchManager::UpdateTreeCompletion(EnumPopulation p) {
-    const PopulationTierData* tier = EnumPopulationExtensions::Data(p);
-    if (!tier || !tier->Available()) return;
-    // A tier without any research has no tree to complete, and so does not open the endless one.
-    bool hasResearch = false;
+    if (p == EnumPopulation::Infinite || !HasTree(p)) return;
     for (int place = 0; place < PLACES_PER_TREE; ++place) {
         const rz::ResearchData* research = ResearchAt(p, place);
         if (research && !IsCompleted(research->Key)) return;
-        hasResearch |= research != nullptr;
     }
-    CompletedTrees[p] = hasResearch;
+    CompletedTrees[p] = true;
 }
 
 void ResearchManager::Reset() {

@@ -151,6 +151,8 @@ protected:
 private:
     /// The research at a place (from 0) of a tree, or null for an empty place.
     const rz::ResearchData* ResearchAt(EnumPopulation tree, int place) const;
+    /// False for a tier that is switched off, and for one without any research: it has nothing to show or complete.
+    bool HasTree(EnumPopulation p) const;
     /// The research's value once it is done, else `otherwise`.
     int ValueIfResearched(EnumResearch key, int otherwise = 0) const;
     std::vector<const PopulationTierData*> CompletedTiers() const;

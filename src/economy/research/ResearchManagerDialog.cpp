@@ -136,10 +136,9 @@ void ResearchManager::UpdateOverview(LiveBindingNode& node) {
     int index = 0;
     for (const EnumPopulation tree : EnumPopulationExtensions::Populations()) {
         LiveBindingNode& item = items.T(index++).UpdateVector2(TreeToPosition(tree));
-        const PopulationTierData* tier = EnumPopulationExtensions::Data(tree);
         if (tree == EnumPopulation::None) {
             UpdateGlyphItem(item, OVERVIEW_GLYPH, [] { UIManager::Instance()->CloseDialog(); });
-        } else if (item.IfUpdateBool(tree == EnumPopulation::Infinite || (tier && tier->Available()))) {
+        } else if (item.IfUpdateBool(HasTree(tree))) {
             UpdateTreeButton(item, tree);
         }
     }
