@@ -34,6 +34,8 @@ enum SortingOrder {
 };
 
 constexpr int BORDER_KINDS = 4;
+/// Ships anchor on neighbouring cells, where at their full size they would hide each other.
+constexpr float SHIP_SCALE = 0.75f;
 constexpr Rect SHIP_TOUCH_AREA{-0.75f, -0.35f, 1.5f, 1.5f};
 constexpr Vec2 CARGO_ROW_POSITION{0, 1.3f};
 constexpr Vec2 CARGO_BACKDROP_SIZE{0.5f, 0.3f};
@@ -97,6 +99,7 @@ void BuildCargoRow(Ship& ship) {
 void BuildShip(SceneObject& object) {
     Ship& ship = object.AddComponent<Ship>();
     ship.ShipDisplay = &object.AddChild("Display");
+    ship.ShipDisplay->LocalScale = {SHIP_SCALE, SHIP_SCALE};
     ship.ShipDisplay->SetActive(false);
     ship.SpriteRenderer = &ship.ShipDisplay->AddComponent<SpriteRenderer>();
     // A tap looks for the ship on the parent of the collider's object.
