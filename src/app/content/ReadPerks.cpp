@@ -1,6 +1,7 @@
 #include "app/content/ContentReading.h"
 #include "meta/addons/AddOnManager.h"
 #include "meta/ascension/AscensionManager.h"
+#include "platform/graphics/Sprites.h"
 
 namespace rz {
 
@@ -9,12 +10,14 @@ void ReadPerks(const ContentReading& reading) {
     reading.ReadEach<EnumCustodian>("Custodian", [&](EnumCustodian key, FieldReader& fields) {
         CustodianData& custodian = ascension.Custodians.Add();
         custodian.Key = key;
+        custodian.Icon = Sprites::Get("custodian/" + EnumName(key));
         fields.Require("Cost", custodian.Cost);
         RZ_READ(fields, custodian, UnlockAddOn);
     });
     reading.ReadEach<EnumChallenge>("Challenge", [&](EnumChallenge key, FieldReader& fields) {
         ChallengeData& challenge = ascension.Challenges.Add();
         challenge.Key = key;
+        challenge.Icon = Sprites::Get("challenge/" + EnumName(key));
         RZ_READ(fields, challenge, Hidden);
         RZ_READ(fields, challenge, RewardTemperate);
         RZ_READ(fields, challenge, RewardTropical);

@@ -11,8 +11,7 @@ namespace rz {
 void AssembleMeta(SceneObject& managers) {
     StatisticsManager& statistics = managers.Require<StatisticsManager>();
     statistics.ExportCanvas = &Required(managers.FindChild("StatisticsExport"), "screen StatisticsExport");
-    Canvas& canvas = statistics.ExportCanvas->Require<Canvas>();
-    canvas.IsOnScreen = false;
+    const Canvas& canvas = statistics.ExportCanvas->Require<Canvas>();
     statistics.ExportTexture = {RoundToInt(canvas.ReferenceResolution().x), RoundToInt(canvas.ReferenceResolution().y)};
 
     TutorialManager& tutorial = managers.Require<TutorialManager>();

@@ -86,6 +86,7 @@ void AscensionManager::UpdateLiveBindings(LiveBindingNode& node) {
     UIHelper::UpdateTabView(node, SelectedTab, select, [this](LiveBindingNode& child, EnumAscensionTab tab) {
         child.UpdateBool(tab == SelectedTab, "IsSelected").UpdateString(TabGlyph(tab), "Icon");
     });
+    node.UpdateInt(SelectedTab, "SelectedTab");
     switch (SelectedTab) {
         case EnumAscensionTab::Custodians: UpdateCustodianTab(node); break;
         case EnumAscensionTab::Challenges: UpdateChallengeTab(node); break;
@@ -113,7 +114,8 @@ void AscensionManager::UpdateCustodianTab(LiveBindingNode& node) {
             if (!SelectedCustodians.Remove(record->Custodian()) && CanPay(*record))
                 SelectedCustodians.Add(record->Custodian());
         };
-        row.UpdateBool(CustodianSelected(custodian), "IsSelected")
+        row.UpdateSprite(record->Icon, "Icon")
+            .UpdateBool(CustodianSelected(custodian), "IsSelected")
             .UpdateBool(CustodianSelected(custodian) || CanPay(*record), "CanSelect")
             .UpdateBool(HasCustodian(custodian), "Highlighted")
             .UpdateString(EnumAscensionPerkMethods::DisplayName(custodian), "Name")
@@ -151,7 +153,8 @@ void AscensionManager::UpdateChallengeRow(LiveBindingNode& row, const ChallengeD
     const auto toggle = [this, challenge] {
         SelectedChallenge = SelectedChallenge == challenge ? EnumChallenge::None : challenge;
     };
-    row.UpdateBool(challenge == SelectedChallenge, "IsSelected")
+    row.UpdateSprite(record.Icon, "Icon")
+        .UpdateBool(challenge == SelectedChallenge, "IsSelected")
         .UpdateBool(challenge == ActiveChallenge, "Highlighted")
         .UpdateString(EnumChallengeMethods::DisplayName(challenge), "Name")
         .UpdateString(EnumChallengeMethods::Description(challenge), "Description")

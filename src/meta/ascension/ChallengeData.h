@@ -10,6 +10,7 @@ namespace rz {
 /// The authored record of a challenge.
 class ChallengeData final : public ListWithDictionaryItem<EnumChallenge> {
 public:
+    const Sprite* Icon = nullptr;
     /// Neither offered nor counted.
     bool Hidden = false;
     /// Reputation for the first palace ever opened under this challenge in the Normal region.

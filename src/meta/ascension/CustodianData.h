@@ -6,9 +6,12 @@
 
 namespace rz {
 
+struct Sprite;
+
 /// The authored record of a custodian.
 class CustodianData final : public ListWithDictionaryItem<EnumCustodian> {
 public:
+    const Sprite* Icon = nullptr;
     /// The reputation that the custodian ties up while it is chosen.
     int Cost = 0;
     /// The content pack that it needs, if any.

@@ -27,6 +27,12 @@ bool Barrack::IslandHasFreeSpace() const {
     return Island()->Units->CanTransact(ProducedUnit, ProducedUnitCount);
 }
 
+void Barrack::OnCreate() {
+    GameTimeComponent::OnCreate();
+    // "Storage full" means the garrison here; the storage, which has no outputs, would keep clearing it.
+    InternalStorage()->DisableIndicator = true;
+}
+
 bool Barrack::OnExecute() {
     const bool isFull = !IslandHasFreeSpace();
     const bool lacksInputs = !isFull && !CanProduce();

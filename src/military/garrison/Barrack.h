@@ -24,6 +24,7 @@ public:
     void WakeUp() override;
 
 protected:
+    void OnCreate() override;
     void SubscribeToWakeUpEvents() override;
     void UnsubscribeFromWakeUpEvents() override;
 
