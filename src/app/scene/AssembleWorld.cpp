@@ -38,6 +38,8 @@ constexpr int BORDER_KINDS = 4;
 constexpr float SHIP_SCALE = 0.75f;
 constexpr Rect SHIP_TOUCH_AREA{-0.75f, -0.35f, 1.5f, 1.5f};
 constexpr Vec2 CARGO_ROW_POSITION{0, 1.3f};
+/// Keeps the icons readable on the shrunken ship.
+constexpr float CARGO_ZOOM = 1.5f;
 constexpr Vec2 CARGO_BACKDROP_SIZE{0.5f, 0.3f};
 /// Widens the spacing that a ship gives its cargo icons to the 0.2 by which the backdrop grows for each.
 constexpr float CARGO_ROW_SCALE = 0.2f / 0.072f;
@@ -81,6 +83,7 @@ void AssembleMap(SceneObject& managers) {
 void BuildCargoRow(Ship& ship) {
     SceneObject& row = ship.ShipDisplay->AddChild("Cargo");
     row.LocalPosition = CARGO_ROW_POSITION;
+    row.LocalScale = {CARGO_ZOOM, CARGO_ZOOM};
     ship.SlotBackground = &row.AddChild("Backdrop");
     ship.SlotBackgroundRenderer =
         &ship.SlotBackground->AddComponent<SpriteRenderer>(Sprites::Get("marker/Cargo"), CargoBackdropOrder);
