@@ -67,8 +67,9 @@ void MapGenerator::PlaceStartingBuildings(Sector& start) {
 void MapGenerator::PlaceKontor(const GridField& startPoint) {
     constexpr std::array WATER{EnumTileType::Water};
     const auto shore = FieldsWhere([](const GridField& field) {
-        // Land without a sector is unlocked too, but it is an islet somewhere off the coast.
-        return field.SectorID && field.IsUnlocked && field.IsGrass() && !field.IsRiver && field.IsNextToOcean();
+        // On an islet the Kontor would be cut off from the settlement. Land without a sector is unlocked, but far away.
+        const bool isHomeland = field.IsReachable && field.SectorID && field.IsUnlocked;
+        return isHomeland && field.IsGrass() && !field.IsRiver && field.IsNextToOcean();
     });
     GridField* spot = BestSpot(shore, [&](const GridField* field) {
         return std::tuple(-std::min(ENOUGH_WATER_NEIGHBOURS, field->NeighbourTypeCount(WATER)), field->IsDeposit(),
