@@ -12,7 +12,9 @@ Arguments::Arguments(std::string_view line) : Text(Trim(line)) {}
 
 std::string Arguments::Word() {
     if (Text.empty()) throw Error("an argument is missing");
-    const std::string_view word = Text.substr(0, Text.find_first_of(" \t"));
+    size_t end = Text.find_first_of(" \t[");
+    while (end != std::string_view::npos && Text[end] == '[') end = Text.find_first_of(" \t[", Text.find(']', end));
+    const std::string_view word = Text.substr(0, end);
     Text = Trim(Text.substr(word.size()));
     return std::string(word);
 }

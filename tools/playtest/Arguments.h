@@ -13,6 +13,7 @@ public:
     explicit Arguments(std::string_view line);
 
     [[nodiscard]] bool IsEmpty() const { return Text.empty(); }
+    /// Spaces between square brackets do not end it.
     std::string Word();
     /// All that is left, spaces included.
     std::string Rest();

@@ -4,10 +4,12 @@
 
 #include "Arguments.h"
 #include "Audit.h"
+#include "Errands.h"
 #include "Nodes.h"
 #include "Player.h"
+#include "Sites.h"
 #include "app/CommandLine.h"
-#include "app/Inspection.h"
+#include "core/islands/GridField.h"
 #include "desktop/Window.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/system/Display.h"
@@ -56,20 +58,20 @@ void ListControls(Line&) {
 }
 
 void Fire(Line& line) {
-    LiveBindingNode& node = NodeAt(line.Word());
+    LiveBindingNode& node = Nodes::At(line.Word());
     Nodes::Fire(node, line.Rest());
     Player::RunFrames(2);
 }
 
 void Dump(Line& line) {
     const std::string path = line.Word();
-    fmt::print("{}", Nodes::Dump(NodeAt(path), path));
+    fmt::print("{}", Nodes::Dump(Nodes::At(path), path));
 }
 
 void Expect(Line& line) {
     const std::string path = line.Word();
     const std::string expected = line.Rest();
-    const LiveBindingNode& node = NodeAt(path);
+    const LiveBindingNode& node = Nodes::At(path);
     if (!Nodes::Matches(node, expected)) throw Error("{} is [{}], not {}", path, Nodes::Describe(node), expected);
 }
 
@@ -78,10 +80,27 @@ void WaitUntil(Line& line) {
     Line condition = line;
     const std::string path = condition.Word();
     const std::string expected = condition.Rest();
-    for (double waited = 0; waited < most && !(FindNode(path) && Nodes::Matches(NodeAt(path), expected)); ++waited) {
+    for (double waited = 0; waited < most && !Nodes::Holds(path, expected); ++waited) {
         Player::Wait(1);
     }
     Expect(line);
+}
+
+Vec2 PointOfNearest(Line& line) {
+    return Player::BringIntoView(Sites::Nearest(line.Word()).Coordinate);
+}
+
+const GridField* ReadAnchor(Line& line) {
+    if (line.IsEmpty()) return nullptr;
+    if (line.Word() != "near") throw Error("only \"near\" can follow here");
+    return &Sites::Nearest(line.Word());
+}
+
+void Build(Line& line) {
+    const std::string entity = line.Word();
+    const bool hasCount = !line.IsEmpty() && Arguments(line).Word() != "near";
+    const int count = hasCount ? line.Integer() : 1;
+    Errands::Build(entity, count, ReadAnchor(line));
 }
 
 void RunAudit(Line&) {
@@ -107,15 +126,25 @@ const Command COMMANDS[] = {
     {"tap-cell", "X Y", "tap a cell of the island",
      [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
     {"hold-cell", "X Y", "press on a cell", [](Line& line) { Player::Hold(Player::BringIntoView(line.Cell())); }},
+    {"tap-nearest", "WHAT", "tap a ripe tree, the weakest camp, a battle, or an entity by its identifier",
+     [](Line& line) { Player::Tap(PointOfNearest(line)); }},
+    {"hold-nearest", "WHAT", "press on it instead", [](Line& line) { Player::Hold(PointOfNearest(line)); }},
+    {"choose", "ENTITY", "click through the construction dialog to its placement",
+     [](Line& line) { Errands::Choose(line.Word()); }},
+    {"tap-site", "[near WHAT]", "tap the best cell for what is being placed",
+     [](Line& line) { Errands::TapSite(ReadAnchor(line)); }},
+    {"build", "ENTITY [N] [near WHAT]", "choose it, tap N sites and confirm", Build},
     {"wheel", "N", "turn the mouse wheel", [](Line& line) { Player::TurnWheel(static_cast<float>(line.Number())); }},
     {"key", "NAME [SECONDS]", "press a key such as Escape or LeftArrow", PressKey},
     {"type", "TEXT", "type into the field that has the focus", [](Line& line) { Player::Type(line.Rest()); }},
     {"resize", "WxH", "resize or turn the screen", Resize},
-    {"click", "PATH", "press the visible control of that command", [](Line& line) { Player::Click(line.Rest()); }},
+    {"click", "PATH", "press the visible control of that command",
+     [](Line& line) { Player::Click(Nodes::Resolve(line.Rest())); }},
     {"controls", "", "list what could be clicked", ListControls},
     {"fire", "PATH [ARGUMENT]", "call a node's command directly", Fire},
     {"get", "PATH", "print a node's values",
-     [](Line& line) { fmt::print("{}\n", Nodes::Describe(NodeAt(line.Word()))); }},
+     [](Line& line) { fmt::print("{}\n", Nodes::Describe(Nodes::At(line.Word()))); }},
+    {"say", "TEXT", "print a line", [](Line& line) { fmt::print("{}\n", line.Rest()); }},
     {"dump", "PATH", "print a node and all below it", Dump},
     {"expect", "PATH VALUE", "fail unless a value reads so; also >= N, < N and the like, or ~ TEXT", Expect},
     {"audit", "", "fail if a control's node was never written, or a command has no control", RunAudit},
@@ -141,7 +170,7 @@ void RunCommand(std::string_view text, Window& window) {
 std::string DescribeCommands() {
     std::string text;
     for (const Command& command : COMMANDS) {
-        text += fmt::format("  {:26} {}\n", fmt::format("{} {}", command.Name, command.Parameters), command.Purpose);
+        text += fmt::format("  {:28} {}\n", fmt::format("{} {}", command.Name, command.Parameters), command.Purpose);
     }
     return text;
 }

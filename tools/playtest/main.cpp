@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Player.h"
+#include "Script.h"
 #include "app/CommandLine.h"
 #include "app/RedirectToGameScene.h"
 #include "desktop/DataFolder.h"
@@ -33,18 +34,21 @@ constexpr std::string_view CALENDAR_PREFERENCE = "Playtest.Calendar";
 /// Remembers the first exception that the game logs.
 class ExceptionWatch {
 public:
-    ExceptionWatch() { Log::OnMessage().Subscribe<&ExceptionWatch::Hear>(this); }
+    explicit ExceptionWatch(const Script& script) : Watched(script) {
+        Log::OnMessage().Subscribe<&ExceptionWatch::Hear>(this);
+    }
     ExceptionWatch(const ExceptionWatch&) = delete;
     ~ExceptionWatch() { Log::OnMessage().Unsubscribe<&ExceptionWatch::Hear>(this); }
 
-    /// Where the script stands.
-    std::string Place = "start-up";
     std::optional<std::string> First;
 
 private:
     void Hear(const LogEntry& entry) {
-        if (entry.Kind == LogKind::Exception && !First) First = fmt::format("{}: an exception was logged: {}", Place, entry.Message);
+        if (entry.Kind == LogKind::Exception && !First)
+            First = fmt::format("{}: an exception was logged: {}", Watched.Place(), entry.Message);
     }
+
+    const Script& Watched;
 };
 
 void StartClock() {
@@ -59,36 +63,27 @@ void Quit() {
 }
 
 /// Goes on after a logged exception, so that a script can look at the error dialog.
-void Play(std::istream& script, const std::string& scriptName, Window& window, ExceptionWatch& watch) {
+void Play(Script& script) {
     const ScopeExit quit(Quit);
     const auto& startUp = Scene::Root().AddChild("StartUp").AddComponent<RedirectToGameScene>();
     Player::WaitUntilSettled();
     if (startUp.Failure) throw Error(*startUp.Failure);
-
-    int number = 0;
-    for (std::string line; !Application::Current().IsQuitRequested() && std::getline(script, line);) {
-        watch.Place = fmt::format("{}:{}", scriptName, ++number);
-        try {
-            RunCommand(line, window);
-        } catch (const std::exception& failure) {
-            throw Error("{}: {}", watch.Place, failure.what());
-        }
-        std::fflush(stdout);
-    }
-    watch.Place = "quitting";
+    script.Play();
 }
 
 void Run(int argc, char** argv) {
     const CommandLine arguments(argc, argv, {"--data-dir", "--size", "--seed"}, {"--help"});
-    if (arguments.Has("--help")) return fmt::print("{}\n{}", USAGE, DescribeCommands());
-    if (!arguments.Has("--data-dir") || arguments.Operands().size() != 1) throw UsageError("name a data folder and one script");
+    if (arguments.Has("--help")) return fmt::print("{}\n{}{}", USAGE, DescribeCommands(), Script::DescribeWords());
+    if (!arguments.Has("--data-dir") || arguments.Operands().size() != 1)
+        throw UsageError("name a data folder and one script");
     const std::optional<int> seed = ParseNumber<int>(arguments.Value("--seed").value_or("1"));
     if (!seed) throw UsageError("the seed must be a whole number");
     Display::Current().Size = ParseScreenSize(arguments.Value("--size").value_or("1280x720"));
 
     const std::string& scriptName = arguments.Operands().front();
     std::ifstream file(scriptName);
-    if (scriptName != "-" && !(file && !Files::FolderExists(scriptName))) throw UsageError("cannot read {}", scriptName);
+    if (scriptName != "-" && !(file && !Files::FolderExists(scriptName)))
+        throw UsageError("cannot read {}", scriptName);
 
     const DataFolder data(*arguments.Value("--data-dir"));
     Window window("playtest", Display::Current().Size, Window::Kind::OffScreen);
@@ -96,8 +91,9 @@ void Run(int argc, char** argv) {
     RandomGenerator::Seed(*seed);
     Log::PrintFrom(LogKind::Warning);
 
-    ExceptionWatch watch;
-    Play(scriptName == "-" ? std::cin : file, scriptName, window, watch);
+    Script script(scriptName == "-" ? std::cin : file, scriptName, window);
+    ExceptionWatch watch(script);
+    Play(script);
     if (watch.First) throw Error(*watch.First);
 }
 

@@ -1,0 +1,44 @@
+#include "Seen.h"
+
+#include "core/clock/GameTimeManager.h"
+#include "core/content/GameEntityData.h"
+#include "core/entities/GameEntityPrefabManager.h"
+#include "core/islands/Island.h"
+#include "core/islands/IslandManager.h"
+#include "core/resources/GlobalResourceManager.h"
+#include "core/resources/ResourceStorage.h"
+#include "foundation/binding/LiveBindingNode.h"
+#include "meta/tutorial/TutorialManager.h"
+#include "ui/input/InputManager.h"
+
+namespace rz {
+namespace {
+
+void LookAtIsland(LiveBindingNode& node, const Island& island) {
+    node.UpdateInt(island.PopulationCount(), "People").UpdateInt(island.UnitIdleCount(), "Troops");
+    node.UpdateInt(static_cast<int>(std::ranges::count_if(
+                       island.Sectors, [](const auto& entry) { return !entry.second->IsConquered; })),
+                   "Camps");
+    for (const GameEntityData* entity : GameEntityPrefabManager::Instance()->Entities.List)
+        node.T("Count").UpdateInt(island.BuildingCounts[entity], entity->Identifier);
+    for (const EnumResource good : EnumValues<EnumResource>()) {
+        const ResourceStorage& storage = *GlobalResourceManager::TargetStorage(good);
+        if (storage.HasResource(good)) node.T("Stock").UpdateInt(storage.Balance(good), EnumName(good));
+    }
+}
+
+}  // namespace
+
+LiveBindingNode& LookAround() {
+    static LiveBindingNode seen("Seen");
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const InputManager& view = *InputManager::Instance();
+    seen.UpdateInt(static_cast<int>(GameTimeManager::CurrentSeconds()), "Seconds")
+        .UpdateString(tutorial.OpenSheetIdentifier, "Sheet")
+        .UpdateString(EnumName(tutorial.CurrentStep), "Step");
+    seen.T("Camera").UpdateVector2(view.CameraPosition()).UpdateFloat(view.CameraSize().x, "Width");
+    if (const Island* island = IslandManager::CurrentIsland()) LookAtIsland(seen, *island);
+    return seen;
+}
+
+}  // namespace rz
