@@ -19,7 +19,7 @@ namespace {
 
 constexpr int SHIPS = 30;
 constexpr int FEWEST_SHIPS = 4;
-constexpr int STARTING_STOCK = 150;
+constexpr int STARTING_STOCK = 400;
 constexpr int TREASURE = 250'000;
 /// The favor that gives the islands their slots.
 constexpr int FAVOR = 4'095;

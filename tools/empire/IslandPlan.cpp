@@ -14,13 +14,15 @@ constexpr int FEWEST_ISLANDS = 5;
 constexpr int SMALLEST_SIZE = 20;
 /// An island lacks one in so many of its region's fertilities.
 constexpr int FERTILITY_GAP = 5;
-constexpr int FIELDS_PER_DEPOSIT = 2;
+/// Fields of each deposit beyond the first. The north has to keep its furnaces burning.
+constexpr int EXTRA_DEPOSITS = 1;
+constexpr int EXTRA_DEPOSITS_NORTH = 5;
 
 std::vector<IslandPlan> TwelveIslands() {
     return {
         {EnumRegion::Normal, 22, {{Colonists, 20}, {Homesteaders, 25}}, 55},
-        {EnumRegion::Normal, 40, {{Rovodazer, 90}, {Merchants, 70}, {Townsmen, 50}, {Homesteaders, 20}}, 300, true},
-        {EnumRegion::Southern, 36, {{Workers, 90}, {Farmers, 55}}, 200, true},
+        {EnumRegion::Normal, 40, {{Rovodazer, 90}, {Merchants, 70}, {Townsmen, 50}, {Homesteaders, 20}}, 300, 4},
+        {EnumRegion::Southern, 36, {{Workers, 90}, {Farmers, 55}}, 200, 2},
         {EnumRegion::Northern, 32, {{Scientists, 40}, {Explorers, 40}}, 130},
         {EnumRegion::HighSeas, 40, {{Archmages, 25}, {Adepts, 30}, {Apprentices, 35}}, 90},
         {EnumRegion::Normal, 38, {{Merchants, 80}, {Townsmen, 60}, {Homesteaders, 20}}, 240},
@@ -51,7 +53,7 @@ std::vector<IslandPlan> IslandPlan::ForScale(double scale) {
         if (wanted < FEWEST_ISLANDS) Shrink(plan, wanted / FEWEST_ISLANDS);
         if (plans.size() <= twelve.size()) continue;
         // A region has one palace, and the high seas have one island.
-        plan.HasPalace = false;
+        plan.PalaceStage.reset();
         if (plan.Region == EnumRegion::HighSeas) {
             plan = {EnumRegion::Normal, 28, {{Merchants, 25}, {Townsmen, 30}, {Colonists, 35}}, plan.Producers};
         }
@@ -75,7 +77,8 @@ MapGeneratorSettings IslandPlan::Terrain(int number) const {
     for (const RegionDepositData& entry : region.AvailableDeposits()) settings.DepositPool.Add(entry.Deposit);
     settings.FertilityTypeCount = settings.FertilityPool.Count();
     settings.DepositTypeCount = settings.DepositPool.Count();
-    settings.DepositExtraCount = (FIELDS_PER_DEPOSIT - 1) * settings.DepositTypeCount;
+    settings.DepositExtraCount =
+        (Region == EnumRegion::Northern ? EXTRA_DEPOSITS_NORTH : EXTRA_DEPOSITS) * settings.DepositTypeCount;
     settings.KontorLevel = MAX_INT;
     settings.PostProcess();
     return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/content/EnumPopulation.h"
@@ -22,7 +23,8 @@ struct IslandPlan {
     std::vector<Quarter> Quarters;
     /// Workshops are added, needed or not, until there are this many or the land is used up.
     int Producers;
-    bool HasPalace = false;
+    /// The palace is at this stage, and on its way to the next if there is one.
+    std::optional<int> PalaceStage;
 
     /// The first is for the island on which the game began, the second for the capital.
     static std::vector<IslandPlan> ForScale(double scale);

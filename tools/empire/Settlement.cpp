@@ -9,6 +9,7 @@
 #include "core/resources/IslandStorageAccess.h"
 #include "economy/construction/ConstructionManager.h"
 #include "economy/population/House.h"
+#include "economy/population/Population.h"
 #include "economy/production/EffectEmitter.h"
 #include "economy/production/EffectEmitterWithCost.h"
 #include "economy/production/Gatherer.h"
@@ -60,6 +61,10 @@ bool NeedsSeeder(const GameEntityData& record) {
     return !ComponentOf<ResourceField>(*record.RelatedCrop)->ResourcePrefab.Prototype().Find<Resource>()->AutoSeed;
 }
 
+bool BurnsCoal(const GameEntityData* record) {
+    return AnyF(Work::Of(*record).Takes, [](ResourceItem input) { return input.Resource == EnumResource::Coal; });
+}
+
 bool IsNearStore(const GridField* field) {
     return field->IsComponentInRange<IslandStorageAccess>(STORE_RANGE, STORE_CORNER_CUTTING);
 }
@@ -102,9 +107,15 @@ GameEntity* Settlement::BuildNearHarbour(const GameEntityData& record) {
 }
 
 void Settlement::BuildTown() {
-    if (Plan.HasPalace) BuildPalace();
+    if (Plan.PalaceStage) BuildPalace();
     if (const auto* post = FindRecord(&GameEntityData::IsCargoKontor)) BuildNearHarbour(*post);
     for (const auto& [tier, houses] : Plan.Quarters) BuildQuarter(*EnumPopulationExtensions::Data(tier), houses);
+
+    // The view opens on the town.
+    const std::vector<House*>& houses = Island.Population->Houses;
+    Vec2 sum;
+    for (const House* house : houses) sum += house->Field->Position();
+    if (!houses.empty()) Island.LastCameraPosition = sum / static_cast<float>(houses.size());
 }
 
 void Settlement::BuildPalace() {
@@ -122,7 +133,7 @@ void Settlement::BuildPalace() {
         Fields.Reserve(origin->GetNeighbour(offset));
     }
     const GameEntityData* stage = &foundation;
-    for (int built = 0; built < 2; ++built) stage = ComponentOf<Monument>(*stage)->UpgradesTo;
+    for (int built = 0; built < *Plan.PalaceStage; ++built) stage = ComponentOf<Monument>(*stage)->UpgradesTo;
     Build(*stage, origin).TryGetComponent<Monument>()->StartUpgrade();
 }
 
@@ -223,6 +234,7 @@ void Settlement::FillUp() {
         for (const auto& [good, makers] : Makers) {
             if (ProducerCount >= Plan.Producers) return;
             if (EnumResourceExtensions::IsGlobal(good) || FieldsWanted(*makers.front()) > 1) continue;
+            if (Island.Region() == EnumRegion::Northern && AnyF(makers, BurnsCoal)) continue;
             hasBuilt |= BuildMaker(good);
         }
     }
