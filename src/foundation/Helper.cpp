@@ -5,6 +5,7 @@
 #include <numeric>
 #include <typeindex>
 
+#include "foundation/text/PercentEncode.h"
 #include "platform/base/TypeName.h"
 #include "platform/base/Utf8.h"
 #include "platform/system/Culture.h"
@@ -62,12 +63,8 @@ void Measure(std::string_view message) {
 
 void OpenExplorer(std::string_view path) {
     // A folder is named after a save slot, and a "#", "?" or "%" in that name would otherwise open another one.
-    std::string link = "file:///";
-    for (const unsigned char byte : path.substr(path.starts_with('/') ? 1 : 0)) {
-        const bool isPlain = (byte < 0x80 && std::isalnum(byte)) || std::string_view("/-._~:").find(byte) != path.npos;
-        link += isPlain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-    }
-    Services::Current().Links->OpenLink(link);
+    if (path.starts_with('/')) path.remove_prefix(1);
+    Services::Current().Links->OpenLink("file:///" + PercentEncode(path, "/-._~:"));
 }
 
 }  // namespace rz::Helper

@@ -4,6 +4,7 @@
 
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonExtensions.h"
+#include "foundation/math/TimeUnits.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Log.h"
@@ -13,8 +14,6 @@ namespace rz {
 namespace {
 
 constexpr float SECONDS_PER_TICK = 1.0f / GameTimeManager::TICKS_PER_SECOND;
-constexpr int SECONDS_PER_HOUR = 3600;
-constexpr int SECONDS_PER_DAY = 24 * SECONDS_PER_HOUR;
 constexpr int LONG_ABSENCE_SECONDS = 6 * SECONDS_PER_HOUR;
 /// Over thirteen years of play. It leaves room for a replay and for the cooldowns that start in it.
 constexpr int LATEST_LOADABLE_TICK = MAX_INT - 30 * SECONDS_PER_DAY * GameTimeManager::TICKS_PER_SECOND;

@@ -6,6 +6,7 @@
 #include "economy/population/PopulationManager.h"
 #include "economy/production/Upgrade.h"
 #include "economy/research/ResearchManager.h"
+#include "foundation/collections/ListQueries.h"
 #include "meta/ascension/AscensionManager.h"
 #include "platform/base/Numbers.h"
 
@@ -15,6 +16,10 @@ namespace {
 /// The challenge of massive construction trades coin for materials.
 constexpr float MASSIVE_COIN_FACTOR = 0.25f;
 constexpr float MASSIVE_MATERIAL_FACTOR = 4;
+
+float MassiveFactor(EnumResource resource) {
+    return resource == EnumResource::Coin ? MASSIVE_COIN_FACTOR : MASSIVE_MATERIAL_FACTOR;
+}
 
 const Island& ActiveIsland() {
     return Required(IslandManager::CurrentIsland(), "active island");
@@ -28,9 +33,7 @@ std::vector<ResourceItem> GameEntityData::Cost() const {
 
     std::vector<ResourceItem> cost;
     for (const auto& [resource, rawAmount] : RawCost) {
-        const float factor = !isMassive                       ? 1
-                             : resource == EnumResource::Coin ? MASSIVE_COIN_FACTOR
-                                                              : MASSIVE_MATERIAL_FACTOR;
+        const float factor = isMassive ? MassiveFactor(resource) : 1;
         const int amount =
             Saturate(std::int64_t{RoundToInt(static_cast<float>(rawAmount) * factor)} + reduction[resource]);
         if (amount > 0) cost.push_back({resource, amount});
@@ -39,9 +42,7 @@ std::vector<ResourceItem> GameEntityData::Cost() const {
 }
 
 int GameEntityData::TotalCostAmount() const {
-    std::int64_t total = 0;
-    for (ResourceItem item : Cost()) total += item.Amount;
-    return Saturate(total);
+    return SumF(Cost(), &ResourceItem::Amount);
 }
 
 bool GameEntityData::CanBeBuildOnField(const GridField* field) const {

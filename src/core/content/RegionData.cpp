@@ -7,6 +7,7 @@
 #include "core/islands/IslandManager.h"
 #include "economy/research/ResearchManager.h"
 #include "foundation/binding/LiveBindingNode.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/translation/Trans.h"
 #include "meta/addons/AddOnManager.h"
 #include "world/generation/MapGeneratorSettings.h"
@@ -21,12 +22,6 @@ bool IsMet(EnumAddOn pack) {
 
 bool IsMet(EnumResearch research) {
     return research == EnumResearch::None || ResearchManager::Instance()->IsResearched(research);
-}
-
-template <class Entry>
-std::vector<Entry> AvailableOf(std::vector<Entry> entries) {
-    std::erase_if(entries, [](const Entry& entry) { return !entry.IsAvailable(); });
-    return entries;
 }
 
 std::vector<EnumPopulation> AvailableTiers(std::vector<EnumPopulation> tiers) {
@@ -89,11 +84,11 @@ bool RegionData::HasPopulation() const {
 }
 
 std::vector<RegionFertilityData> RegionData::AvailableFertilities() const {
-    return AvailableOf(Fertilities);
+    return WhereF(Fertilities, &RegionFertilityData::IsAvailable);
 }
 
 std::vector<RegionDepositData> RegionData::AvailableDeposits() const {
-    return AvailableOf(Deposits);
+    return WhereF(Deposits, &RegionDepositData::IsAvailable);
 }
 
 std::string RegionData::DisplayName() const {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <map>
 #include <unordered_set>
 
@@ -6,6 +5,7 @@
 #include "core/islands/Island.h"
 #include "economy/production/Resource.h"
 #include "economy/production/ResourceField.h"
+#include "foundation/math/Vectors.h"
 
 namespace rz {
 namespace {
@@ -34,18 +34,10 @@ GridField* GridField::GetNeighbour(Vec2i offset) const {
 }
 
 const std::vector<Vec2i>& GridField::GetNeighbourCoordinateOffsets(int range, int cornerCutting, bool includeSelf) {
-    static std::map<Shape, std::vector<Vec2i>> shapes;
-    const auto [entry, isNew] = shapes.try_emplace({range, cornerCutting, includeSelf, false});
-    std::vector<Vec2i>& offsets = entry->second;
-    if (!isNew) return offsets;
-
-    for (int dx = -range; dx <= range; ++dx) {
-        for (int dy = -range; dy <= range; ++dy) {
-            const int stepsFromCorner = 2 * range - std::abs(dx) - std::abs(dy);
-            if ((includeSelf || dx != 0 || dy != 0) && stepsFromCorner >= cornerCutting) offsets.push_back({dx, dy});
-        }
-    }
-    return offsets;
+    static std::map<Shape, std::vector<Vec2i>> GetNeighbourCoordinatesCache;
+    const auto [entry, isNew] = GetNeighbourCoordinatesCache.try_emplace({range, cornerCutting, includeSelf, false});
+    if (isNew) entry->second = Neighbours({0, 0}, range, cornerCutting, includeSelf);
+    return entry->second;
 }
 
 const std::vector<GridField*>& GridField::GetNeighbours(int range, int cornerCutting, bool includeSelf,

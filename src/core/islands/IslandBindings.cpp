@@ -1,10 +1,10 @@
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
-#include "core/islands/IslandCommand.h"
 #include "core/islands/IslandManager.h"
 #include "core/resources/ResourceStorage.h"
 #include "economy/population/Population.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/binding/WhileAlive.h"
 #include "foundation/translation/Trans.h"
 #include "ui/input/InputManager.h"
 #include "ui/shell/UIManager.h"
@@ -28,7 +28,7 @@ void ShowStockpile(LiveBindingNode& stockpile, Island& island, const ResourceSto
         target.Storage->ChangeStockpileThreshold(resource, threshold);
     };
     const std::string amount = fmt::format("{}/{}", slot.StockpileThreshold, slot.Cap);
-    UIHelper::UpdateSlider(stockpile, slot.Cap, slot.StockpileThreshold, IslandCommand(island, change))
+    UIHelper::UpdateSlider(stockpile, slot.Cap, slot.StockpileThreshold, WhileAlive(island, change))
         .UpdateString(Trans::TranslateFormat("Strings", "IslandHistory/Stockpile", amount,
                                              EnumResourceExtensions::DisplayName(slot.Type)),
                       "Text");

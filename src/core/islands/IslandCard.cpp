@@ -7,11 +7,12 @@
 #include "core/entities/GameEntity.h"
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
-#include "core/islands/IslandCommand.h"
 #include "core/islands/IslandManager.h"
 #include "economy/population/Population.h"
 #include "foundation/Helper.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/binding/WhileAlive.h"
+#include "foundation/collections/ListEdits.h"
 #include "military/camp/EnemyCamp.h"
 #include "ui/icons/SpriteMappingManager.h"
 #include "ui/input/InputManager.h"
@@ -25,6 +26,23 @@ namespace {
 
 /// The frame of the card.
 enum CardState : int { ACTIVE = 0, QUIET = 1, CONTESTED = 2 };
+
+CardState StateOf(const Island& island) {
+    if (&island == IslandManager::CurrentIsland()) return ACTIVE;
+    return island.IsDiscovered() && !island.IsConquered() ? CONTESTED : QUIET;
+}
+
+std::vector<const Sprite*> FertilityIcons(const Island& island) {
+    return SelectF(island.Fertilities, EnumFertilityMethods::Icon);
+}
+
+std::vector<const Sprite*> DepositIcons(const Island& island) {
+    return SelectF(island.DepositTypes(), EnumDepositMethods::Icon);
+}
+
+void ShowIcon(LiveBindingNode& item, const Sprite* icon) {
+    item.UpdateSprite(icon, "Icon");
+}
 
 /// The camps of the sectors that are revealed and not conquered.
 struct Front {
@@ -67,8 +85,7 @@ const Sprite* TownIcon(const Island& island) {
 }
 
 void ShowShipsOrBuildings(LiveBindingNode& card, Island& island) {
-    std::vector<Ship*> idle = island.Ships;
-    std::erase_if(idle, [](const Ship* ship) { return !ship->IsIdle(); });
+    const std::vector<Ship*> idle = WhereF(island.Ships, &Ship::IsIdle);
     if (!card.IfUpdateBool(!idle.empty(), "HasShips")) {
         UIHelper::UpdateMultiIcon(card.T("Buildings"), {.BuildingIcon = TownIcon(island)})
             .UpdateString(island.BuildingCount);
@@ -79,7 +96,7 @@ void ShowShipsOrBuildings(LiveBindingNode& card, Island& island) {
     UIHelper::UpdateMultiIcon(card.T("Ships"), {.Icon = shown->Icon()})
         .UpdateBool(shown->HasArrivalNotification(), "HasArrival")
         .UpdateString(std::ssize(idle))
-        .UpdateEvent(IslandCommand(island, [ship = Handle(shown)](Island& target) { target.JumpToShips(ship); }),
+        .UpdateEvent(WhileAlive(island, [ship = Handle(shown)](Island& target) { target.JumpToShips(ship); }),
                      "OnJumpToShips");
 }
 
@@ -163,8 +180,8 @@ void ShowVoyage(LiveBindingNode& discovery, Island& island) {
         .UpdateBool(island.ShowDiscoveryOptions, "ShowDiscoveryOptions")
         .UpdateBool(island.DiscoveryAbortUnlocked, "AbortUnlocked")
         .UpdateBool(!island.IsSpecialIsland(), "CanAbort")
-        .UpdateEvent(IslandCommand(island, ToggleDiscoveryOptions), "OnToggleShowDiscoveryOptions")
-        .UpdateEvent(IslandCommand(island, PressAbort), "OnAbort");
+        .UpdateEvent(WhileAlive(island, ToggleDiscoveryOptions), "OnToggleShowDiscoveryOptions")
+        .UpdateEvent(WhileAlive(island, PressAbort), "OnAbort");
     ShowExpectations(discovery, *island.MapSettings, *island.RegionData());
 }
 
@@ -175,12 +192,11 @@ void InstallCommands(LiveBindingNode& card, Island& island, std::optional<Vec2> 
         if (battle) InputManager::Instance()->MoveCameraTo(*battle);
     };
     card.UpdateEventWithStringParameter(
-            IslandCommand(island, [](Island& target, const std::string& name) { target.Name = name; }), "OnNameChange")
-        .UpdateEvent(IslandCommand(island, jumpToBattle), "OnJumpToBattle")
-        .UpdateEvent(IslandCommand(island, travel), "OnTravel")
-        .UpdateEvent(
-            IslandCommand(island, [](Island& target) { UIManager::Instance()->OpenIslandSellDialog(&target); }),
-            "OnPrepareSell")
+            WhileAlive(island, [](Island& target, const std::string& name) { target.Name = name; }), "OnNameChange")
+        .UpdateEvent(WhileAlive(island, jumpToBattle), "OnJumpToBattle")
+        .UpdateEvent(WhileAlive(island, travel), "OnTravel")
+        .UpdateEvent(WhileAlive(island, [](Island& target) { UIManager::Instance()->OpenIslandSellDialog(&target); }),
+                     "OnPrepareSell")
         .UpdateEvent([] { UIManager::Instance()->ExecuteIslandSell(); }, "OnSell");
 
     IslandManager& manager = *IslandManager::Instance();
@@ -191,26 +207,11 @@ void InstallCommands(LiveBindingNode& card, Island& island, std::optional<Vec2> 
 }  // namespace
 
 void Island::UpdateLiveBindings(LiveBindingNode& node) {
-    const bool isActive = this == IslandManager::CurrentIsland();
-    node.UpdateBool(IsSellable(), "IsSellable")
-        .UpdateInt(isActive                           ? ACTIVE
-                   : IsDiscovered() && !IsConquered() ? CONTESTED
-                                                      : QUIET,
-                   "State");
+    node.UpdateBool(IsSellable(), "IsSellable").UpdateInt(StateOf(*this), "State");
     node.UpdateBool(!Fertilities.empty(), "HasFertilities")
-        .UpdateList(
-            Fertilities,
-            [](LiveBindingNode& item, EnumFertility fertility) {
-                item.UpdateSprite(EnumFertilityMethods::Icon(fertility), "Icon");
-            },
-            "Fertilities");
-    node.UpdateBool(!DepositTypes().empty(), "HasDeposits")
-        .UpdateList(
-            DepositTypes(),
-            [](LiveBindingNode& item, EnumDeposit deposit) {
-                item.UpdateSprite(EnumDepositMethods::Icon(deposit), "Icon");
-            },
-            "Deposits");
+        .UpdateList(FertilityIcons(*this), ShowIcon, "Fertilities")
+        .UpdateBool(!DepositTypes().empty(), "HasDeposits")
+        .UpdateList(DepositIcons(*this), ShowIcon, "Deposits");
     UpdateLiveBindingsForIslandSelectionList(node);
 
     ShowShipsOrBuildings(node, *this);
@@ -226,12 +227,9 @@ void Island::UpdateLiveBindingsForIslandSelectionList(LiveBindingNode& node) con
 }
 
 void Island::UpdateFertilitiesAndDeposits(LiveBindingNode& node) const {
-    std::vector<const Sprite*> icons;
-    for (EnumFertility fertility : Fertilities) icons.push_back(EnumFertilityMethods::Icon(fertility));
-    for (EnumDeposit deposit : DepositTypes()) icons.push_back(EnumDepositMethods::Icon(deposit));
-    node.UpdateList(
-        icons, [](LiveBindingNode& item, const Sprite* icon) { item.UpdateSprite(icon, "Icon"); },
-        "FertilitiesAndDeposits");
+    std::vector<const Sprite*> icons = FertilityIcons(*this);
+    AddRange(icons, DepositIcons(*this));
+    node.UpdateList(icons, ShowIcon, "FertilitiesAndDeposits");
 }
 
 int Island::NotificationType() const {

@@ -11,6 +11,7 @@
 #include "economy/research/ResearchManager.h"
 #include "economy/tapping/TapManager.h"
 #include "economy/walkers/InhabitantManager.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonExtensions.h"
 #include "meta/addons/AddOnManager.h"
 #include "meta/ascension/AscensionManager.h"
@@ -29,8 +30,7 @@ constexpr int ARCHIPELAGO_SLOTS = 200;
 constexpr int INDEPENDENCE_SLOTS = 10;
 
 Island* FirstDiscovered(const std::vector<Island*>& islands) {
-    const auto found = std::ranges::find_if(islands, &Island::IsDiscovered);
-    return found != islands.end() ? *found : nullptr;
+    return FindF(islands, &Island::IsDiscovered);
 }
 
 bool IsUnset(Vec2 view) {

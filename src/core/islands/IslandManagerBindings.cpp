@@ -2,9 +2,10 @@
 
 #include "core/content/RegionData.h"
 #include "core/islands/Island.h"
-#include "core/islands/IslandCommand.h"
 #include "core/islands/IslandManager.h"
 #include "foundation/binding/LiveBindingManager.h"
+#include "foundation/binding/WhileAlive.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/translation/Trans.h"
 #include "platform/system/Culture.h"
 #include "ui/shell/UIManager.h"
@@ -112,10 +113,10 @@ void IslandManager::SyncShipsToUI() {
 
     // Rows are reused, so every row gets a command of its own, even one that has nothing to do yet.
     const auto makeClickable = [](LiveBindingNode& row, Island* island) {
-        row.UpdateEvent(IslandCommand(*island,
-                                      [](Island& target) {
-                                          if (target.IsDiscovered()) target.JumpToShips();
-                                      }),
+        row.UpdateEvent(WhileAlive(*island,
+                                   [](Island& target) {
+                                       if (target.IsDiscovered()) target.JumpToShips();
+                                   }),
                         "OnClick");
     };
     UpdateShipsByIslands(node.T("Islands"), ships, ShownShipCategory != EnumShipCategory::Idle, !listsEveryIsland,
@@ -161,15 +162,14 @@ void IslandManager::UpdateIslandSelector(LiveBindingNode& node, EnumRegion selec
                                          const std::function<bool(Island*)>& isSelectable) {
     RegionManager::Instance()->UpdateRegionTabs(node, selectedRegion, onSelectRegion);
 
-    std::vector<Island*> discovered = IslandsByRegion[selectedRegion];
-    std::erase_if(discovered, [](const Island* island) { return !island->IsDiscovered(); });
+    const std::vector<Island*> discovered = WhereF(IslandsByRegion[selectedRegion], &Island::IsDiscovered);
     const auto showIsland = [&](LiveBindingNode& item, Island* island) {
         island->UpdateLiveBindingsForIslandSelectionList(item);
         item.UpdateBool(island == ActiveIsland, "Highlighted")
             .UpdateBool(!isSelectable || isSelectable(island), "IsEnabled");
         const int anchored = static_cast<int>(std::ranges::count(island->Ships, false, &Ship::HasRoute));
         if (item.IfUpdateBool(anchored > 0, "HasAnchoredShips")) item.UpdateInt(anchored, "AnchoredShipCount");
-        item.UpdateEvent(IslandCommand(*island, [onSelectIsland](Island& target) { onSelectIsland(&target); }),
+        item.UpdateEvent(WhileAlive(*island, [onSelectIsland](Island& target) { onSelectIsland(&target); }),
                          "OnSelect");
     };
     node.UpdateList(discovered, showIsland, "Islands");

@@ -6,6 +6,7 @@
 #include "core/resources/ResourceStorage.h"
 #include "economy/population/Population.h"
 #include "economy/research/ResearchManager.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/translation/Trans.h"
 #include "meta/ascension/AscensionManager.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -41,13 +42,6 @@ FieldTally TallyFields(const std::vector<GridField*>& fields, Predicate counts) 
     return tally;
 }
 
-template <class Slots, class Amount>
-int SumOver(const Slots& slots, Amount amount) {
-    std::int64_t sum = 0;
-    for (const auto& slot : slots) sum += std::invoke(amount, slot);
-    return Saturate(sum);
-}
-
 std::vector<IslandValueLine> WithBonuses(std::vector<IslandValueLine> lines) {
     const std::int64_t factor = AscensionManager::Has(EnumCustodian::BetterHandover) ? BETTER_HANDOVER_FACTOR : 1;
     for (IslandValueLine& line : lines) {
@@ -63,7 +57,7 @@ IslandValueLine CoinLine(std::string text, int value) {
 }
 
 int Total(const std::vector<IslandValueLine>& lines) {
-    return SumOver(lines, [](const IslandValueLine& line) { return line.Counts ? line.Value : 0; });
+    return SumF(lines, &IslandValueLine::Value, &IslandValueLine::Counts);
 }
 
 }  // namespace
@@ -103,19 +97,19 @@ bool Island::HasFertility(EnumFertility fertility) const {
 }
 
 int Island::UnitCount() const {
-    return SumOver(Units->UnitList, &UnitStorageItem::Count);
+    return SumF(Units->UnitList, &UnitStorageItem::Count);
 }
 
 int Island::UnitIdleCount() const {
-    return SumOver(Units->UnitList, &UnitStorageItem::Idle);
+    return SumF(Units->UnitList, &UnitStorageItem::Idle);
 }
 
 int Island::UnitBusyCount() const {
-    return SumOver(Units->UnitList, &UnitStorageItem::Busy);
+    return SumF(Units->UnitList, &UnitStorageItem::Busy);
 }
 
 int Island::ResourceCount() const {
-    return SumOver(Storage->ResourceList(), &ResourceStorageItem::Balance);
+    return SumF(Storage->ResourceList(), &ResourceStorageItem::Balance);
 }
 
 int Island::PopulationCount() const {

@@ -4,6 +4,7 @@
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
 #include "core/islands/IslandManager.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonExtensions.h"
 #include "military/camp/EnemyCamp.h"
 #include "world/map/MapManager.h"
@@ -91,10 +92,7 @@ void Sector::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndValue(writer, "IsConquered", IsConquered);
     WritePropertyNameAndValue(writer, "IsRevealed", IsRevealed);
     WritePropertyNameAndValue(writer, "Center", Required(Center, "centre of a sector").Coordinate);
-    writer.WritePropertyName("Fields");
-    writer.WriteStartArray();
-    for (const GridField* field : Fields) WriteVector2Int(writer, field->Coordinate);
-    writer.WriteEndArray();
+    WriteArray(writer, "Fields", SelectF(Fields, &GridField::Coordinate));
     WriteArray(writer, "NeighbourIDs", NeighbourIDs);
 }
 

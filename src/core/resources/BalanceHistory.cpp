@@ -6,12 +6,14 @@
 
 #include "core/clock/GameTimeManager.h"
 #include "foundation/json/JsonExtensions.h"
+#include "foundation/math/TimeUnits.h"
 #include "platform/base/Numbers.h"
 
 namespace rz {
 namespace {
 
-constexpr int TICKS_PER_PERIOD = GameTimeManager::TICKS_PER_SECOND * 60 * BalanceHistory::HISTORY_RESOLUTION_PER_MINUTE;
+constexpr int TICKS_PER_PERIOD =
+    GameTimeManager::TICKS_PER_SECOND * SECONDS_PER_MINUTE * BalanceHistory::HISTORY_RESOLUTION_PER_MINUTE;
 
 /// A save holds the ring as three arrays.
 struct Series {
@@ -36,7 +38,8 @@ bool ReadSeries(const JsonValue& json, BalanceHistory::Ring& ring) {
 
 }  // namespace
 
-BalanceHistory::BalanceHistory() : historyTick(GameTimeManager::CurrentTick) {}
+BalanceHistory::BalanceHistory()
+    : historyIndex(MappedGameMinute() % HISTORY_RESOLUTION), historyTick(GameTimeManager::CurrentTick) {}
 
 int BalanceHistory::MappedGameMinute() {
     return GameTimeManager::CurrentTick / TICKS_PER_PERIOD;

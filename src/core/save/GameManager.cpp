@@ -4,6 +4,8 @@
 #include "core/save/LoadingManager.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/binding/LiveBindingManager.h"
+#include "foundation/text/PercentEncode.h"
+#include "foundation/text/TextOperations.h"
 #include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Services.h"
@@ -28,16 +30,7 @@ void SaveAndStop() {
 }
 
 std::string EncodeForUrl(std::string_view text) {
-    constexpr std::string_view PLAIN = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.";
-    std::string encoded;
-    for (char byte : text) {
-        if (PLAIN.find(byte) != std::string_view::npos) {
-            encoded += byte;
-        } else {
-            encoded += byte == ' ' ? "+" : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-        }
-    }
-    return encoded;
+    return Replace(PercentEncode(text, "-_. "), " ", "+");
 }
 
 Routine RequestReviewAfter(float delay) {

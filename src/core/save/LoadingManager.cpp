@@ -6,6 +6,7 @@
 #include "core/save/SavegameManager.h"
 #include "foundation/Helper.h"
 #include "foundation/binding/LiveBindingManager.h"
+#include "foundation/math/TimeUnits.h"
 #include "foundation/translation/Trans.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Display.h"
@@ -16,7 +17,7 @@ namespace rz {
 namespace {
 
 /// A shorter absence is replayed too quickly to be worth skipping.
-constexpr float SKIPPABLE_ABSENCE_SECONDS = 8 * 3600;
+constexpr float SKIPPABLE_ABSENCE_SECONDS = 8 * SECONDS_PER_HOUR;
 
 LiveBindingNode& Screen() {
     return LiveBindingManager::T("Loading");

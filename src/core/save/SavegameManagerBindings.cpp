@@ -16,6 +16,11 @@ constexpr int RECENT_BACKUPS_KEPT = 10;
 
 enum SlotState : int { PLAYING = 0, OTHER = 1, BROKEN = 2 };
 
+SlotState StateOf(const Savegame& slot) {
+    if (!slot.IsCurrent()) return OTHER;
+    return SavegameManager::IsSaveFileValid ? PLAYING : BROKEN;
+}
+
 void ShowFile(LiveBindingNode& node, DateTime lastWriteTime, std::int64_t size) {
     node.UpdateString(Culture::DateAndTime(lastWriteTime), "Timestamp")
         .UpdateString(Helper::ByteSizeToTextWithUnits(size), "Size");
@@ -81,10 +86,7 @@ void SavegameManager::UpdateSlotBindings(LiveBindingNode& node, const Savegame& 
     node.UpdateString(savegame.NewName, "Name")
         .UpdateString(std::ssize(savegame.Backups), "BackupCount")
         .UpdateBool(savegame.IsCurrent(), "IsCurrent")
-        .UpdateInt(!savegame.IsCurrent() ? OTHER
-                   : IsSaveFileValid     ? PLAYING
-                                         : BROKEN,
-                   "State");
+        .UpdateInt(StateOf(savegame), "State");
 
     const auto type = [this, name = savegame.Name](const std::string& text) {
         if (Savegame* slot = FindListed(name)) slot->NewName = SanitizeFilename(text);

@@ -7,6 +7,7 @@
 #include "core/resources/GlobalResourceManager.h"
 #include "economy/population/PopulationManager.h"
 #include "foundation/collections/ListQueries.h"
+#include "foundation/math/TimeUnits.h"
 #include "meta/ascension/AscensionManager.h"
 #include "meta/ascension/EnumChallenge.h"
 #include "meta/ascension/EnumCustodian.h"
@@ -22,7 +23,6 @@ constexpr int LINEAR_INHABITANTS = 300;
 constexpr float GAIN_PER_DOUBLING = 1.25f;
 /// What that many inhabitants think up in a day.
 constexpr float DAILY_CREATIVITY = 240;
-constexpr float SECONDS_PER_DAY = 86400;
 
 /// The tier's creativity in multiples of `DAILY_CREATIVITY`. Only two of three inhabitants count.
 float CreativityCurve(int inhabitants) {

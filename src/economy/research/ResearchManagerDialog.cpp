@@ -14,6 +14,7 @@
 #include "foundation/binding/EnumButtonState.h"
 #include "foundation/binding/UIHelper.h"
 #include "foundation/collections/ListQueries.h"
+#include "foundation/math/TimeUnits.h"
 #include "foundation/math/Vectors.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/translation/Trans.h"
@@ -68,7 +69,7 @@ void UpdateRate(LiveBindingNode& dialog, const Sprite* icon, float perSecond) {
     const MultiIcon look{
         .Icon = icon, .ModifierTextIcon = GAIN_GLYPH, .ModifierTextColor = UIManager::Instance()->ColorSuccess};
     UIHelper::UpdateMultiIcon(dialog.T("CreativityRate"), look)
-        .UpdateString(Helper::FloatToRateString(perSecond * 3600) + "/h");
+        .UpdateString(Helper::FloatToRateString(perSecond * SECONDS_PER_HOUR) + "/h");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/collections/ListQueries.h"
+#include "foundation/math/TimeUnits.h"
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/translation/Trans.h"
 #include "platform/base/Numbers.h"
@@ -14,9 +15,9 @@ namespace {
 struct Duration {
     explicit Duration(float fseconds) : Signed(CeilToInt(fseconds)) {
         const std::int64_t total = std::abs(std::int64_t{Signed});
-        Seconds = static_cast<int>(total % 60);
-        Minutes = static_cast<int>(total / 60 % 60);
-        TotalHours = static_cast<int>(total / 3600);
+        Seconds = static_cast<int>(total % SECONDS_PER_MINUTE);
+        Minutes = static_cast<int>(total % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
+        TotalHours = static_cast<int>(total / SECONDS_PER_HOUR);
         Hours = TotalHours % 24;
         Days = TotalHours / 24;
     }

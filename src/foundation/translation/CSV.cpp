@@ -35,14 +35,20 @@ CSV::Row ParseRow(std::string_view line, char delimiter, bool escape) {
     return row;
 }
 
+std::vector<CSV::Row> ParseCSV(std::string_view text, char delimiter, bool escape) {
+    std::vector<CSV::Row> rows;
+    const std::vector<std::string> lines = SplitLines(text);
+    if (lines.size() < 2) return rows;
+    for (const std::string& line : lines) {
+        if (!line.empty()) rows.push_back(ParseRow(line, delimiter, escape));
+    }
+    return rows;
+}
+
 }  // namespace
 
 CSV& CSV::LoadFromString(std::string_view text, char delimiter, bool escape) {
-    const std::vector<std::string> lines = SplitLines(text);
-    if (lines.size() < 2) return *this;
-    for (const std::string& line : lines) {
-        if (!line.empty()) Data.push_back(ParseRow(line, delimiter, escape));
-    }
+    std::ranges::move(ParseCSV(text, delimiter, escape), std::back_inserter(Data));
     return *this;
 }
 

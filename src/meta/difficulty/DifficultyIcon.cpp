@@ -1,5 +1,6 @@
 #include "meta/difficulty/DifficultyIcon.h"
 
+#include "core/content/Reskin.h"
 #include "meta/addons/AddOnManager.h"
 #include "meta/difficulty/DifficultyManager.h"
 
@@ -9,7 +10,7 @@ const Sprite* DifficultyIcon::CurrentIcon() const {
     const bool isAlternate = AddOnManager::IsActive(AlternateWith);
     const Sprite* human = isAlternate && HumanAlternate ? HumanAlternate : HumanIcon;
     const Sprite* orc = isAlternate ? OrcAlternate : OrcIcon;
-    return orc && AddOnManager::IsActive(EnumAddOn::OrcReskin) ? orc : human;
+    return Reskinned(human, orc);
 }
 
 const Sprite* EnumDifficultyHelper::Icon(EnumDifficulty difficulty) {

@@ -3,6 +3,7 @@
 #include "core/clock/GameTimeManager.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/math/Randomness.h"
+#include "foundation/math/TimeUnits.h"
 #include "foundation/translation/Trans.h"
 #include "platform/scene/Routine.h"
 #include "platform/system/Preferences.h"
@@ -12,7 +13,6 @@ namespace rz {
 namespace {
 
 constexpr std::string_view PERMISSION_PREFERENCE = "Notifications.Permission";
-constexpr double SECONDS_PER_HOUR = 60 * 60;
 constexpr int SHORT_IDLE_HOURS = 12;
 constexpr int HOURS_PER_DAY = 24;
 

@@ -1,19 +1,15 @@
 #include "core/content/GameEntityData.h"
+#include "core/content/Reskin.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "foundation/binding/UIHelper.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/translation/Trans.h"
-#include "meta/addons/AddOnManager.h"
 #include "military/units/UnitData.h"
 #include "military/units/UnitPrices.h"
 #include "military/units/UnitTexts.h"
 
 namespace rz {
 namespace {
-
-const Sprite* InCurrentLook(const Sprite* human, const Sprite* orc) {
-    return orc && AddOnManager::IsActive(EnumAddOn::OrcReskin) ? orc : human;
-}
 
 void UpdateStat(LiveBindingNode& node, std::string_view glyph, const std::string& value) {
     UIHelper::UpdateMultiIcon(node, {.TextIcon = glyph}).UpdateString(value);
@@ -35,11 +31,11 @@ std::string UnitData::Description() const {
 }
 
 const Sprite* UnitData::Icon() const {
-    return InCurrentLook(HumanIcon, OrcIcon);
+    return Reskinned(HumanIcon, OrcIcon);
 }
 
 const Sprite* UnitData::WeaponIcon() const {
-    return InCurrentLook(HumanWeaponIcon, OrcWeaponIcon);
+    return Reskinned(HumanWeaponIcon, OrcWeaponIcon);
 }
 
 std::vector<std::string_view> UnitData::Perks() const {

@@ -1,26 +1,19 @@
 #include "ui/icons/IconRecords.h"
 
-#include "meta/addons/AddOnManager.h"
+#include "core/content/Reskin.h"
 
 namespace rz {
-namespace {
-
-const Sprite* InCurrentLook(const Sprite* human, const Sprite* orc) {
-    return orc && AddOnManager::IsActive(EnumAddOn::OrcReskin) ? orc : human;
-}
-
-}  // namespace
 
 const Sprite* ResourceIcon::Icon() const {
-    return InCurrentLook(HumanIcon, OrcIcon);
+    return Reskinned(HumanIcon, OrcIcon);
 }
 
 const Sprite* CampIcon::Icon() const {
-    return InCurrentLook(HumanIcon, OrcIcon);
+    return Reskinned(HumanIcon, OrcIcon);
 }
 
 const Sprite* CampIcon::BossIcon() const {
-    return InCurrentLook(HumanBossIcon, OrcBossIcon);
+    return Reskinned(HumanBossIcon, OrcBossIcon);
 }
 
 }  // namespace rz

@@ -1,13 +1,12 @@
 #include "core/entities/GameTimeComponent.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/math/TimeUnits.h"
 #include "foundation/text/DisplayText.h"
 #include "ui/selection/FieldPanelHandler.h"
 #include "ui/shell/UIManager.h"
 
 namespace rz {
 namespace {
-
-constexpr float SECONDS_PER_MINUTE = 60;
 
 bool ShowsRates() {
     return UIManager::Instance()->ShowSelectionRates.Value();

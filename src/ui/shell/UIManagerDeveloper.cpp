@@ -9,6 +9,7 @@
 #include "economy/research/ResearchManager.h"
 #include "foundation/EnumOperations.h"
 #include "foundation/binding/LiveBindingManager.h"
+#include "foundation/math/TimeUnits.h"
 #include "meta/ascension/AscensionManager.h"
 #include "military/garrison/GarrisonManager.h"
 #include "ui/shell/UIManager.h"
@@ -17,8 +18,6 @@
 
 namespace rz {
 namespace {
-
-constexpr int SECONDS_PER_HOUR = 3600;
 
 Island& ActiveIsland() {
     return *IslandManager::CurrentIsland();

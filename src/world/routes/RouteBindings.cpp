@@ -1,8 +1,8 @@
 #include "core/islands/Island.h"
 #include "foundation/Helper.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/binding/WhileAlive.h"
 #include "foundation/translation/Trans.h"
-#include "world/WhileAlive.h"
 #include "world/routes/Route.h"
 #include "world/routes/RouteManager.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/TypeExtensions.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/binding/WhileAlive.h"
 #include "foundation/collections/CountDictionary.h"
-#include "world/WhileAlive.h"
 #include "world/routes/RouteManager.h"
 
 namespace rz {

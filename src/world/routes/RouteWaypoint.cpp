@@ -6,9 +6,9 @@
 #include "foundation/Helper.h"
 #include "foundation/TypeExtensions.h"
 #include "foundation/binding/LiveBindingNode.h"
+#include "foundation/binding/WhileAlive.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/translation/Trans.h"
-#include "world/WhileAlive.h"
 
 namespace rz {
 namespace {

@@ -3,8 +3,8 @@
 #include "foundation/Helper.h"
 #include "foundation/TypeExtensions.h"
 #include "foundation/binding/UIHelper.h"
+#include "foundation/binding/WhileAlive.h"
 #include "foundation/translation/Trans.h"
-#include "world/WhileAlive.h"
 #include "world/trade/TradeManager.h"
 
 namespace rz {

@@ -1,11 +1,11 @@
 #include "world/trade/TradeTypeIcon.h"
 
-#include "meta/addons/AddOnManager.h"
+#include "core/content/Reskin.h"
 
 namespace rz {
 
 const Sprite* TradeTypeIcon::Icon() const {
-    return OrcIcon && AddOnManager::IsActive(EnumAddOn::OrcReskin) ? OrcIcon : HumanIcon;
+    return Reskinned(HumanIcon, OrcIcon);
 }
 
 }  // namespace rz

@@ -108,6 +108,22 @@ TEST_F(ResourceStorageTest, TheHistoryCarriesTheBalanceThroughIdlePeriods) {
     EXPECT_EQ(Timeline().back(), (Point{21, 1, 0}));
 }
 
+TEST_F(ResourceStorageTest, TheHistoryOfALateIslandBeginsWithTheIsland) {
+    for (const int period : {20, 35}) {
+        AdvanceTo(period * PERIOD);
+        ResourceStorage late(true);
+        late.InitResource(Wood, 100);
+        late.Transact(Wood, 30);
+        AdvanceTo((period + 1) * PERIOD);
+        late.Pay(Wood, 10);
+
+        BalanceHistory::Ring expected{};
+        expected.end()[-2] = {30, 30, 0};
+        expected.back() = {20, 0, -10};
+        EXPECT_EQ(late[0].History()->Timeline(20), expected) << period;
+    }
+}
+
 TEST_F(ResourceStorageTest, ASaveRestoresStockStockpileAndHistory) {
     AdvanceTo(5 * PERIOD);
     Store.Transact(Wood, 60);
