@@ -3,12 +3,14 @@
 #include "core/clock/GameTimeManager.h"
 #include "core/content/GameEntityData.h"
 #include "core/entities/GameEntityPrefabManager.h"
+#include "core/islands/GridField.h"
 #include "core/islands/Island.h"
 #include "core/islands/IslandManager.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "core/resources/ResourceStorage.h"
 #include "foundation/binding/LiveBindingNode.h"
 #include "meta/tutorial/TutorialManager.h"
+#include "military/camp/EnemyCamp.h"
 #include "ui/input/InputManager.h"
 
 namespace rz {
@@ -19,6 +21,14 @@ void LookAtIsland(LiveBindingNode& node, const Island& island) {
     node.UpdateInt(static_cast<int>(std::ranges::count_if(
                        island.Sectors, [](const auto& entry) { return !entry.second->IsConquered; })),
                    "Camps");
+    const auto isMillSite = [](const GridField* field) {
+        return field->IsUnlocked && field->IsRiverBuildSpot() && !field->HasBuilding();
+    };
+    node.UpdateInt(static_cast<int>(std::ranges::count_if(island.GridList, isMillSite)), "MillSites");
+    const auto isBesieged = [](const auto& entry) {
+        return entry.second->Camp() && entry.second->Camp()->IsUnderSiege();
+    };
+    node.UpdateInt(static_cast<int>(std::ranges::count_if(island.Sectors, isBesieged)), "Battles");
     for (const GameEntityData* entity : GameEntityPrefabManager::Instance()->Entities.List)
         node.T("Count").UpdateInt(island.BuildingCounts[entity], entity->Identifier);
     for (const EnumResource good : EnumValues<EnumResource>()) {

@@ -152,18 +152,19 @@ bool Shows(const GridField& field, std::string_view what) {
     return field.IsUnlocked && field.Object->Data->Identifier == what;
 }
 
-double StrengthOf(const GridField& field) {
-    const auto* camp = field.TryGetComponent<EnemyCamp>();
-    return camp ? camp->LootValue : 0;
+/// A weak camp goes before a near one, and a lumberjack's trees are left to him.
+double ReluctanceFor(const GridField& field) {
+    if (const auto* camp = field.TryGetComponent<EnemyCamp>()) return ENEMY_POINT * camp->LootValue;
+    return field.HasTree() && IsWorkedLand(field) ? NEIGHBOURS_LAND : 0;
 }
 
 }  // namespace
 
 GridField& Nearest(std::string_view what) {
     const Vec2i post = IslandManager::CurrentIsland()->KontorCoordinate;
-    GridField* found = Best(
-        [what](const GridField& field) { return Shows(field, what); },
-        [post](const GridField& field) { return -ENEMY_POINT * StrengthOf(field) - Distance(field.Coordinate, post); });
+    GridField* found =
+        Best([what](const GridField& field) { return Shows(field, what); },
+             [post](const GridField& field) { return -ReluctanceFor(field) - Distance(field.Coordinate, post); });
     if (!found) throw Error("no {} is to be seen", what);
     return *found;
 }

@@ -51,9 +51,12 @@ private:
     const Script& Watched;
 };
 
-void StartClock() {
+/// Islands are shaped by the milliseconds since the start, so the seed sets those too.
+void StartClock(int seed) {
     const auto saved = ParseNumber<std::int64_t>(Preferences::GetString(CALENDAR_PREFERENCE));
     Time::Simulate(saved ? DateTime::FromBinary(*saved) : DateTime::FromLocal({2030, 6, 15, 12, 0, 0}));
+    constexpr unsigned MILLISECONDS = 1000;
+    Time::Pass((static_cast<unsigned>(seed) - 1) % MILLISECONDS / double{MILLISECONDS});
 }
 
 void Quit() {
@@ -87,7 +90,7 @@ void Run(int argc, char** argv) {
 
     const DataFolder data(*arguments.Value("--data-dir"));
     Window window("playtest", Display::Current().Size, Window::Kind::OffScreen);
-    StartClock();
+    StartClock(*seed);
     RandomGenerator::Seed(*seed);
     Log::PrintFrom(LogKind::Warning);
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/content/ContentReading.h"
 #include "app/content/EntityRecipe.h"
 #include "core/content/GameEntityData.h"
@@ -32,6 +34,8 @@ void ReadAvailability(FieldReader& fields, GameEntityData& entity) {
     RZ_READ(fields, entity, LockedWithChallenge);
     RZ_READ(fields, entity, UnlockTier);
     RZ_READ(fields, entity, UnlockCustodian);
+    // The menu is sorted by this amount, and what the next few inhabitants bring matters more than a distant idea.
+    if (entity.IsUnlockedByResearch()) entity.UnlockAmount = std::numeric_limits<int>::max();
     RZ_READ(fields, entity, UnlockAmount);
     RZ_READ(fields, entity, UnlockOrderValue);
     RZ_READ(fields, entity, RawCost);

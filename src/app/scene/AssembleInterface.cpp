@@ -43,7 +43,7 @@ void AssembleOverlay(SceneObject& managers, UIManager& ui) {
     ui.SelectionTile.Sprite = Sprites::Get("selection/SelectionTile");
     // Green would be lost on the grass.
     ui.SelectionSuccess = ui.SelectionOverbuild = ui.ColorHighlight;
-    ui.SelectionMuted = Color::White().Faded(0.6f);
+    ui.SelectionMuted = Color::White().Faded(0.4f);
     ui.SelectionWarning = GOLD;
     ui.SelectionStrongWarning = ORANGE;
     ui.SelectionDanger = ui.SelectionEnemy = RED;
