@@ -9,8 +9,8 @@ set(CMAKE_ENABLE_EXPORTS ON)
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
-# At -O2 g++ 12 sees an overflow in assigning a short literal to a std::string.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-stringop-overflow")
+# At -O2 g++ 12 sees overflows and overreads in its own inlined std::string code (assigning a short literal, find).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-stringop-overflow -Wno-stringop-overread")
 
 # Fused multiply-add would round the simulation's floats differently from one machine to the next.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
