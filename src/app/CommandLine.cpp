@@ -7,7 +7,8 @@
 
 namespace rz {
 
-CommandLine::CommandLine(int argc, char** argv, std::initializer_list<std::string_view> valued, std::initializer_list<std::string_view> flags) {
+CommandLine::CommandLine(int argc, char** argv, std::initializer_list<std::string_view> valued,
+                         std::initializer_list<std::string_view> flags) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const std::string name = argument.substr(0, argument.find('='));

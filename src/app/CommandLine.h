@@ -22,7 +22,8 @@ class CommandLine {
 public:
     /// `valued` options take the next argument, or what follows their "="; `flags` take none. Any other option is a
     /// `UsageError`.
-    CommandLine(int argc, char** argv, std::initializer_list<std::string_view> valued, std::initializer_list<std::string_view> flags);
+    CommandLine(int argc, char** argv, std::initializer_list<std::string_view> valued,
+                std::initializer_list<std::string_view> flags);
 
     [[nodiscard]] bool Has(std::string_view option) const { return Options.contains(option); }
     [[nodiscard]] std::optional<std::string> Value(std::string_view option) const;

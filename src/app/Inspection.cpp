@@ -23,8 +23,8 @@ LiveBindingNode& NodeAt(std::string_view path) {
 }
 
 bool IsGameLive() {
-    return SavegameManager::IsRunning() && !SavegameManager::Instance()->IsSwitchingGame() && !GameTimeManager::IsOffline &&
-           !LoadingManager::Instance()->IsGoingOnline;
+    return SavegameManager::IsRunning() && !SavegameManager::Instance()->IsSwitchingGame() &&
+           !GameTimeManager::IsOffline && !LoadingManager::Instance()->IsGoingOnline;
 }
 
 bool IsGameSettled() {

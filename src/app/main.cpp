@@ -43,7 +43,8 @@ void Run(int argc, char** argv) {
 
     const std::optional<std::string> folder = arguments.Value("--data-dir");
     const std::optional<std::string> size = arguments.Value("--size");
-    Play(folder ? FilePath(*folder) : DataFolder::Default(), size ? std::optional(ParseScreenSize(*size)) : std::nullopt);
+    Play(folder ? FilePath(*folder) : DataFolder::Default(),
+         size ? std::optional(ParseScreenSize(*size)) : std::nullopt);
 }
 
 }  // namespace

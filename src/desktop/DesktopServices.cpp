@@ -9,7 +9,8 @@
 
 namespace rz {
 
-DesktopServices::DesktopServices() : Previous(std::exchange(Services::Current(), {this, this, this, this, this, this})) {}
+DesktopServices::DesktopServices()
+    : Previous(std::exchange(Services::Current(), {this, this, this, this, this, this})) {}
 
 DesktopServices::~DesktopServices() {
     Services::Current() = Previous;
@@ -71,7 +72,8 @@ int DesktopServices::Schedule(const Message& message) {
 void DesktopServices::Notify(const Message& message) {
     const auto channel = std::ranges::find(Channels, message.ChannelIdentifier, &Channel::Identifier);
     const bool isLow = channel != Channels.end() && channel->Level == Importance::Low;
-    Launch({"notify-send", "--app-name=Rovodazer", isLow ? "--urgency=low" : "--urgency=normal", "--", message.Title, message.Text});
+    Launch({"notify-send", "--app-name=Rovodazer", isLow ? "--urgency=low" : "--urgency=normal", "--", message.Title,
+            message.Text});
 }
 
 void DesktopServices::Launch(std::vector<std::string> arguments) {

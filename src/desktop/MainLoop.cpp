@@ -41,7 +41,8 @@ void RunMainLoop(Window& window, Speaker& speaker, DesktopServices& services) {
         window.PresentFrame();
         nextHurriedDraw = Time::RealTime() + HURRIED_DRAW_SECONDS;
         if (display.IsHurrying) continue;
-        std::this_thread::sleep_for(std::chrono::duration<double>(began + LeastFrameSeconds(display) - Time::RealTime()));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(began + LeastFrameSeconds(display) - Time::RealTime()));
     }
     application.Quit();
 }

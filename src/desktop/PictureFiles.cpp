@@ -36,7 +36,8 @@ Picture Load(const std::filesystem::path& file) {
     }
     Picture picture({surface->w, surface->h});
     SdlCheck(SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                               SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), PitchOf(picture)), action);
+                               SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), PitchOf(picture)),
+             action);
     return picture;
 }
 
@@ -45,13 +46,16 @@ std::string EncodePng(const Picture& picture) {
 }
 
 std::string EncodeJpeg(const Picture& picture, int quality) {
-    return Encode(picture, [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(picture,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 Surface SurfaceOf(const Picture& picture) {
     auto* pixels = const_cast<Pixel*>(picture.Pixels.data());
     return {SdlCheck(SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Size.x, picture.Size.y, 32, PitchOf(picture),
-                                                        SDL_PIXELFORMAT_RGBA32), "make a surface"), SDL_FreeSurface};
+                                                        SDL_PIXELFORMAT_RGBA32),
+                     "make a surface"),
+            SDL_FreeSurface};
 }
 
 }  // namespace rz::PictureFiles

@@ -29,7 +29,8 @@ std::optional<Process> Process::Start(std::vector<std::string> arguments, Output
     return hasStarted ? std::optional(std::move(process)) : std::nullopt;
 }
 
-Process::Process(Process&& other) noexcept : Id(other.Id), Pipe(std::exchange(other.Pipe, -1)), Text(std::move(other.Text)) {}
+Process::Process(Process&& other) noexcept
+    : Id(other.Id), Pipe(std::exchange(other.Pipe, -1)), Text(std::move(other.Text)) {}
 
 Process& Process::operator=(Process&& other) noexcept {
     std::swap(Id, other.Id);

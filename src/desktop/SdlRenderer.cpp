@@ -23,7 +23,9 @@ SDL_BlendMode PremultipliedBlending() {
 void Premultiply(Picture& picture) {
     for (Pixel& pixel : picture.Pixels) {
         if (pixel.a == 255) continue;
-        const auto scale = [alpha = pixel.a](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+        const auto scale = [alpha = pixel.a](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
 }
@@ -55,7 +57,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRende
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Backend.reset(SdlCheck(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "start OpenGL"));
+    Backend.reset(SdlCheck(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                           "start OpenGL"));
     SdlCheck(SDL_SetRenderDrawBlendMode(Backend.get(), PremultipliedBlending()), "blend colours");
 }
 
@@ -158,9 +161,11 @@ void SdlRenderer::AddVignette(Vec2i size) {
             const Vec2 share = Vec2i{x, y}.ToFloat() / STEPS;
             const float depth = std::max((share * 2 - Vec2{1, 1}).Length() - CLEAR_RADIUS, 0.f);
             const int corner = static_cast<int>(grid.size());
-            grid.push_back({share * size.ToFloat(), DrawList::Premultiply(Color::Black().Faded(depth * depth * DARKNESS))});
+            grid.push_back(
+                {share * size.ToFloat(), DrawList::Premultiply(Color::Black().Faded(depth * depth * DARKNESS))});
             const int above = corner + STEPS + 1;
-            if (x < STEPS && y < STEPS) triangles.insert(triangles.end(), {corner, corner + 1, above, corner + 1, above + 1, above});
+            if (x < STEPS && y < STEPS)
+                triangles.insert(triangles.end(), {corner, corner + 1, above, corner + 1, above + 1, above});
         }
     }
     List.Clear();
@@ -185,21 +190,25 @@ void SdlRenderer::Submit(const DrawList& list, int targetHeight) {
         const auto first = static_cast<size_t>(batch.FirstVertex);
         const DrawList::Vertex& vertex = list.Vertices()[first];
         SDL_RenderGeometryRaw(Backend.get(), batch.Source ? Uploaded(*batch.Source) : nullptr, &Flipped[first].x,
-                              sizeof(Vec2), reinterpret_cast<const SDL_Color*>(&vertex.Tint), STRIDE, &vertex.Uv.x, STRIDE,
-                              batch.VertexCount, list.Indices().data() + batch.FirstIndex, batch.IndexCount, sizeof(int));
+                              sizeof(Vec2), reinterpret_cast<const SDL_Color*>(&vertex.Tint), STRIDE, &vertex.Uv.x,
+                              STRIDE, batch.VertexCount, list.Indices().data() + batch.FirstIndex, batch.IndexCount,
+                              sizeof(int));
     }
 }
 
 Picture SdlRenderer::ReadPixels(Vec2i size) {
     Picture picture(size);
     const int pitch = size.x * static_cast<int>(sizeof(Pixel));
-    SdlCheck(SDL_RenderReadPixels(Backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), pitch), "read a picture back");
+    SdlCheck(SDL_RenderReadPixels(Backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), pitch),
+             "read a picture back");
     return picture;
 }
 
 SDL_Texture* SdlRenderer::Fit(Layer& layer, Vec2i size) {
     if (!layer.Target || layer.Size != size) {
-        layer.Target.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y), "make a picture"));
+        layer.Target.reset(
+            SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                     "make a picture"));
         layer.Size = size;
     }
     return layer.Target.get();
@@ -219,11 +228,14 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     Picture picture = isAtlasPage ? PictureFiles::Load(texture.File) : texture.Contents;
     Premultiply(picture);
     if (!upload.Copy || upload.Size != picture.Size) {
-        upload.Copy.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Size.x, picture.Size.y), "make a texture"));
+        upload.Copy.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                     picture.Size.x, picture.Size.y),
+                                   "make a texture"));
         upload.Size = picture.Size;
         SDL_SetTextureBlendMode(upload.Copy.get(), PremultipliedBlending());
     }
-    SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(), picture.Size.x * static_cast<int>(sizeof(Pixel)));
+    SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(),
+                      picture.Size.x * static_cast<int>(sizeof(Pixel)));
     upload.Revision = texture.Revision;
     if (isAtlasPage) AddMipmaps(upload.Copy.get());
     return upload.Copy.get();

@@ -64,7 +64,8 @@ private:
 
     void Enqueue(ALuint buffer) {
         constexpr int BUFFERS_PER_SECOND = 4;
-        std::vector<std::int16_t> samples(static_cast<size_t>(Stream.SampleRate() / BUFFERS_PER_SECOND * Stream.Channels()));
+        std::vector<std::int16_t> samples(
+            static_cast<size_t>(Stream.SampleRate() / BUFFERS_PER_SECOND * Stream.Channels()));
         const size_t count = Stream.Read(samples);
         HasEnded = count < samples.size();
         if (count == 0) return;

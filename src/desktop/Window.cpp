@@ -22,13 +22,32 @@ Vec2i DefaultSize() {
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    static constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
-        {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End}, {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LEFT, Key::LeftArrow},
-        {SDLK_RIGHT, Key::RightArrow}, {SDLK_UP, Key::UpArrow}, {SDLK_DOWN, Key::DownArrow}, {SDLK_LSHIFT, Key::LeftShift},
-        {SDLK_RSHIFT, Key::RightShift}, {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl}, {SDLK_a, Key::A},
-        {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_s, Key::S}, {SDLK_v, Key::V}, {SDLK_w, Key::W}, {SDLK_x, Key::X}};
+    static constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
+                                                           {SDLK_AC_BACK, Key::Escape},
+                                                           {SDLK_RETURN, Key::Return},
+                                                           {SDLK_KP_ENTER, Key::Return},
+                                                           {SDLK_TAB, Key::Tab},
+                                                           {SDLK_BACKSPACE, Key::Backspace},
+                                                           {SDLK_DELETE, Key::Delete},
+                                                           {SDLK_HOME, Key::Home},
+                                                           {SDLK_END, Key::End},
+                                                           {SDLK_PAGEUP, Key::PageUp},
+                                                           {SDLK_PAGEDOWN, Key::PageDown},
+                                                           {SDLK_LEFT, Key::LeftArrow},
+                                                           {SDLK_RIGHT, Key::RightArrow},
+                                                           {SDLK_UP, Key::UpArrow},
+                                                           {SDLK_DOWN, Key::DownArrow},
+                                                           {SDLK_LSHIFT, Key::LeftShift},
+                                                           {SDLK_RSHIFT, Key::RightShift},
+                                                           {SDLK_LCTRL, Key::LeftControl},
+                                                           {SDLK_RCTRL, Key::RightControl},
+                                                           {SDLK_a, Key::A},
+                                                           {SDLK_c, Key::C},
+                                                           {SDLK_d, Key::D},
+                                                           {SDLK_s, Key::S},
+                                                           {SDLK_v, Key::V},
+                                                           {SDLK_w, Key::W},
+                                                           {SDLK_x, Key::X}};
     const auto* found = std::ranges::find(KEYS, code, &std::pair<SDL_Keycode, Key>::first);
     return found != std::end(KEYS) ? std::optional(found->second) : std::nullopt;
 }
@@ -45,7 +64,8 @@ std::optional<size_t> ButtonOf(Uint8 button) {
 void PostFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
     // A touchpad reports fingers too, but it moves the mouse.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    Input::Current().Post(Touch{finger.fingerId, Vec2{finger.x, 1 - finger.y} * Display::Current().Size.ToFloat(), phase});
+    Input::Current().Post(
+        Touch{finger.fingerId, Vec2{finger.x, 1 - finger.y} * Display::Current().Size.ToFloat(), phase});
 }
 
 }  // namespace
@@ -72,10 +92,13 @@ Window::Library::~Library() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind) : Sdl(kind), Native(nullptr, SDL_DestroyWindow) {
+Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind)
+    : Sdl(kind), Native(nullptr, SDL_DestroyWindow) {
     const Vec2i wanted = size.value_or(DefaultSize());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    Native.reset(SdlCheck(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y, flags), "open a window"));
+    Native.reset(SdlCheck(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y, flags),
+        "open a window"));
     SDL_SetWindowMinimumSize(Native.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
     Drawing = std::make_unique<SdlRenderer>(Native.get());
     if (kind == Kind::OnScreen) ReportDisplay();
@@ -86,7 +109,8 @@ Window::~Window() = default;
 void Window::SetIcon(const Sprite& icon) {
     DrawList list;
     list.AddSprite(icon, Rect::Between({}, icon.PixelSize));
-    const Picture picture = Drawing->Render(list, {RoundToInt(icon.PixelSize.x), RoundToInt(icon.PixelSize.y)}, Color::Clear());
+    const Picture picture =
+        Drawing->Render(list, {RoundToInt(icon.PixelSize.x), RoundToInt(icon.PixelSize.y)}, Color::Clear());
     SDL_SetWindowIcon(Native.get(), PictureFiles::SurfaceOf(picture).get());
 }
 
@@ -123,7 +147,8 @@ void Window::Handle(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.sym)) input.Post(Input::KeyChange{*key, event.type == SDL_KEYDOWN});
+            if (const auto key = KeyOf(event.key.keysym.sym))
+                input.Post(Input::KeyChange{*key, event.type == SDL_KEYDOWN});
             return;
     }
 }
@@ -138,9 +163,7 @@ void Window::HandleWindowEvent(int change) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return application.SetPaused(false);
         case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            application.SetPaused(false);
-            return application.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: application.SetPaused(false); return application.SetFocused(true);
     }
 }
 

@@ -62,7 +62,8 @@ TEST_F(GraphicsTest, TheCameraDrawsWhatIsInViewByOrderThenFromNorthToSouth) {
 }
 
 TEST_F(GraphicsTest, AnAnimatorLoopsBackwardsAndLeavesNoPoseBehind) {
-    const auto sets = AnimationSet::Parse("[Mill.Idle]\nLength = 2\nLoop = true\nTracks = [{ Target = 'Wheel', Rotation = [0, 360] }]", "mill");
+    const auto sets = AnimationSet::Parse(
+        "[Mill.Idle]\nLength = 2\nLoop = true\nTracks = [{ Target = 'Wheel', Rotation = [0, 360] }]", "mill");
     SceneObject& mill = Scene::Root().AddChild("mill");
     const SpriteRenderer& wheel = mill.AddChild("Wheel").AddComponent<SpriteRenderer>();
     Animator& animator = mill.AddComponent<Animator>(sets.at("Mill"));

@@ -164,7 +164,8 @@ TEST(EventTest, SubscribersMayComeAndGoWhileItIsRaised) {
 RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );
 
 TEST(EnumTest, KnowsNamesAcrossGapsAndSurvivesUnknownValues) {
-    EXPECT_THAT(EnumValues<EnumSample>(), ElementsAre(EnumSample::None, EnumSample::Near, EnumSample::Far, EnumSample::Next));
+    EXPECT_THAT(EnumValues<EnumSample>(),
+                ElementsAre(EnumSample::None, EnumSample::Near, EnumSample::Far, EnumSample::Next));
     EXPECT_EQ(FindEnum<EnumSample>("Next"), EnumSample::Next);
     EXPECT_EQ(FindEnum<EnumSample>("next"), std::nullopt);
     EXPECT_FALSE(IsDefined(EnumSample{3}));

@@ -65,7 +65,8 @@ TEST_F(SystemTest, ARandomScopeRepeatsItsDrawsAndLeavesTheSequenceAlone) {
     const auto second = drawFrom({{1, -2, 3, -4}});
     EXPECT_EQ(first.first, second.first);
     EXPECT_NE(first.second, second.second);
-    EXPECT_THAT(first.second, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(first.second,
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(RandomGenerator::State(), state);
 }
 

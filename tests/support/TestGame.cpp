@@ -1,7 +1,7 @@
 #include "support/TestGame.h"
 
-#include "app/MainScene.h"
 #include "app/Inspection.h"
+#include "app/MainScene.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/entities/GameEntityPrefabManager.h"
 #include "core/islands/IslandManager.h"
@@ -101,7 +101,8 @@ void TestGame::MakeMeadow(RectInt area) {
 }
 
 GameEntity& TestGame::Build(std::string_view identifier, Vec2i cell) {
-    const GameEntityData& record = Required(GameEntityPrefabManager::Instance()->GetGameEntityData(identifier), identifier);
+    const GameEntityData& record =
+        Required(GameEntityPrefabManager::Instance()->GetGameEntityData(identifier), identifier);
     return *ActiveIsland().Build(&Required(ActiveIsland().GetField(cell), "field"), &record);
 }
 

@@ -58,7 +58,8 @@ std::optional<Vec2> Reach(const Clickable& control) {
     Controls::ScrollIntoView(*control.Target);
     Controls::Layout();
     const Rect area = Controls::ScreenRect(*control.Target);
-    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}, {0.02f, 0.98f}}) {
+    for (const Vec2 share :
+         {Vec2{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}, {0.02f, 0.98f}}) {
         const Vec2 point = area.Min() + area.Size() * share;
         if (Controls::IsReachableAt(*control.Target, point)) return point;
     }

@@ -13,12 +13,12 @@
 ///
 /// A value is a decimal or hexadecimal literal, or left out. Any 32-bit integer can come out of a save, so never index
 /// by a value without `IsDefined`.
-#define RZ_ENUM(Name, ...)                                           \
-    enum class Name : std::int32_t { __VA_ARGS__ };                  \
-    [[maybe_unused]] inline const ::rz::EnumTable& TableOf(Name) {   \
-        static const ::rz::EnumTable table(#Name, #__VA_ARGS__);     \
-        return table;                                                \
-    }                                                                \
+#define RZ_ENUM(Name, ...)                                         \
+    enum class Name : std::int32_t { __VA_ARGS__ };                \
+    [[maybe_unused]] inline const ::rz::EnumTable& TableOf(Name) { \
+        static const ::rz::EnumTable table(#Name, #__VA_ARGS__);   \
+        return table;                                              \
+    }                                                              \
     static_assert(true)
 
 namespace rz {
@@ -44,10 +44,12 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { TableOf(value); };
+concept NamedEnum = requires(E value) {
+    TableOf(value);
+};
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr std::int32_t ToInt(E value) {
     return static_cast<std::int32_t>(value);
 }

@@ -8,7 +8,8 @@
 namespace rz {
 
 std::string Demangle(const char* symbol) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : symbol;
 }
 

@@ -22,8 +22,13 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 }
 
 DateTime DateTime::FromLocal(LocalTime time) {
-    std::tm parts{.tm_sec = time.Second, .tm_min = time.Minute, .tm_hour = time.Hour, .tm_mday = time.Day,
-                  .tm_mon = time.Month - 1, .tm_year = time.Year - 1900, .tm_isdst = -1};
+    std::tm parts{.tm_sec = time.Second,
+                  .tm_min = time.Minute,
+                  .tm_hour = time.Hour,
+                  .tm_mday = time.Day,
+                  .tm_mon = time.Month - 1,
+                  .tm_year = time.Year - 1900,
+                  .tm_isdst = -1};
     return FromUnixSeconds(static_cast<double>(std::mktime(&parts)));
 }
 
@@ -68,13 +73,15 @@ bool DateTime::IsSameLocalDay(DateTime other) const {
 
 std::string DateTime::Format(std::string_view pattern) const {
     const LocalTime time = Local();
-    const std::pair<std::string_view, int> fields[] = {{"yyyy", time.Year}, {"yy", time.Year % 100}, {"MM", time.Month},
-        {"dd", time.Day}, {"HH", time.Hour}, {"mm", time.Minute}, {"ss", time.Second}};
+    const std::pair<std::string_view, int> fields[] = {
+        {"yyyy", time.Year}, {"yy", time.Year % 100}, {"MM", time.Month}, {"dd", time.Day},
+        {"HH", time.Hour},   {"mm", time.Minute},     {"ss", time.Second}};
     std::string text;
     while (!pattern.empty()) {
         const auto* field = std::ranges::find_if(fields, [&](auto& entry) { return pattern.starts_with(entry.first); });
         const size_t width = field == std::end(fields) ? 1 : field->first.size();
-        text += field == std::end(fields) ? std::string(1, pattern.front()) : fmt::format("{:0{}}", field->second, width);
+        text +=
+            field == std::end(fields) ? std::string(1, pattern.front()) : fmt::format("{:0{}}", field->second, width);
         pattern.remove_prefix(width);
     }
     return text;

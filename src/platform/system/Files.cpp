@@ -120,7 +120,8 @@ void Move(const FilePath& from, const FilePath& to) {
     try {
         FlushNameOf(to);
     } catch (const Error& failure) {
-        // The name has changed, so callers must go on as after a success. A power cut could only bring the old one back.
+        // The name has changed, so callers must go on as after a success. A power cut could only bring the old one
+        // back.
         Log::Warning(failure.what());
     }
 }
