@@ -236,6 +236,8 @@ TEST_F(ShellTest, GraphicsOptionsReachTheDisplay) {
     EXPECT_EQ(std::pair(display.TargetFrameRate, display.VerticalSync), std::pair(60, false));
     Fire("Graphics/OnToggleHighPerformanceMode");
     EXPECT_EQ(std::pair(display.TargetFrameRate, display.VerticalSync), std::pair(-1, true));
+    RunSeconds(1);
+    EXPECT_THAT(TextAt("FPS"), testing::MatchesRegex("Frames a second: [0-9]+\\.[0-9] / 30"));
 
     Fire("Graphics/EnableNiceWater/OnToggle");
     Fire("Graphics/EnableBloom/OnToggle");
