@@ -42,6 +42,11 @@ TEST_F(ShellTest, EveryDialogOpensAndRefreshesInBothOrientations) {
             UI().OpenDialog(dialog);
             EXPECT_EQ(Shown(UI().Dialogs()), EnumName(dialog) + "Dialog");
         }
+        // A value without a dialog hides them all and changes nothing else.
+        Fire("Dialogs/OpenNoneDialog");
+        EXPECT_EQ(Shown(UI().Dialogs()), "");
+        EXPECT_FALSE(UI().IsDialogOpen());
+        EXPECT_EQ(UI().OpenDialogIdentifier, EnumValues<EnumDialog>().back());
     }
 }
 
