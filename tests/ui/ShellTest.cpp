@@ -200,6 +200,9 @@ TEST_F(ShellTest, AnExceptionStopsTheGameAndItsSavingUntilAnotherIsLoaded) {
     EXPECT_TRUE(SavegameManager::IsRunning());
     EXPECT_FALSE(UI().ErrorDialog().IsActive());
     EXPECT_EQ(ErrorManager::Instance()->ErrorMessage(), "");
+    for (const InterfaceRoots* roots : {&UI().Portrait, &UI().Landscape}) {
+        EXPECT_EQ(roots->ErrorTextBox->FindInTree<Text>()->Content(), "") << "a turn must not bring the text back";
+    }
 }
 
 TEST_F(ShellTest, TheBlankFadesInAndOut) {
