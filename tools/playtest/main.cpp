@@ -97,6 +97,9 @@ void Run(int argc, char** argv) {
     if (scriptName != "-" && !(file && !Files::FolderExists(scriptName)))
         throw UsageError("cannot read {}", scriptName);
 
+    const std::optional<std::string> screen = arguments.Value("--screen");
+    if (screen && !Files::Exists(*screen)) throw UsageError("cannot read {}", *screen);
+
     const DataFolder data(*arguments.Value("--data-dir"));
     const bool isShown = arguments.Has("--window");
     Window window("playtest", Display::Current().Size, isShown ? Window::Kind::OnScreen : Window::Kind::OffScreen);
@@ -107,7 +110,7 @@ void Run(int argc, char** argv) {
 
     Script script(scriptName == "-" ? std::cin : file, scriptName, window);
     ExceptionWatch watch(script);
-    Play(script, arguments.Value("--screen"));
+    Play(script, screen);
     if (watch.First) throw Error(*watch.First);
 }
 
