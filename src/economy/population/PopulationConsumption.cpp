@@ -5,6 +5,7 @@
 #include "core/content/PopulationTierData.h"
 #include "core/islands/Island.h"
 #include "core/resources/ResourceStorage.h"
+#include "economy/population/PopulationShortcuts.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonCollections.h"
 #include "foundation/json/JsonMembers.h"
@@ -35,7 +36,11 @@ float PopulationConsumption::ConsumptionRate() const {
 void PopulationConsumption::Consume(int times) {
     LastConsumptionTimes = times;
     CurrentRingIndex = (CurrentRingIndex + 1) % TIMELINE_SECONDS;
-    SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)] = Supply(CurrentConsumedAmount() * times);
+    float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
+    const float supplied = Supply(CurrentConsumedAmount() * times);
+    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
+    if (supplied == slot && PopulationShortcuts::Enabled) return;
+    slot = supplied;
     SumTimeline();
 }
 
