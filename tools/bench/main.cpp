@@ -16,6 +16,7 @@
 #include "empire/Empire.h"
 #include "foundation/math/TimeUnits.h"
 #include "platform/base/Strings.h"
+#include "platform/system/Time.h"
 #include "world/generation/MapGeneratorSettings.h"
 
 namespace rz {
@@ -100,7 +101,10 @@ void MeasureReplay(benchmark::State& state, const FilePath& empire, double days,
         if (throughLoadingScreen) {
             game.GoAway(seconds);
         } else {
-            clock.Cheat(static_cast<int>(seconds));
+            // As the loading screen replays it, in one go and without frames.
+            clock.GoOffline();
+            Time::Pass(seconds);
+            clock.GoOnline();
         }
         const double elapsed = SecondsSince(start);
         state.SetIterationTime(elapsed);

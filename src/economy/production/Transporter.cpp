@@ -55,12 +55,17 @@ int Transporter::UnitsToLeave() const {
 const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
     if (!NearbyStorageCache) NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
+    // Each fill is read once; the buffer keeps its room from cycle to cycle.
     std::vector<rz::InternalStorage*>& sources = *NearbyStorageCache;
+    SourceFills.resize(sources.size());
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        SourceFills[index] = sources[index]->OutputResources.MaxFillState();
+    }
     for (std::size_t next = 1; next < sources.size(); ++next) {
-        const float fill = sources[next]->OutputResources.MaxFillState();
-        for (std::size_t place = next; place > 0 && sources[place - 1]->OutputResources.MaxFillState() < fill;
-             --place) {
+        const float fill = SourceFills[next];
+        for (std::size_t place = next; place > 0 && SourceFills[place - 1] < fill; --place) {
             std::swap(sources[place - 1], sources[place]);
+            std::swap(SourceFills[place - 1], SourceFills[place]);
         }
     }
     return sources;
@@ -104,6 +109,8 @@ void Transporter::RemoveFromGrid(GridField* field) {
 }
 
 void Transporter::CheckedWakeUp() {
+    // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
+    if (Timer.IsWaitingForExecution() && !NeedsHeat()) return;
     const rz::InternalStorage* own = InternalStorage();
     if (own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) return;
     WakeUp();

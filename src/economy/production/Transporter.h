@@ -65,6 +65,8 @@ private:
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
     std::optional<std::vector<rz::InternalStorage*>> NearbyStorageCache;
+    /// The fill of each source while they are sorted.
+    std::vector<float> SourceFills;
 };
 
 }  // namespace rz
