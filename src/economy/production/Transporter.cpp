@@ -53,7 +53,15 @@ int Transporter::UnitsToLeave() const {
 }
 
 const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
-    if (!NearbyStorageCache) NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+    if (!NearbyStorageCache) {
+        NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+        // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The
+        // slots are fixed when a storage is made, and the order of the rest is the same without it.
+        const rz::InternalStorage* own = InternalStorage();
+        std::erase_if(*NearbyStorageCache, [own](const rz::InternalStorage* source) {
+            return own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
+        });
+    }
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
     // Each fill is read once; the buffer keeps its room from cycle to cycle.
     std::vector<rz::InternalStorage*>& sources = *NearbyStorageCache;
