@@ -14,6 +14,7 @@
 #include "core/save/SavegameManager.h"
 #include "empire/Census.h"
 #include "empire/Empire.h"
+#include "foundation/json/JsonFiles.h"
 #include "foundation/math/TimeUnits.h"
 #include "platform/base/Strings.h"
 #include "platform/system/Time.h"
@@ -128,13 +129,16 @@ void MeasureStart(benchmark::State& state, const std::optional<FilePath>& empire
     }
 }
 
+/// The part of a save that the frame does: the document is captured, and a task writes it.
 void MeasureSave(benchmark::State& state, const FilePath& empire) {
     const EmpireCopy copy(empire);
     const HeadlessGame game(copy.Folder);
     for (auto _ : state) {
         const auto start = Clock::now();
-        if (!SavegameManager::Instance()->SaveGame()) throw Error("the empire could not be saved");
+        const std::optional<std::string> document = SerializeToMemoryStream(*SavegameManager::Instance());
         state.SetIterationTime(SecondsSince(start));
+        if (!document) throw Error("the empire could not be serialised");
+        state.counters["bytes"] = static_cast<double>(document->size());
     }
 }
 
@@ -177,7 +181,7 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RegisterBenchmark("save/empire", MeasureSave, empire)
+    benchmark::RegisterBenchmark("save/serialise_empire", MeasureSave, empire)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);

@@ -22,7 +22,15 @@ PopulationConsumption::PopulationConsumption(rz::Island* island, const Populatio
 }
 
 Rational PopulationConsumption::CurrentConsumedAmount() const {
-    return Data->ConsumedAmount * DifficultyManager::Settings()->ConsumptionModifier;
+    const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    const bool isRemembered = RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
+                              modifier.Denominator == RememberedModifier.Denominator;
+    if (!isRemembered || !PopulationShortcuts::Enabled) {
+        RememberedConsumedAmount = Data->ConsumedAmount * modifier;
+        RememberedModifier = modifier;
+        RemembersConsumedAmount = true;
+    }
+    return RememberedConsumedAmount;
 }
 
 Rational PopulationConsumption::CurrentProductionAmount() const {
