@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/Island.h"
 #include "core/islands/IslandManager.h"
 #include "economy/population/House.h"
 #include "economy/population/Population.h"
-#include "economy/population/PopulationShortcuts.h"
 #include "empire/Empire.h"
 #include "foundation/math/TimeUnits.h"
 #include "platform/system/DateTime.h"
@@ -18,7 +18,7 @@ namespace {
 
 class EmpireReplayTest : public TestGame {
 protected:
-    ~EmpireReplayTest() override { PopulationShortcuts::Enabled = true; }
+    ~EmpireReplayTest() override { Shortcuts::Enabled = true; }
 
     static std::map<FilePath, std::string> ReadSlots() {
         std::map<FilePath, std::string> files;
@@ -51,7 +51,7 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
         Kill();
         for (const auto& [file, bytes] : slots) Files::Replace(file, bytes);
         Time::Simulate(start);
-        PopulationShortcuts::Enabled = shortcuts;
+        Shortcuts::Enabled = shortcuts;
         Reopen();
         ASSERT_EQ(SaveText(), atStart);
         Away(AWAY);

@@ -1,5 +1,6 @@
 #include "economy/population/House.h"
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/GameEntityData.h"
 #include "core/content/PopulationTierData.h"
 #include "core/entities/GameEntity.h"
@@ -7,7 +8,6 @@
 #include "core/islands/Island.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "economy/population/Population.h"
-#include "economy/population/PopulationShortcuts.h"
 #include "economy/population/PopulationTier.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonMembers.h"
@@ -31,7 +31,7 @@ void House::MoveTo(Rational newPopulation) {
     _CurrentPopulation = newPopulation;
     const int changedBy = CurrentPopulation() - before;
     // A step within the same whole number changes no count.
-    if (changedBy != 0 || !PopulationShortcuts::Enabled) {
+    if (changedBy != 0 || !Shortcuts::Enabled) {
         Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
     }
 }

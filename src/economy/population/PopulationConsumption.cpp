@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "core/islands/Island.h"
 #include "core/resources/ResourceStorage.h"
-#include "economy/population/PopulationShortcuts.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonCollections.h"
 #include "foundation/json/JsonMembers.h"
@@ -25,7 +25,7 @@ Rational PopulationConsumption::CurrentConsumedAmount() const {
     const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
     const bool isRemembered = RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
                               modifier.Denominator == RememberedModifier.Denominator;
-    if (!isRemembered || !PopulationShortcuts::Enabled) {
+    if (!isRemembered || !Shortcuts::Enabled) {
         RememberedConsumedAmount = Data->ConsumedAmount * modifier;
         RememberedModifier = modifier;
         RemembersConsumedAmount = true;
@@ -47,7 +47,7 @@ void PopulationConsumption::Consume(int times) {
     float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
     const float supplied = Supply(CurrentConsumedAmount() * times);
     // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
-    if (supplied == slot && PopulationShortcuts::Enabled) return;
+    if (supplied == slot && Shortcuts::Enabled) return;
     slot = supplied;
     SumTimeline();
 }

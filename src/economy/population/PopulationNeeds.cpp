@@ -1,7 +1,7 @@
 #include "economy/population/PopulationNeeds.h"
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
-#include "economy/population/PopulationShortcuts.h"
 #include "foundation/json/JsonMembers.h"
 
 namespace rz {
@@ -25,7 +25,7 @@ Rational PopulationNeeds::CurrentProductionAmount() const {
 }
 
 bool PopulationNeeds::Remembers() const {
-    if (!PopulationShortcuts::Enabled || RememberedSatisfactions.size() != ConsumedResources.size()) return false;
+    if (!Shortcuts::Enabled || RememberedSatisfactions.size() != ConsumedResources.size()) return false;
     for (std::size_t index = 0; index < ConsumedResources.size(); ++index) {
         const Rational now = ConsumedResources[index].CurrentSatisfaction();
         const Rational then = RememberedSatisfactions[index];

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "core/islands/Island.h"
 #include "core/resources/EnumResource.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "economy/population/House.h"
 #include "economy/population/PopulationManager.h"
-#include "economy/population/PopulationShortcuts.h"
 #include "economy/research/ResearchManager.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonMembers.h"
@@ -47,7 +47,7 @@ std::pair<int, int> PopulationTier::EffectSatisfaction(EnumFieldFlag flag) const
 }
 
 Rational PopulationTier::CurrentEffectProductionAmount() const {
-    if (EffectProductionCache && PopulationShortcuts::Enabled) return *EffectProductionCache;
+    if (EffectProductionCache && Shortcuts::Enabled) return *EffectProductionCache;
     Rational sum = Rational::zero;
     for (const PopulationEffectData& effect : Data->LuxuryNeeds.Effects) {
         int inhabitants = 0;
@@ -135,7 +135,7 @@ void PopulationTier::ConsumeBasicNeeds() {
     BasicNeeds.Consume(CurrentPopulation);
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
     const int consumedCount = BasicNeeds.ConsumedResourceCount();
-    if (!PopulationShortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
+    if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
         Rational sum = Rational::zero;
         for (House* house : Houses) {
             house->ComputeMoving(supply, consumedCount);
@@ -175,7 +175,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     LuxuryNeeds.Consume(CurrentPopulation);
     const Rational supply = LuxuryNeeds.CurrentResourceSatisfaction();
     const int consumedCount = LuxuryNeeds.ConsumedResourceCount();
-    if (!PopulationShortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
+    if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
         Rational sum = Rational::zero;
         for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, consumedCount);
         CurrentLuxuryNeedsSatisfaction = sum / std::ssize(Houses);

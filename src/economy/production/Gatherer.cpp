@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/ResourceStorage.h"
@@ -49,6 +50,7 @@ Rational Gatherer::SumShares(const std::vector<GridField*>& fields, bool preview
     // Each share is a whole value over a small count of users: they are added over a common denominator and reduced
     // once, which gives the same fraction as adding them one by one.
     constexpr std::int64_t LARGEST_DENOMINATOR = std::int64_t{1} << 40;
+    if (!Shortcuts::Enabled) return SumSharesOneByOne(fields, previewGatherer);
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
     for (const GridField* field : fields) {

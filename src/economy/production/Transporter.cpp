@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/GameEntity.h"
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
@@ -59,6 +60,7 @@ const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
         // slots are fixed when a storage is made, and the order of the rest is the same without it.
         const rz::InternalStorage* own = InternalStorage();
         std::erase_if(*NearbyStorageCache, [own](const rz::InternalStorage* source) {
+            if (!Shortcuts::Enabled) return false;
             return own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
         });
     }
@@ -118,7 +120,7 @@ void Transporter::RemoveFromGrid(GridField* field) {
 
 void Transporter::CheckedWakeUp() {
     // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
-    if (Timer.IsWaitingForExecution() && !NeedsHeat()) return;
+    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
     const rz::InternalStorage* own = InternalStorage();
     if (own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) return;
     WakeUp();
