@@ -17,7 +17,13 @@
 #include "foundation/json/JsonFiles.h"
 #include "foundation/math/TimeUnits.h"
 #include "platform/base/Strings.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/system/Display.h"
 #include "platform/system/Time.h"
+#include "ui/shell/EnumDialog.h"
+#include "ui/shell/UIManager.h"
 #include "world/generation/MapGeneratorSettings.h"
 
 namespace rz {
@@ -157,6 +163,24 @@ void MeasureGeneration(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+/// A frame of the live world with a dialog open, up to the draw lists: the host only has to rasterise them.
+void MeasureFrame(benchmark::State& state, const FilePath& empire, EnumDialog dialog) {
+    const EmpireCopy copy(empire);
+    HeadlessGame game(copy.Folder);
+    if (dialog != EnumDialog::None) UIManager::Instance()->OpenDialog(dialog);
+    game.RunFrames(10);
+    DrawList list;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game.RunFrames(1);
+        list.Clear();
+        if (!Display::Current().IsHurrying) Camera::Main().Draw(list);
+        Controls::Draw(list);
+        state.SetIterationTime(SecondsSince(start));
+        state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
+    }
+}
+
 double PeakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -185,6 +209,14 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+    // The capital, the 40x40 island, is the one in view.
+    for (const EnumDialog dialog : {EnumDialog::None, EnumDialog::IslandStorage, EnumDialog::Construction,
+                                    EnumDialog::Population, EnumDialog::Research, EnumDialog::Statistics}) {
+        benchmark::RegisterBenchmark(fmt::format("frame/{}", EnumName(dialog)).c_str(), MeasureFrame, empire, dialog)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
+    }
     benchmark::RegisterBenchmark("generate/island_40x40", MeasureGeneration)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
