@@ -27,6 +27,12 @@ std::size_t IndexOfResource(EnumResource resource) {
     return static_cast<std::size_t>(resource);
 }
 
+/// Whether a source holds more of a good than it must leave; a transfer from one that does not moves nothing.
+bool HoldsMoreThan(const InternalStorage& source, int leave) {
+    return std::ranges::any_of(source.OutputResources.ResourceList(),
+                               [leave](const ResourceStorageItem& slot) { return slot.Balance > leave; });
+}
+
 }  // namespace
 
 const std::vector<GridField*>& Transporter::FieldsInRange() const {
@@ -85,6 +91,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
     rz::InternalStorage* own = InternalStorage();
     bool tookAny = false;
     for (rz::InternalStorage* source : SourcesFullestFirst()) {
+        if (!HoldsMoreThan(*source, leave) && Shortcuts::Enabled) continue;
         const TransferResult moved = own ? source->TransferTo(own, TransportCap(), leave)
                                          : source->TransferToIsland(EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
