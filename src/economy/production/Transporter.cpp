@@ -88,6 +88,9 @@ const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
+    // Every storage in range, this building's own included, and every slot of the island that a source here could
+    // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
+    if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
     rz::InternalStorage* own = InternalStorage();
     bool tookAny = false;
     for (rz::InternalStorage* source : SourcesFullestFirst()) {
@@ -99,6 +102,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
         AddTransportTask(Field->Coordinate, source->Field->Coordinate, moved.LastResource);
         if (!HasSplash) break;
     }
+    NeighboursMayGive = tookAny;
     return tookAny;
 }
 
@@ -122,10 +126,12 @@ void Transporter::AfterConstruction() {
 
 void Transporter::RemoveFromGrid(GridField* field) {
     NearbyStorageCache.reset();
+    NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
 }
 
 void Transporter::CheckedWakeUp() {
+    NeighboursMayGive = true;
     // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
     if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
     const rz::InternalStorage* own = InternalStorage();
@@ -134,11 +140,13 @@ void Transporter::CheckedWakeUp() {
 }
 
 void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
+    NeighboursMayGive = true;
     if (TransportedResources[IndexOfResource(resource)] > 0) CheckedWakeUp();
 }
 
 void Transporter::ClearNeigbourCache() {
     NearbyStorageCache.reset();
+    NeighboursMayGive = true;
     // The newcomer may be just the warehouse or the full producer that this transporter was waiting for.
     CheckedWakeUp();
 }
@@ -155,6 +163,7 @@ void Transporter::StopWatching(EnumResource resource) {
 }
 
 void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
+    NeighboursMayGive = true;
     if (!entity) return;
     // Its own building is announced twice: by the subscription, and by the field once the placement is complete.
     if (entity->HasComponent<IslandStorageAccess>() && !ContainsF(NearbyIslandStorages, entity->Coordinate)) {
@@ -167,6 +176,7 @@ void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
 }
 
 void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
+    NeighboursMayGive = true;
     if (!entity) return;
     if (entity->HasComponent<IslandStorageAccess>()) std::erase(NearbyIslandStorages, entity->Coordinate);
     const auto* source = entity->TryGetComponent<rz::InternalStorage>();
@@ -175,6 +185,7 @@ void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
 }
 
 void Transporter::SubscribeToWakeUpEvents() {
+    NeighboursMayGive = true;
     RangedComponent::SubscribeToWakeUpEvents();
     if (const rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
@@ -189,6 +200,7 @@ void Transporter::SubscribeToWakeUpEvents() {
 }
 
 void Transporter::UnsubscribeFromWakeUpEvents() {
+    NeighboursMayGive = true;
     RangedComponent::UnsubscribeFromWakeUpEvents();
     for (GridField* field : FieldsInRange()) {
         field->OnSpecificStorageChanged.Unsubscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);

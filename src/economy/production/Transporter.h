@@ -67,6 +67,8 @@ private:
     std::optional<std::vector<rz::InternalStorage*>> NearbyStorageCache;
     /// The fill of each source while they are sorted.
     std::vector<float> SourceFills;
+    /// False after the neighbours gave nothing, until a storage that could change that does.
+    bool NeighboursMayGive = true;
 };
 
 }  // namespace rz
