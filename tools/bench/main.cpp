@@ -189,7 +189,7 @@ double PeakMebibytes() {
 
 void Measure(const std::optional<FilePath>& given, double scale, double days, int argc, char** argv) {
     std::optional<FilePath> twice;
-    const FilePath empire = given.value_or(TemporaryFolder("empire"));
+    const FilePath empire = given ? *given : TemporaryFolder("empire");
     if (!given) {
         WriteEmpire(empire, scale);
         twice = TemporaryFolder("empire-twice");
