@@ -63,6 +63,16 @@ TEST_F(ShellScreens, ADamagedSaveLeavesAWayToPlay) {
     EXPECT_EQ(Files::Read(damaged), "{\"SaveFileVersion\":20,");
 }
 
+TEST_F(ShellScreens, AnOutsideLinkIsOfferedOnlyWhenItHasAnAddress) {
+    StartWithoutTutorial({"[Game.Links]\nWikiAddress = 'https://example.org/wiki'"});
+    Fire("Dialogs/OpenSettingsDialog");
+    RunFrames(3);
+    EXPECT_FALSE(Reach("ExternalLinks/OnOpenDiscord"));
+    EXPECT_FALSE(Reach("ExternalLinks/OnSendMail"));
+    Click("ExternalLinks/OnOpenWiki");
+    EXPECT_THAT(Device().OpenedLinks, testing::ElementsAre("https://example.org/wiki"));
+}
+
 TEST_F(ShellScreens, DeletingASlotNeverLeavesItsSuccessorUnlocked) {
     StartWithoutTutorial();
     Restart();
