@@ -65,7 +65,8 @@ TEST_F(ContentCheckTest, FindsSettingsThatAComponentCannotWorkWith) {
          {"Entity.FlaxField", "ResourceField.MaxHealth = 1001", "Entity.FlaxField: MaxHealth"},
          {"Entity.Palace1", "Monument.RawUpgradeCost = { Coin = 9 }", "Entity.Palace1: a stage cannot draw Coin"},
          {"Ship.Fast0", "BuildCost = { Ropes = 1 }", "Entity.Shipyard: it has no slot for the Ropes of Fast0"},
-         {"Entity.PortalIn0", "Portal.OtherDirection = 'PortalOut1'", "Entity.PortalIn0: it and its Other"}});
+         {"Entity.PortalIn0", "Portal.OtherDirection = 'PortalOut1'", "Entity.PortalIn0: it and its Other"},
+         {"Entity.KnightBarracks", "Barrack.ProducedUnit = 'OrcKnight'", "Entity.KnightBarracks: what it trains"}});
 }
 
 TEST_F(ContentCheckTest, FindsTiersAndRegionsThatTheGameCannotRun) {
@@ -94,6 +95,11 @@ TEST_F(ContentCheckTest, FindsUselessResearchEmptyCampsAndOddShips) {
                  {"Unit.OrcBossAguk", "CampCost = 1", "Unit.OrcBossAguk: no camp has it"},
                  {"Unit.OrcTank", "MinDamage = 0", "Unit.OrcTank: a battle against an orc that does no harm"},
                  {"Unit.Knight", "Cost = { Horse = 1, Coin = 9 }", "Unit.Knight: its Cost must begin with Coin"},
+                 {"Unit.Drummer", "CampCost = 1", "Unit.Drummer: an encouraging unit is a Supporter"},
+                 {"Unit.Cuirassier", "HasBulletproof = true", "Unit.Cuirassier: a bulletproof player type"},
+                 {"Unit.OrcArcher", "MinDamage = 2", "Unit.OrcArcher: a battle against an orc that does no harm"},
+                 {"Unit.OrcKnight", "CarthographyLoot = 1", "Unit.OrcKnight: only a boss pays cartography"},
+                 {"Unit.OrcPikeman", "RelatedUnit = 'OrcKnight'", "Unit.OrcPikeman: an orc mirrors a player type"},
                  {"Ship.Merchant3", "StorageSlots = 7", "Ship.Merchant3: it has 7 slots"},
                  {"Ship.Flagship2", "Sinkable = true", "Ship.Flagship2: flagships are not Sinkable"},
                  {"Tier.Colonists", "Tier = 0", "Tier.1: traders find no good"}});

@@ -13,6 +13,7 @@
 #include "economy/production/ResourceField.h"
 #include "economy/production/Shipyard.h"
 #include "economy/production/Transporter.h"
+#include "military/garrison/Barrack.h"
 
 namespace rz {
 namespace {
@@ -149,6 +150,16 @@ void CheckPortal(const GameEntityData& entity, const Verdict& verdict) {
                    "it and its OtherDirection are no pair");
 }
 
+void CheckBarrack(const Catalog& catalog, const GameEntityData& entity, const Verdict& verdict) {
+    const auto* barrack = ComponentOf<Barrack>(entity);
+    if (!barrack) return;
+    const UnitData* consumed = catalog.Unit(barrack->ConsumedUnit);
+    const UnitData* produced = catalog.Unit(barrack->ProducedUnit);
+    verdict.Unless(consumed && consumed->IsAvailableForPlayer, "it trains nobody of the player's");
+    verdict.Unless(produced && produced->IsAvailableForPlayer && produced->MilitaCost >= 1,
+                   "what it trains must be a player type with a MilitaCost of 1 or more");
+}
+
 }  // namespace
 
 void CheckEntities(const Catalog& catalog, Problems& problems) {
@@ -162,6 +173,7 @@ void CheckEntities(const Catalog& catalog, Problems& problems) {
         CheckPalace(*entity, verdict);
         CheckShipyard(catalog, *entity, verdict);
         CheckPortal(*entity, verdict);
+        CheckBarrack(catalog, *entity, verdict);
     }
 }
 
