@@ -139,7 +139,7 @@ TEST_F(ContentCheckTest, FindsAPaceThatMissesTheAims) {
 
 TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
     ContentSources sources = ContentSources::Shipped();
-    sources.Snippets = {"[Entity.Lighthouse]\nUse = 'Well'"};
+    sources.Snippets = {"[Entity.Lighthouse]\nUse = 'Well'", "[Custodian.Flagship]\nUse = 'Flagship'\nCost = 3"};
     const Catalog catalog(sources);
     catalog.Managers.Require<TranslationManager>().LanguageTables = {{"Buildings", "Key,en,de\nLighthouse,Light,\n"}};
     catalog.Managers.Require<SavegameManager>().SavegameNameGenerator = {{{"en", {{"a", "Up/Down"}}, {{"b", "x"}}}}};
@@ -149,7 +149,8 @@ TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
     EXPECT_THAT(problems,
                 testing::IsSupersetOf(
                     {"Picture.building/Lighthouse: missing", "Entity.Lighthouse: no text Buildings/Lighthouse in 'de'",
-                     "Names.slots: 'Up/Down' cannot be part of a file name", "Names.slots: only 1 names in 'en'"}));
+                     "Names.slots: 'Up/Down' cannot be part of a file name", "Names.slots: only 1 names in 'en'",
+                     "Custodian.Flagship: no text Strings/Ascension/Tier/3 in 'en'"}));
     EXPECT_THAT(problems, testing::Not(Contains("Entity.Lighthouse: no text Buildings/Lighthouse in 'en'")));
 }
 
