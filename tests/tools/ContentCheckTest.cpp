@@ -82,6 +82,7 @@ TEST_F(ContentCheckTest, FindsTiersAndRegionsThatTheGameCannotRun) {
          {"Entity.ForestNorthern", "ResourceField.IsSelfHeated = false",
           "Region.Northern: its wild trees would freeze"},
          {"Entity.HouseTownsmen", "Region = 'Southern'", "Entity.HouseTownsmen: its tier does not live in its region"},
+         {"Entity.CopperMine", "UnlockResearch = 'DeepCopperMine'", "Region.Normal: the first mine of Copper needs"},
          {"Game.Generator", "SectorCamp = 'Well'", "SectorCamp is no EnemyCamp"}});
 }
 
