@@ -66,7 +66,9 @@ TEST_F(ContentCheckTest, FindsSettingsThatAComponentCannotWorkWith) {
          {"Entity.Palace1", "Monument.RawUpgradeCost = { Coin = 9 }", "Entity.Palace1: a stage cannot draw Coin"},
          {"Ship.Fast0", "BuildCost = { Ropes = 1 }", "Entity.Shipyard: it has no slot for the Ropes of Fast0"},
          {"Entity.PortalIn0", "Portal.OtherDirection = 'PortalOut1'", "Entity.PortalIn0: it and its Other"},
-         {"Entity.KnightBarracks", "Barrack.ProducedUnit = 'OrcKnight'", "Entity.KnightBarracks: what it trains"}});
+         {"Entity.KnightBarracks", "Barrack.ProducedUnit = 'OrcKnight'", "Entity.KnightBarracks: what it trains"},
+         {"Entity.Whaler", "IsBuiltOnDeposit = true", "Entity.Whaler: a SpermWhale deposit is worked from a field"},
+         {"Entity.IronMine", "IsBuiltOnDeposit = false", "Entity.IronMine: it must stand on its Iron deposit"}});
 }
 
 TEST_F(ContentCheckTest, FindsTiersAndRegionsThatTheGameCannotRun) {

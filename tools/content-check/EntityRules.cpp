@@ -1,5 +1,6 @@
 #include "content-check/Rules.h"
 #include "content-check/Work.h"
+#include "core/islands/EnumDeposit.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/IslandStorageAccess.h"
 #include "core/resources/StorageExtension.h"
@@ -33,6 +34,15 @@ void CheckRecord(const Catalog& catalog, const GameEntityData& entity, const Ver
     }
     if (entity.IsKontor || entity.IsCargoKontor) {
         verdict.Unless(ComponentOf<IslandStorageAccess>(entity), "a post needs IslandStorageAccess");
+    }
+    // What works a deposit stands on it or next to it by the deposit's kind; a workshop may merely ask for one.
+    const auto* gatherer = ComponentOf<Gatherer>(entity);
+    if (gatherer && gatherer->GatherDepositType != EnumDeposit::None) {
+        const bool standsOnIt = EnumDepositMethods::IsBuildOnDeposit(entity.NeededDeposit);
+        verdict.Unless(!entity.IsBuiltOnDeposit || standsOnIt, "a {} deposit is worked from a field nearby",
+                       EnumName(entity.NeededDeposit));
+        verdict.Unless(entity.IsBuiltOnDeposit || !standsOnIt, "it must stand on its {} deposit",
+                       EnumName(entity.NeededDeposit));
     }
     const GameEntityData* level = NextLevelOf(entity);
     verdict.Unless(!level || level->LimitGroup == entity.LimitGroup, "its upgrade leaves its LimitGroup");
