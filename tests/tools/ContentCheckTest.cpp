@@ -102,6 +102,8 @@ TEST_F(ContentCheckTest, FindsUselessResearchEmptyCampsAndOddShips) {
                  {"Unit.Cuirassier", "HasBulletproof = true", "Unit.Cuirassier: a bulletproof player type"},
                  {"Unit.OrcArcher", "MinDamage = 2", "Unit.OrcArcher: a battle against an orc that does no harm"},
                  {"Unit.OrcKnight", "CarthographyLoot = 1", "Unit.OrcKnight: only a boss pays cartography"},
+                 {"Unit.OrcRunner", "HasPillage = true", "Unit.OrcRunner: it has a trait that does nothing"},
+                 {"Unit.Tank", "HasRevive = true", "Unit.Tank: it has a trait that does nothing"},
                  {"Unit.OrcPikeman", "RelatedUnit = 'OrcKnight'", "Unit.OrcPikeman: an orc mirrors a player type"},
                  {"Ship.Merchant3", "StorageSlots = 7", "Ship.Merchant3: it has 7 slots"},
                  {"Ship.Flagship2", "Sinkable = true", "Ship.Flagship2: flagships are not Sinkable"},

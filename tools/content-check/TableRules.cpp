@@ -101,6 +101,13 @@ void CheckUnit(const Catalog& catalog, const UnitData& unit, const Verdict& verd
     verdict.CheckCost(unit.Cost);
     verdict.Unless(unit.IsBoss || unit.CarthographyLoot == 0,
                    "only a boss pays cartography, or summoned and revived units would pay without end");
+    // Some traits act for one side only, and would promise what never happens on the other.
+    const bool hasCampTrait =
+        unit.HasArmageddon || unit.HasLightningBolt || unit.HasConfusion || unit.HasSummon || unit.HasRevive;
+    const bool hasPlayerTrait =
+        unit.HasEncourage || unit.HasRescuer || unit.HasPillage || unit.HasBurnout || unit.HasChaoticSpellcasting;
+    verdict.Unless(unit.IsAvailableForPlayer ? !hasCampTrait : !hasPlayerTrait && (!hasCampTrait || unit.IsBoss),
+                   "it has a trait that does nothing on its side");
     if (unit.IsAvailableForPlayer) {
         // Each drum takes a minute off, so one that weighed in the siege's length could never make it instant.
         verdict.Unless(!unit.HasEncourage || (unit.HasSupporter && unit.CampCost == 0),
