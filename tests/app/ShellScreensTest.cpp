@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/screens/Clickables.h"
+#include "core/islands/Island.h"
 #include "core/save/SavegameManager.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Element.h"
 #include "platform/input/Input.h"
 #include "platform/system/Display.h"
+#include "support/BlankRenderer.h"
 #include "support/TestGame.h"
 #include "ui/shell/UIManager.h"
 
@@ -108,6 +110,21 @@ TEST_F(ShellScreens, TheDockYieldsToADialogOnlyInPortraitAndComesBackAfterATurn)
     Click("Dialogs/OnCloseDialog");
     Turn();
     EXPECT_TRUE(Reach(BUILD));
+}
+
+TEST_F(ShellScreens, AnSTypedIntoANameTakesNoScreenshot) {
+    StartWithoutTutorial();
+    ActiveIsland().Name = UIManager::Instance()->DeveloperIslandName;
+    BlankRenderer renderer;
+    renderer.FailsToEncode = true;
+    Click("CornerMenu/OnExpand");
+    Click("Dialogs/OpenSavegameDialog");
+    Click("Savegame/Savegames/0/OnNameChange");
+    ASSERT_TRUE(Controls::HasTextFocus());
+    for (const bool isDown : {true, false}) Input::Current().Post(Input::KeyChange{Key::S, isDown});
+    Input::Current().Post(Input::Typed{"s"});
+    RunFrames(2);
+    EXPECT_FALSE(Logged("Could not save the screenshot"));
 }
 
 }  // namespace
