@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "Commands.h"
 #include "Player.h"
@@ -27,7 +28,7 @@ constexpr std::string_view USAGE =
     R"(usage: playtest --data-dir DIR [--size WxH] [--seed N] [--screen FILE.xml] [--window] SCRIPT
 
 Plays the game off screen on a simulated clock, one command a line of SCRIPT ("-" is standard input).
-The clock goes on from where the last run on DIR left it. Exits 1 when a command fails or an exception is logged.
+The clock goes on from where the last run on DIR left it. Exits 1 when a command fails or an exception is logged that the script does not forgive.
 With --screen it shows that screen file on sample values below the node "Test" instead of the game.
 With --window it plays in a window at the pace of the clock, and takes the input that the window gets.
 )";
@@ -44,13 +45,20 @@ public:
     ExceptionWatch(const ExceptionWatch&) = delete;
     ~ExceptionWatch() { Log::OnMessage().Unsubscribe<&ExceptionWatch::Hear>(this); }
 
-    std::optional<std::string> First;
+    /// The first that the script did not forgive.
+    std::optional<std::string> First() const {
+        for (const auto& [place, message] : Heard) {
+            if (!IsForgiven(message)) return fmt::format("{}: an exception was logged: {}", place, message);
+        }
+        return std::nullopt;
+    }
 
 private:
     void Hear(const LogEntry& entry) {
-        if (entry.Kind == LogKind::Exception && !First)
-            First = fmt::format("{}: an exception was logged: {}", Watched.Place(), entry.Message);
+        if (entry.Kind == LogKind::Exception) Heard.emplace_back(Watched.Place(), entry.Message);
     }
+
+    std::vector<std::pair<std::string, std::string>> Heard;
 
     const Script& Watched;
 };
@@ -111,7 +119,7 @@ void Run(int argc, char** argv) {
     Script script(scriptName == "-" ? std::cin : file, scriptName, window);
     ExceptionWatch watch(script);
     Play(script, screen);
-    if (watch.First) throw Error(*watch.First);
+    if (const std::optional<std::string> failure = watch.First()) throw Error(*failure);
 }
 
 }  // namespace
