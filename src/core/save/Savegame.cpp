@@ -5,6 +5,7 @@
 
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
+#include "platform/system/Log.h"
 
 namespace rz {
 namespace {
@@ -155,18 +156,34 @@ void Savegame::ApplyNewName() {
 void Savegame::Rename(const std::string& newName) {
     const Savegame former = *this;
     const Savegame renamed(newName);
-    if (FileExists()) Files::Move(GetSavefileFilename(), renamed.GetSavefileFilename());
+    const bool isCurrent = former.IsCurrent();
+    // The next start opens the slot that the preferences name. Until they name the new one, the current slot's files
+    // stay under the old name as well; moved, they would be out of its reach for a moment.
+    const auto carry = isCurrent ? &Files::Copy : &Files::Move;
+    if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
     try {
-        if (TempFileExists()) Files::Move(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
+        if (TempFileExists()) carry(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
+        if (isCurrent && !SavegameManager::Instance()->SetCurrentSavegame(renamed))
+            throw Error("Cannot record the new name of the slot {}", Name);
     } catch (const std::exception&) {
         // Apart, the two files would be two slots.
-        if (renamed.FileExists()) Files::Move(renamed.GetSavefileFilename(), GetSavefileFilename());
+        if (isCurrent) {
+            SavegameManager::Instance()->SetCurrentSavegame(former);
+            Log::Guard([&] { renamed.DeleteTempfile(); });
+            if (renamed.FileExists()) Files::Delete(renamed.GetSavefileFilename());
+        } else if (renamed.FileExists()) {
+            Files::Move(renamed.GetSavefileFilename(), GetSavefileFilename());
+        }
         throw;
     }
 
-    // The game has moved. The next start must find it even if the backups cannot follow.
+    // The game has moved. The next start finds it even if the old files or the backups cannot follow.
     Name = NewName = newName;
-    if (former.IsCurrent()) SavegameManager::Instance()->SetCurrentSavegame(*this);
+    if (isCurrent) {
+        SavegameManager::Instance()->SetCurrentSavegame(*this);
+        former.DeleteTempfile();
+        if (former.FileExists()) Files::Delete(former.GetSavefileFilename());
+    }
 
     if (former.BackupDirectoryExists() && !BackupDirectoryExists())
         Files::Move(former.GetSavefileBackupFolder(), GetSavefileBackupFolder());
