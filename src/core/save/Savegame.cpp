@@ -5,7 +5,6 @@
 
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
-#include "platform/system/Log.h"
 
 namespace rz {
 namespace {
@@ -157,36 +156,39 @@ void Savegame::Rename(const std::string& newName) {
     const Savegame former = *this;
     const Savegame renamed(newName);
     const bool isCurrent = former.IsCurrent();
+    SavegameManager& manager = *SavegameManager::Instance();
     // The next start opens the slot that the preferences name. Until they name the new one, the current slot's files
-    // stay under the old name as well; moved, they would be out of its reach for a moment.
+    // stay under the old name as well; moved, they would be out of its reach for a moment. The backups move before
+    // that, so that at every moment a slot lists them.
     const auto carry = isCurrent ? &Files::Copy : &Files::Move;
-    if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
+    bool haveBackupsMoved = false;
     try {
+        if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
         if (TempFileExists()) carry(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
-        if (isCurrent && !SavegameManager::Instance()->SetCurrentSavegame(renamed))
+        if (former.BackupDirectoryExists() && !renamed.BackupDirectoryExists()) {
+            Files::Move(former.GetSavefileBackupFolder(), renamed.GetSavefileBackupFolder());
+            haveBackupsMoved = true;
+        }
+        if (isCurrent && !manager.SetCurrentSavegame(renamed))
             throw Error("Cannot record the new name of the slot {}", Name);
     } catch (const std::exception&) {
-        // Apart, the two files would be two slots.
-        if (isCurrent) {
-            SavegameManager::Instance()->SetCurrentSavegame(former);
-            Log::Guard([&] { renamed.DeleteTempfile(); });
-            if (renamed.FileExists()) Files::Delete(renamed.GetSavefileFilename());
-        } else if (renamed.FileExists()) {
-            Files::Move(renamed.GetSavefileFilename(), GetSavefileFilename());
+        // Apart, the files would be two slots.
+        if (haveBackupsMoved) Files::Move(renamed.GetSavefileBackupFolder(), former.GetSavefileBackupFolder());
+        for (const auto& [file, back] : {std::pair(renamed.GetSavefileFilename(), GetSavefileFilename()),
+                                         std::pair(renamed.GetSavefileTempFilename(), GetSavefileTempFilename())}) {
+            if (!Files::Exists(file)) continue;
+            isCurrent ? Files::Delete(file) : Files::Move(file, back);
         }
+        if (isCurrent) manager.SetCurrentSavegame(former);
         throw;
     }
 
-    // The game has moved. The next start finds it even if the old files or the backups cannot follow.
     Name = NewName = newName;
     if (isCurrent) {
-        SavegameManager::Instance()->SetCurrentSavegame(*this);
+        manager.SetCurrentSavegame(*this);
         former.DeleteTempfile();
         if (former.FileExists()) Files::Delete(former.GetSavefileFilename());
     }
-
-    if (former.BackupDirectoryExists() && !BackupDirectoryExists())
-        Files::Move(former.GetSavefileBackupFolder(), GetSavefileBackupFolder());
     RefreshBackups();
 }
 

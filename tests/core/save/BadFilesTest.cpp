@@ -135,5 +135,24 @@ TEST_F(BadFilesTest, ADamagedLateGameLoadsOrShowsTheWayOutAndNoFileChanges) {
     EXPECT_GT(Outcomes["import refused"], 0);
 }
 
+/// A load wakes the buildings that slept when the game was saved, so the first document written after it may differ.
+/// From then on each load gives what it read.
+TEST_F(BadFilesTest, TheLateGameWritesAgainAsItWasRead) {
+    std::string written = Late;
+    std::vector<std::string> documents;
+    for (int load = 0; load < 3; ++load) {
+        OpenSlot(written);
+        ASSERT_TRUE(Manager().SaveGame());
+        written = documents.emplace_back(Files::Read(File("Harbour.dat")));
+    }
+    size_t differs = 0;
+    while (differs < std::min(documents[1].size(), documents[2].size()) &&
+           documents[1][differs] == documents[2][differs])
+        ++differs;
+    EXPECT_TRUE(documents[1] == documents[2]) << "first difference at " << differs << ": "
+                                              << documents[1].substr(differs > 200 ? differs - 200 : 0, 400) << "\n\n"
+                                              << documents[2].substr(differs > 200 ? differs - 200 : 0, 400);
+}
+
 }  // namespace
 }  // namespace rz

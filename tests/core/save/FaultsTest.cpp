@@ -66,11 +66,14 @@ protected:
         EXPECT_THAT(outcomes, testing::Contains(Mark()));
 
         // Whatever a game is replaced by, the game is in a backup first.
+        // They stay where the dialog lists them: with a slot that has a file.
         Marks backups;
         for (const char* slot : {"Harbour", "Bay"}) {
+            if (!Savegame(slot).AnyFileExists()) continue;
             const Marks marks = BackupMarks(slot);
             backups.insert(backups.end(), marks.begin(), marks.end());
         }
+        EXPECT_THAT(backups, testing::Contains("restorable"));
         if (Mark() == "imported" || Mark() == "restorable") {
             EXPECT_THAT(backups, testing::Contains("new"));
         }
