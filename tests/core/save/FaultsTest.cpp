@@ -20,6 +20,8 @@ protected:
         Marks Outcomes;
         /// The slots that may be current afterwards, besides "Harbour".
         Marks Slots;
+        /// Whether the game may be a new one afterwards.
+        bool MayStartOver = false;
     };
 
     FaultsTest() { Files::UseDisk(&Disk); }
@@ -63,7 +65,10 @@ protected:
         EXPECT_THAT(slots, testing::Contains(CurrentSlot()));
         Marks outcomes = flow.Outcomes;
         outcomes.push_back("old");
-        EXPECT_THAT(outcomes, testing::Contains(Mark()));
+        const bool hasStartedOver = flow.MayStartOver && !std::ranges::count(outcomes, Mark());
+        if (!hasStartedOver) {
+            EXPECT_THAT(outcomes, testing::Contains(Mark()));
+        }
 
         // Whatever a game is replaced by, the game is in a backup first.
         // They stay where the dialog lists them: with a slot that has a file.
@@ -74,7 +79,7 @@ protected:
             backups.insert(backups.end(), marks.begin(), marks.end());
         }
         EXPECT_THAT(backups, testing::Contains("restorable"));
-        if (Mark() == "imported" || Mark() == "restorable") {
+        if (Mark() == "imported" || Mark() == "restorable" || hasStartedOver) {
             EXPECT_THAT(backups, testing::Contains("new"));
         }
         // A save or a backup that shows in the dialog is whole.
@@ -88,6 +93,26 @@ protected:
     FilePath Backup;
     const FilePath Picked = File("picked.import");
 };
+
+TEST_F(FaultsTest, APowerCutTakesWhatWasNotFlushed) {
+    Files::Write(File("kept"), "old");
+    Files::Write(File("renamed"), "old");
+    Disk.Arm(Fault::Crash, 1000, Files::DataFolder());
+    Disk.Write(File("kept"), "unflushed");
+    Disk.Write(File("empty"), "new");
+    Disk.Flush(Files::DataFolder());
+    Files::Write(File("flushed"), "new");
+    Disk.Rename(File("flushed"), File("renamed"));
+    Disk.Remove(File("kept"));
+    Disk.Write(File("unflushed"), "new");
+    Disk.Recover();
+
+    EXPECT_EQ(Files::Read(File("kept")), "old");
+    EXPECT_FALSE(Files::Exists(File("unflushed")));
+    EXPECT_EQ(Files::Read(File("empty")), "");
+    EXPECT_EQ(Files::Read(File("flushed")), "new");
+    EXPECT_EQ(Files::Read(File("renamed")), "old");
+}
 
 TEST_F(FaultsTest, EveryChangeOfEveryWayToSaveOrReplaceAGameFailsInTurn) {
     const auto rename = [] {
@@ -103,6 +128,14 @@ TEST_F(FaultsTest, EveryChangeOfEveryWayToSaveOrReplaceAGameFailsInTurn) {
         {"import as a slot", [&] { Manager().ImportSaveGame(Picked, true); }, {}, {}},
         {"restore", [&] { Manager().LoadBackup(Savegame("Harbour"), Backup); }, {"new", "restorable"}, {}},
         {"rename", rename, {}, {"Bay"}},
+        {"reset",
+         [] {
+             Manager().StartNewGame(true, false);
+             Manager().SaveGame();
+         },
+         {"new"},
+         {},
+         true},
     };
     const std::pair<Fault, const char*> faults[] = {
         {Fault::Fail, "fail"}, {Fault::CutShort, "cut short"}, {Fault::DiskFull, "disk full"}, {Fault::Crash, "crash"}};
