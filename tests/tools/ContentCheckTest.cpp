@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "content-check/Pacing.h"
 #include "content-check/Rules.h"
 #include "core/save/SavegameManager.h"
@@ -145,6 +147,32 @@ TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
                     {"Picture.building/Lighthouse: missing", "Entity.Lighthouse: no text Buildings/Lighthouse in 'de'",
                      "Names.slots: 'Up/Down' cannot be part of a file name", "Names.slots: only 1 names in 'en'"}));
     EXPECT_THAT(problems, testing::Not(Contains("Entity.Lighthouse: no text Buildings/Lighthouse in 'en'")));
+}
+
+TEST(ContentCheckPictures, FindsTwinsInEitherLook) {
+    const Texture* page = nullptr;
+    std::deque<Sprite> sprites;
+    const auto at = [&](const char* name, float x) { sprites.push_back({.Name = name, .Page = page, .Uv = {x, 0}}); };
+    at("building/Bakery", 0.1f);
+    at("building/Smithy", 0.1f);  // the same as the bakery
+    at("building/Well", 0.2f);
+    at("building/Well.orc", 0.2f);  // its own plain picture serves as well
+    at("building/Tower", 0.3f);
+    at("building/Tower.orc", 0.4f);
+    at("building/Gate", 0.5f);
+    at("building/Gate.orc", 0.4f);  // the same as the orc tower
+    at("building/Mill", 0.4f);      // and the orc look of the tower shows in the human look of the mill
+    at("good/Bread", 0.1f);         // a good may look like a building
+    at("weapon/Sword", 0.2f);
+    at("weapon/Axe", 0.2f);  // weapons are not compared
+    std::vector<const Sprite*> all;
+    for (const Sprite& sprite : sprites) all.push_back(&sprite);
+
+    Problems problems;
+    CheckTwins(all, problems);
+    EXPECT_THAT(problems, testing::UnorderedElementsAre("Picture.building/Smithy: the same as building/Bakery",
+                                                        "Picture.building/Tower.orc: the same as building/Gate.orc",
+                                                        "Picture.building/Mill: the same as building/Gate.orc"));
 }
 
 TEST_F(ContentCheckTest, ATownCountsWholeChains) {
