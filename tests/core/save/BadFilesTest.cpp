@@ -15,8 +15,13 @@ namespace {
 
 /// Five small islands: every manager has something to say, and a load takes a moment.
 constexpr double EMPIRE_SCALE = 0.05;
-/// The damaged files of a run of the test; RZ_BAD_FILES asks for more, and RZ_BAD_FILES_SEED for others.
+/// The damaged files of a run of the test, fewer where the sanitizers slow it down; RZ_BAD_FILES asks for more, and
+/// RZ_BAD_FILES_SEED for others.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int DAMAGED_FILES = 60;
+#else
 constexpr int DAMAGED_FILES = 200;
+#endif
 /// How often the player leaves a failed load through the slot dialog, by another slot or by a backup.
 constexpr int WAY_OUT_EVERY = 8;
 
