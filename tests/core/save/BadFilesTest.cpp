@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/Inspection.h"
 #include "core/save/SaveMutator.h"
 #include "core/save/SavegameManager.h"
 #include "empire/Empire.h"
+#include "platform/scene/Frame.h"
 #include "platform/system/Preferences.h"
 #include "support/TestGame.h"
 #include "ui/shell/UIManager.h"
@@ -57,11 +59,24 @@ protected:
         Files::Write(File("Harbour.dat"), document);
         Manager().SetCurrentSavegame(Savegame("Harbour"));
         Manager().LoadLastGame();
-        RunUntilLive();
+        Settle();
+    }
+
+    /// Plays until the game is live or shows the error dialog. A date far back in a file means the longest absence,
+    /// whose replay the player skips.
+    static void Settle() {
+        constexpr int MOST_FRAMES = 100'000;
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+            RunFrame();
+            if (IsGameSettled()) return;
+            if (Node("Loading/ShowSkip").LastBoolValue.value_or(false)) Node("Loading/OnSkip").InvokeEvent();
+        }
+        throw Error("The game hangs");
     }
 
     /// Backups that loads, imports and the way out have made since.
     void DropNewBackups() {
+        Manager().FinishRunningSaves();
         for (const FileInfo& file : Files::List(File("Harbour Backups")))
             if (file.Path != Backup) Files::Delete(file.Path);
     }
@@ -80,7 +95,7 @@ protected:
         } else {
             Fire(fmt::format("Savegame/Savegames/{}/OnLoad", cove - Manager().Savegames.begin()));
         }
-        RunUntilLive();
+        Settle();
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_FALSE(ShowsError());
         EXPECT_EQ(CurrentSlot(), byBackup ? "Harbour" : "Cove");
@@ -105,7 +120,7 @@ TEST_F(BadFilesTest, ADamagedLateGameLoadsOrShowsTheWayOutAndNoFileChanges) {
             if (!SavegameManager::IsRunning() || CurrentSlot() != "Harbour") OpenSlot(Late);
             Files::Write(picked, document);
             Manager().ImportSaveGame(picked, false);
-            RunUntilLive();
+            Settle();
             // An import that does not load brings back the game that it was to replace.
             ASSERT_TRUE(SavegameManager::IsRunning());
             EXPECT_FALSE(ShowsError());

@@ -26,20 +26,21 @@ std::string Written(const JsonValue& tree) {
     return writer.Finish();
 }
 
-/// Numbers the nodes in document order, and lists the numbers of each shape.
-void Number(const JsonValue& node, int& next, std::array<std::vector<int>, SaveMutator::SHAPES>& shapes) {
+/// Numbers the nodes in document order, and lists the numbers of each shape by depth.
+void Number(const JsonValue& node, int depth, int& next, SaveMutator::NodesByShape& shapes) {
     const int number = next++;
-    shapes[0].push_back(number);
+    const auto list = [&](int shape) { shapes[static_cast<size_t>(shape)][depth].push_back(number); };
+    list(0);
     const auto& raw = node.Raw();
-    if (std::holds_alternative<Int>(raw) || std::holds_alternative<double>(raw)) shapes[1].push_back(number);
-    if (node.IsText()) shapes[2].push_back(number);
+    if (std::holds_alternative<Int>(raw) || std::holds_alternative<double>(raw)) list(1);
+    if (node.IsText()) list(2);
     if (node.IsObject()) {
-        shapes[3].push_back(number);
-        for (const auto& [name, value] : node.Members()) Number(value, next, shapes);
+        list(3);
+        for (const auto& [name, value] : node.Members()) Number(value, depth + 1, next, shapes);
     }
     if (node.IsArray()) {
-        shapes[4].push_back(number);
-        for (const JsonValue& item : node.Items()) Number(item, next, shapes);
+        list(4);
+        for (const JsonValue& item : node.Items()) Number(item, depth + 1, next, shapes);
     }
 }
 
@@ -48,7 +49,7 @@ void Number(const JsonValue& node, int& next, std::array<std::vector<int>, SaveM
 SaveMutator::SaveMutator(std::string_view document, std::uint64_t seed)
     : Text(document), Tree(JsonValue::Parse(document)), Random(seed) {
     int next = 0;
-    Number(Tree, next, Shapes);
+    Number(Tree, 0, next, Shapes);
 }
 
 SaveMutator::Mutation SaveMutator::Next() {
@@ -80,8 +81,12 @@ char SaveMutator::GarbleByte() {
 }
 
 int SaveMutator::PickNode(Shape shape) {
-    const std::vector<int>& found = Shapes[static_cast<size_t>(shape)];
-    const std::vector<int>& candidates = found.empty() ? Shapes[0] : found;
+    const auto& found = Shapes[static_cast<size_t>(shape)];
+    const auto& byDepth = found.empty() ? Shapes[0] : found;
+    // A depth first, so that the few members near the top are hit as often as the many cells of the islands.
+    auto depth = byDepth.begin();
+    std::advance(depth, Below(static_cast<int>(byDepth.size())));
+    const std::vector<int>& candidates = depth->second;
     return candidates[static_cast<size_t>(Below(static_cast<int>(candidates.size())))];
 }
 

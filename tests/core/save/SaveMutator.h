@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     };
     static constexpr int KINDS = 9;
     static constexpr int SHAPES = 5;
+    /// The numbers of the nodes of each shape, by their depth.
+    using NodesByShape = std::array<std::map<int, std::vector<int>>, SHAPES>;
 
     SaveMutator(std::string_view document, std::uint64_t seed);
 
@@ -51,8 +54,7 @@ private:
 
     std::string Text;
     JsonValue Tree;
-    /// The numbers of the nodes of each shape.
-    std::array<std::vector<int>, SHAPES> Shapes;
+    NodesByShape Shapes;
     std::mt19937_64 Random;
     int Done = 0;
 };
