@@ -53,6 +53,8 @@ protected:
     static FilePath File(std::string_view name) { return Files::DataFolder() / name; }
     static bool ShowsError() { return UIManager::Instance()->ErrorDialog().IsActive(); }
     static std::string CurrentSlot() { return Preferences::GetString("CurrentSavegame"); }
+    /// What a file holds, so that a missing one fails the expectation rather than the test.
+    static std::string Bytes(const FilePath& file) { return Files::Exists(file) ? Files::Read(file) : "missing"; }
 
     void OpenSlot(const std::string& document) {
         Savegame("Harbour").DeleteTempfile();
@@ -124,11 +126,11 @@ TEST_F(BadFilesTest, ADamagedLateGameLoadsOrShowsTheWayOutAndNoFileChanges) {
             // An import that does not load brings back the game that it was to replace.
             ASSERT_TRUE(SavegameManager::IsRunning());
             EXPECT_FALSE(ShowsError());
-            EXPECT_TRUE(Files::Read(picked) == document);
-            ++Outcomes[Files::Read(File("Harbour.dat")) == document ? "imported" : "import refused"];
+            EXPECT_TRUE(Bytes(picked) == document);
+            ++Outcomes[Bytes(File("Harbour.dat")) == document ? "imported" : "import refused"];
         } else {
             OpenSlot(document);
-            EXPECT_TRUE(Files::Read(File("Harbour.dat")) == document);
+            EXPECT_TRUE(Bytes(File("Harbour.dat")) == document);
             if (ShowsError()) {
                 ++Outcomes["error dialog"];
                 EXPECT_FALSE(SavegameManager::IsSaveFileValid);
@@ -139,8 +141,8 @@ TEST_F(BadFilesTest, ADamagedLateGameLoadsOrShowsTheWayOutAndNoFileChanges) {
             }
         }
         TakeExceptions();
-        EXPECT_TRUE(Files::Read(File("Cove.dat")) == Late);
-        EXPECT_TRUE(Files::Read(Backup) == Late);
+        EXPECT_TRUE(Bytes(File("Cove.dat")) == Late);
+        EXPECT_TRUE(Bytes(Backup) == Late);
         DropNewBackups();
         if (HasFailure()) return;
     }
