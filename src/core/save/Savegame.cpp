@@ -155,21 +155,40 @@ void Savegame::ApplyNewName() {
 void Savegame::Rename(const std::string& newName) {
     const Savegame former = *this;
     const Savegame renamed(newName);
-    if (FileExists()) Files::Move(GetSavefileFilename(), renamed.GetSavefileFilename());
+    const bool isCurrent = former.IsCurrent();
+    SavegameManager& manager = *SavegameManager::Instance();
+    // The next start opens the slot that the preferences name. Until they name the new one, the current slot's files
+    // stay under the old name as well; moved, they would be out of its reach for a moment. The backups move before
+    // that, so that at every moment a slot lists them.
+    const auto carry = isCurrent ? &Files::Copy : &Files::Move;
+    bool haveBackupsMoved = false;
     try {
-        if (TempFileExists()) Files::Move(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
+        if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
+        if (TempFileExists()) carry(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
+        if (former.BackupDirectoryExists() && !renamed.BackupDirectoryExists()) {
+            Files::Move(former.GetSavefileBackupFolder(), renamed.GetSavefileBackupFolder());
+            haveBackupsMoved = true;
+        }
+        if (isCurrent && !manager.SetCurrentSavegame(renamed))
+            throw Error("Cannot record the new name of the slot {}", Name);
     } catch (const std::exception&) {
-        // Apart, the two files would be two slots.
-        if (renamed.FileExists()) Files::Move(renamed.GetSavefileFilename(), GetSavefileFilename());
+        // Apart, the files would be two slots.
+        if (haveBackupsMoved) Files::Move(renamed.GetSavefileBackupFolder(), former.GetSavefileBackupFolder());
+        for (const auto& [file, back] : {std::pair(renamed.GetSavefileFilename(), GetSavefileFilename()),
+                                         std::pair(renamed.GetSavefileTempFilename(), GetSavefileTempFilename())}) {
+            if (!Files::Exists(file)) continue;
+            isCurrent ? Files::Delete(file) : Files::Move(file, back);
+        }
+        if (isCurrent) manager.SetCurrentSavegame(former);
         throw;
     }
 
-    // The game has moved. The next start must find it even if the backups cannot follow.
     Name = NewName = newName;
-    if (former.IsCurrent()) SavegameManager::Instance()->SetCurrentSavegame(*this);
-
-    if (former.BackupDirectoryExists() && !BackupDirectoryExists())
-        Files::Move(former.GetSavefileBackupFolder(), GetSavefileBackupFolder());
+    if (isCurrent) {
+        manager.SetCurrentSavegame(*this);
+        former.DeleteTempfile();
+        if (former.FileExists()) Files::Delete(former.GetSavefileFilename());
+    }
     RefreshBackups();
 }
 

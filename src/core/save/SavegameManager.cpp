@@ -44,10 +44,10 @@ const Savegame& SavegameManager::CurrentSavegame() {
     return *_CurrentSavegame;
 }
 
-void SavegameManager::SetCurrentSavegame(Savegame savegame) {
+bool SavegameManager::SetCurrentSavegame(Savegame savegame) {
     _CurrentSavegame = std::move(savegame);
     Preferences::SetString(CURRENT_SLOT_PREFERENCE, _CurrentSavegame->Name);
-    Preferences::Save();
+    return Preferences::Save();
 }
 
 void SavegameManager::LoadLastGame() {

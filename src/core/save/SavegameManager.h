@@ -53,8 +53,9 @@ public:
     /// Makes up a slot if there is none yet.
     const Savegame& CurrentSavegame();
     [[nodiscard]] bool HasCurrentSavegame() const { return _CurrentSavegame.has_value(); }
-    /// Also records, on the disk and at once, which slot the next start opens.
-    void SetCurrentSavegame(Savegame savegame);
+    /// Also records, on the disk and at once, which slot the next start opens. False if that record failed, so that
+    /// the next start opens the slot recorded before.
+    bool SetCurrentSavegame(Savegame savegame);
 
     // Loading and starting.
 

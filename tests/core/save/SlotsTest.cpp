@@ -54,15 +54,22 @@ TEST_F(SlotsTest, ANameThatIsUnusableOrTakenIsRefused) {
 }
 
 TEST_F(SlotsTest, AFailedRenameLeavesTheSlotWhole) {
+    Preferences::Open(File("preferences"));
+    Manager().SetCurrentSavegame(Savegame("Harbour"));
     Files::Write(File("Harbour.tmp"), GameMarked("staged"));
-    for (const char* refused : {"Bay.dat", "Bay.tmp"}) {
+    WriteBackup("Harbour", GameMarked("backup"));
+    // The last is the record of the slot that the next start opens.
+    for (const char* refused : {"Bay.dat", "Bay.tmp", "Bay Backups", "preferences"}) {
         Drive.FailOn(Change::Rename, refused);
         Savegame slot("Harbour");
         slot.NewName = "Bay";
         EXPECT_THROW(slot.ApplyNewName(), Error);
         EXPECT_EQ(slot.Name, "Harbour");
-        EXPECT_EQ(CurrentSlot(), "Harbour");
         EXPECT_TRUE(slot.FileExists() && slot.TempFileExists()) << refused;
+        EXPECT_FALSE(Savegame("Bay").AnyFileExists()) << refused;
+        EXPECT_EQ(BackupMarks(), Marks{"backup"}) << refused;
+        Preferences::Open(File("preferences"));
+        EXPECT_EQ(CurrentSlot(), "Harbour") << refused;
     }
 }
 
