@@ -130,7 +130,8 @@ const Command COMMANDS[] = {
      [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
     {"hold-cell", "X Y", "press on a cell", [](Line& line) { Player::Hold(Player::BringIntoView(line.Cell())); }},
     {"tap-nearest", "WHAT",
-     "tap a tree, camp (the weakest), river-camp (holding a mill site), battle, or an entity by its identifier",
+     "tap a tree, camp (the weakest), river-camp (holding a mill site), boss-camp, battle, or an entity by its "
+     "identifier",
      [](Line& line) { Player::Tap(PointOfNearest(line)); }},
     {"hold-nearest", "WHAT", "press on it instead", [](Line& line) { Player::Hold(PointOfNearest(line)); }},
     {"choose", "ENTITY", "click through the construction dialog to its placement",

@@ -22,6 +22,13 @@ void LookAtIsland(LiveBindingNode& node, const Island& island) {
     node.UpdateInt(static_cast<int>(std::ranges::count_if(
                        island.Sectors, [](const auto& entry) { return !entry.second->IsConquered; })),
                    "Camps");
+    node.UpdateInt(static_cast<int>(std::ranges::count_if(island.Sectors,
+                                                          [](const auto& entry) {
+                                                              const EnemyCamp* camp = entry.second->Camp();
+                                                              return !entry.second->IsConquered && camp &&
+                                                                     camp->HasBoss();
+                                                          })),
+                   "BossCamps");
     const auto isMillSite = [](const GridField* field) {
         return field->IsUnlocked && field->IsRiverBuildSpot() && !field->HasBuilding();
     };

@@ -159,6 +159,7 @@ bool Shows(const GridField& field, std::string_view what) {
     const auto* camp = field.TryGetComponent<EnemyCamp>();
     if (what == "camp" || what == "battle") return camp && camp->IsUnderSiege() == (what == "battle");
     if (what == "river-camp") return camp && !camp->IsUnderSiege();
+    if (what == "boss-camp") return camp && camp->HasBoss() && !camp->IsUnderSiege();
     return field.IsUnlocked && field.Object->Data->Identifier == what;
 }
 
