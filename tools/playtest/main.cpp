@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "Monkey.h"
 #include "Player.h"
 #include "Script.h"
 #include "app/CommandLine.h"
@@ -92,6 +93,7 @@ void Run(int argc, char** argv) {
     Window window("playtest", Display::Current().Size, Window::Kind::OffScreen);
     StartClock(*seed);
     RandomGenerator::Seed(*seed);
+    Monkey::Seed(*seed);
     Log::PrintFrom(LogKind::Warning);
 
     Script script(scriptName == "-" ? std::cin : file, scriptName, window);
