@@ -256,6 +256,11 @@ const Move MOVES[] = {
 };
 
 std::string MakeMove() {
+    // A player who has just put the cursor in a field mostly types, and ends with Return or leaves with Escape.
+    if (Controls::HasTextFocus() && dice.Chance(0.6)) {
+        if (dice.Chance(0.7)) return Type();
+        return dice.Chance(0.5) ? "key Return" : "key Escape";
+    }
     int total = 0;
     for (const Move& move : MOVES) total += move.Weight;
     int roll = dice.Below(total);
