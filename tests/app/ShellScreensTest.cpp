@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/screens/Clickables.h"
+#include "core/islands/Island.h"
 #include "core/save/SavegameManager.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Element.h"
 #include "platform/input/Input.h"
 #include "platform/system/Display.h"
+#include "support/BlankRenderer.h"
 #include "support/TestGame.h"
 #include "ui/shell/UIManager.h"
 
@@ -63,6 +65,16 @@ TEST_F(ShellScreens, ADamagedSaveLeavesAWayToPlay) {
     EXPECT_EQ(Files::Read(damaged), "{\"SaveFileVersion\":20,");
 }
 
+TEST_F(ShellScreens, AnOutsideLinkIsOfferedOnlyWhenItHasAnAddress) {
+    StartWithoutTutorial({"[Game.Links]\nWikiAddress = 'https://example.org/wiki'"});
+    Fire("Dialogs/OpenSettingsDialog");
+    RunFrames(3);
+    EXPECT_FALSE(Reach("ExternalLinks/OnOpenDiscord"));
+    EXPECT_FALSE(Reach("ExternalLinks/OnSendMail"));
+    Click("ExternalLinks/OnOpenWiki");
+    EXPECT_THAT(Device().OpenedLinks, testing::ElementsAre("https://example.org/wiki"));
+}
+
 TEST_F(ShellScreens, DeletingASlotNeverLeavesItsSuccessorUnlocked) {
     StartWithoutTutorial();
     Restart();
@@ -98,6 +110,21 @@ TEST_F(ShellScreens, TheDockYieldsToADialogOnlyInPortraitAndComesBackAfterATurn)
     Click("Dialogs/OnCloseDialog");
     Turn();
     EXPECT_TRUE(Reach(BUILD));
+}
+
+TEST_F(ShellScreens, AnSTypedIntoANameTakesNoScreenshot) {
+    StartWithoutTutorial();
+    ActiveIsland().Name = UIManager::Instance()->DeveloperIslandName;
+    BlankRenderer renderer;
+    renderer.FailsToEncode = true;
+    Click("CornerMenu/OnExpand");
+    Click("Dialogs/OpenSavegameDialog");
+    Click("Savegame/Savegames/0/OnNameChange");
+    ASSERT_TRUE(Controls::HasTextFocus());
+    for (const bool isDown : {true, false}) Input::Current().Post(Input::KeyChange{Key::S, isDown});
+    Input::Current().Post(Input::Typed{"s"});
+    RunFrames(2);
+    EXPECT_FALSE(Logged("Could not save the screenshot"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/clock/GameTimeManager.h"
+#include "core/save/SavegameManager.h"
 #include "economy/research/ResearchManager.h"
 #include "foundation/translation/TranslationManager.h"
 #include "meta/ProgressionGame.h"
@@ -139,8 +140,8 @@ TEST_F(StatisticsTest, AFailedPictureLeavesNothingBehind) {
     Pictures.FailsToEncode = true;
     Statistics().ShareAsImage(true);
     RunFrames(2);
-    EXPECT_EQ(TakeExceptions().size(), 1u);
-    EXPECT_TRUE(Device().Shared.empty());
+    EXPECT_TRUE(Device().Shared.empty() && SavegameManager::IsRunning());
+    EXPECT_TRUE(Logged("Could not save the statistics picture"));
     EXPECT_EQ(Preferences::GetString("lang"), "de");
     EXPECT_FALSE(Statistics().ExportCanvas->IsActive());
 

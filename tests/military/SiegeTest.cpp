@@ -74,19 +74,21 @@ TEST_F(Siege, SurvivesARestartAndAnAbsenceAndEndsInAConquest) {
     EXPECT_EQ(PendingBattleNotifications(), 0);
 }
 
-TEST_F(Siege, ADefeatWeakensTheCampAndTakesItsBossOffThePicture) {
+TEST_F(Siege, ADefeatAfterARestartWeakensTheCampAndTakesItsBossOffThePicture) {
     Perks().ActiveCustodians = {EnumCustodian::BetterHandover};
     EnemyCamp& camp = Camp({{OrcMilitia, 30}, {OrcBossBula, 1}});
     const Sprite* withBoss = camp.BuildingRenderer->Sprite;
     Attack(camp, Militia, 4);
-    Away(3600);
-    Resolve(camp);
+    Restart(3600);
+    EnemyCamp& loaded = *Camps()[0];
+    EXPECT_EQ(loaded.IndicatorHandler->ShownIndicator(), EnumIndicator::BattleDefeat);
+    Resolve(loaded);
 
-    ASSERT_EQ(camp.Units.size(), 1u);
-    EXPECT_EQ(camp.Units[0].Count, 27);
-    EXPECT_EQ(camp.LootValue, 40);
-    EXPECT_FALSE(camp.IsUnderSiege());
-    EXPECT_NE(camp.BuildingRenderer->Sprite, withBoss);
+    ASSERT_EQ(loaded.Units.size(), 1u);
+    EXPECT_EQ(loaded.Units[0].Count, 27);
+    EXPECT_EQ(loaded.LootValue, 40);
+    EXPECT_FALSE(loaded.IsUnderSiege());
+    EXPECT_NE(loaded.BuildingRenderer->Sprite, withBoss);
     EXPECT_EQ(Garrison().IdleUnits(Militia), 16);
     EXPECT_EQ(Balance(EnumResource::Cartography), 2 * (3 + 5));
     EXPECT_EQ(Statistics().BattleLostCount, 1);

@@ -39,6 +39,33 @@ TEST_F(SystemTest, PreferencesSurviveARestartAndAFailedWrite) {
     EXPECT_EQ(Files::List(Files::DataFolder()).size(), 1u);
 }
 
+TEST_F(SystemTest, AReplacedFileIsOnTheDiskBeforeItsNameMovesAndTheNameAfter) {
+    struct RecordingDisk : Disk {
+        void Write(const FilePath& file, std::string_view bytes) override {
+            Steps.push_back("write " + file.filename().string());
+            Disk::Write(file, bytes);
+        }
+        void Flush(const FilePath& fileOrFolder) override {
+            Steps.push_back("flush " + fileOrFolder.filename().string());
+            Disk::Flush(fileOrFolder);
+        }
+        void Rename(const FilePath& from, const FilePath& to) override {
+            Steps.push_back("rename " + from.filename().string() + " " + to.filename().string());
+            Disk::Rename(from, to);
+        }
+        std::vector<std::string> Steps;
+    } disk;
+    const FilePath folder = Files::DataFolder() / "slots";
+    Files::CreateFolder(folder);
+    Files::Write(folder / "game.dat", "old");
+    Files::UseDisk(&disk);
+    Files::Replace(folder / "game.dat", "new");
+    Files::UseDisk(nullptr);
+    EXPECT_THAT(disk.Steps, testing::ElementsAre("write game.dat.part", "flush game.dat.part",
+                                                 "rename game.dat.part game.dat", "flush slots"));
+    EXPECT_EQ(Files::Read(folder / "game.dat"), "new");
+}
+
 TEST_F(SystemTest, DatesKeepEveryTickInTheirSavedForm) {
     const DateTime moment = DateTime::FromLocal({2031, 2, 3, 4, 5, 6}).AddSeconds(0.0000001);
     EXPECT_LT(moment.ToBinary(), 0);

@@ -42,6 +42,11 @@ TEST_F(ShellTest, EveryDialogOpensAndRefreshesInBothOrientations) {
             UI().OpenDialog(dialog);
             EXPECT_EQ(Shown(UI().Dialogs()), EnumName(dialog) + "Dialog");
         }
+        // A value without a dialog hides them all and changes nothing else.
+        Fire("Dialogs/OpenNoneDialog");
+        EXPECT_EQ(Shown(UI().Dialogs()), "");
+        EXPECT_FALSE(UI().IsDialogOpen());
+        EXPECT_EQ(UI().OpenDialogIdentifier, EnumValues<EnumDialog>().back());
     }
 }
 
@@ -195,6 +200,9 @@ TEST_F(ShellTest, AnExceptionStopsTheGameAndItsSavingUntilAnotherIsLoaded) {
     EXPECT_TRUE(SavegameManager::IsRunning());
     EXPECT_FALSE(UI().ErrorDialog().IsActive());
     EXPECT_EQ(ErrorManager::Instance()->ErrorMessage(), "");
+    for (const InterfaceRoots* roots : {&UI().Portrait, &UI().Landscape}) {
+        EXPECT_EQ(roots->ErrorTextBox->FindInTree<Text>()->Content(), "") << "a turn must not bring the text back";
+    }
 }
 
 TEST_F(ShellTest, TheBlankFadesInAndOut) {
@@ -236,6 +244,8 @@ TEST_F(ShellTest, GraphicsOptionsReachTheDisplay) {
     EXPECT_EQ(std::pair(display.TargetFrameRate, display.VerticalSync), std::pair(60, false));
     Fire("Graphics/OnToggleHighPerformanceMode");
     EXPECT_EQ(std::pair(display.TargetFrameRate, display.VerticalSync), std::pair(-1, true));
+    RunSeconds(1);
+    EXPECT_THAT(TextAt("FPS"), testing::MatchesRegex("Frames a second: [0-9]+\\.[0-9] / 30"));
 
     Fire("Graphics/EnableNiceWater/OnToggle");
     Fire("Graphics/EnableBloom/OnToggle");

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "core/content/GameEntityData.h"
 #include "core/entities/GameEntity.h"
 #include "core/islands/Sector.h"
@@ -137,8 +139,15 @@ INSTANTIATE_TEST_SUITE_P(MapGenerator, EveryRegion,
                          testing::Values(EnumRegion::Normal, EnumRegion::Southern, EnumRegion::Northern),
                          [](const auto& info) { return EnumName(info.param); });
 
+/// Islands of each size to generate; a longer sweep sets RZ_GENERATION_SEEDS.
+int SeedsPerSize() {
+    const char* seeds = std::getenv("RZ_GENERATION_SEEDS");
+    return seeds ? std::max(1, std::atoi(seeds)) : 7;
+}
+
 TEST_P(EveryRegion, DiscoveredIslandsOfEverySizeAreSound) {
-    for (int seed = 0; seed < 105 && !HasFailure(); ++seed) {
+    const int islands = 15 * SeedsPerSize();
+    for (int seed = 0; seed < islands && !HasFailure(); ++seed) {
         const int size = 12 + seed % 15 * 2;
         SCOPED_TRACE(fmt::format("seed {}, size {}", seed, size));
         MapGeneratorSettings settings = Shape(GetParam(), size, seed);
@@ -209,16 +218,25 @@ TEST_F(MapGeneratorTest, ARegionWithoutDepositsGetsNone) {
 }
 
 TEST_F(MapGeneratorTest, TheIsleOfMagiciansHasStraightRiversAndItsBossInTheMiddle) {
-    const Island& island = Generate(MapGeneratorSettings(EnumSpecialIslandType::IsleOfMagicians));
-    CheckTerrain(island);
-    CheckRivers(island);
-    CheckKontor(island);
-    const auto rivers = FieldsOf(island, [](const GridField& field) { return field.IsRiver; });
-    EXPECT_FALSE(rivers.empty());
-    for (const GridField* field : rivers)
-        EXPECT_NE(LineTile::ExtractInOut(field->RiverFlow).first, EnumLineTileType::Corner);
-    EXPECT_TRUE(island.GetSector(*island.GetField({20, 20})->SectorID)->Camp()->HasBoss());
-    EXPECT_THAT(island.Fertilities, ElementsAre(EnumFertility::Potatoes, EnumFertility::Honey));
+    for (int seed = 0; seed < std::max(3, SeedsPerSize()) && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        MapGeneratorSettings settings(EnumSpecialIslandType::IsleOfMagicians);
+        settings.MapGenerationRandomState = Shape(EnumRegion::HighSeas, 12, seed).MapGenerationRandomState;
+        Island& island = Generate(settings);
+        CheckTerrain(island);
+        CheckRivers(island);
+        CheckKontor(island);
+        const auto rivers = FieldsOf(island, [](const GridField& field) { return field.IsRiver; });
+        EXPECT_FALSE(rivers.empty());
+        for (const GridField* field : rivers)
+            EXPECT_NE(LineTile::ExtractInOut(field->RiverFlow).first, EnumLineTileType::Corner);
+        const Sector& middle = *island.GetSector(*island.GetField({20, 20})->SectorID);
+        EXPECT_TRUE(middle.Camp() && middle.Camp()->HasBoss());
+        EXPECT_GE(island.UnlockedFieldCount().Total, settings.SectorMinimumUnlockedFields);
+        EXPECT_THAT(island.Fertilities, ElementsAre(EnumFertility::Potatoes, EnumFertility::Honey));
+        Islands().RemoveIsland(&island);
+        RunFrames();
+    }
 }
 
 TEST_F(MapGeneratorTest, ResearchesAndOptionsFurnishANewIsland) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <set>
 
@@ -7,8 +8,7 @@
 #include "economy/production/Upgrade.h"
 #include "foundation/translation/CSV.h"
 #include "foundation/translation/TranslationManager.h"
-#include "meta/ascension/EnumChallenge.h"
-#include "meta/ascension/EnumCustodian.h"
+#include "meta/ascension/AscensionManager.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/graphics/Sprites.h"
 #include "world/routes/RouteManager.h"
@@ -84,6 +84,17 @@ void CheckTexts(const Catalog& catalog, Problems& problems) {
     texts.ExpectEach<EnumCustodian>(problems, "Custodian", "Strings", {"Ascension/{}", "Ascension/{}/Description"});
     texts.ExpectEach<EnumChallenge>(problems, "Challenge", "Strings", {"Challenges/{}", "Challenges/{}/Description"});
     texts.ExpectEach<EnumAddOn>(problems, "Pack", "Strings", {"AddOns/{}/Title", "AddOns/{}/Description"});
+    // The ascension screen heads each group of equal cost or reward with a text of that number.
+    const auto& ascension = catalog.Managers.Require<AscensionManager>();
+    for (const CustodianData* custodian : ascension.Custodians.List) {
+        texts.Expect({problems, "Custodian", custodian->Custodian()}, "Strings",
+                     fmt::format("Ascension/Tier/{}", custodian->Cost));
+    }
+    for (const ChallengeData* challenge : ascension.Challenges.List) {
+        if (challenge->Hidden) continue;
+        texts.Expect({problems, "Challenge", challenge->Challenge()}, "Strings",
+                     fmt::format("Challenges/Tier/{}", challenge->TotalReward()));
+    }
 }
 
 void CheckSlotNames(const NameGenerator& lists, const Verdict& verdict) {
@@ -120,17 +131,43 @@ void CheckNames(const SceneObject& managers, Problems& problems) {
         CheckSlotNames(lists, {problems, "Names", "slots"});
 }
 
-/// The baker gives equal pictures one place in the atlas, which is how two things that look alike are found.
+/// The folders whose pictures must tell their things apart.
+constexpr std::array<std::string_view, 3> DISTINCT_FOLDERS = {"good", "unit", "building"};
+
+}  // namespace
+
+/// The baker gives equal pictures one place in the atlas, which is how two things that look alike are found. Each
+/// look is seen on its own: the orc look shows `NAME.orc` where there is one and the plain picture elsewhere.
+void CheckTwins(std::span<const Sprite* const> sprites, Problems& problems) {
+    constexpr std::string_view ORC = ".orc";
+    std::map<std::string_view, const Sprite*> plain, orc;
+    for (const Sprite* sprite : sprites) {
+        const std::string_view name = sprite->Name;
+        if (std::ranges::count(DISTINCT_FOLDERS, name.substr(0, name.find('/'))) == 0) continue;
+        if (name.ends_with(ORC))
+            orc[name.substr(0, name.size() - ORC.size())] = sprite;
+        else
+            plain[name] = sprite;
+    }
+    for (const bool isOrc : {false, true}) {
+        std::map<std::tuple<std::string_view, const Texture*, float, float>, const Sprite*> places;
+        for (const auto& [name, own] : plain) {
+            const auto reskin = orc.find(name);
+            const Sprite* shown = isOrc && reskin != orc.end() ? reskin->second : own;
+            const auto [first, isNew] = places.emplace(
+                std::tuple(name.substr(0, name.find('/')), shown->Page, shown->Uv.xMin, shown->Uv.yMin), shown);
+            // A pair of plain pictures is told once, in the human look.
+            const bool isTold = !isOrc || shown != own || first->second->Name.ends_with(ORC);
+            if (isTold) Verdict(problems, "Picture", shown->Name).Unless(isNew, "the same as {}", first->second->Name);
+        }
+    }
+}
+
+namespace {
+
 void CheckPictures(Problems& problems) {
     for (const Sprite* sprite : Sprites::Missing()) Verdict(problems, "Picture", sprite->Name).Unless(false, "missing");
-    std::map<std::tuple<std::string, const Texture*, float, float>, const Sprite*> places;
-    for (const Sprite* sprite : Sprites::All()) {
-        const std::string folder = sprite->Name.substr(0, sprite->Name.find('/'));
-        if (sprite->Name.ends_with(".orc") || (folder != "good" && folder != "unit" && folder != "building")) continue;
-        const auto [first, isNew] =
-            places.emplace(std::tuple(folder, sprite->Page, sprite->Uv.xMin, sprite->Uv.yMin), sprite);
-        Verdict(problems, "Picture", sprite->Name).Unless(isNew, "the same as {}", first->second->Name);
-    }
+    CheckTwins(Sprites::All(), problems);
 }
 
 }  // namespace

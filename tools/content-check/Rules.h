@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content-check/Catalog.h"
+#include "platform/graphics/Sprite.h"
 
 namespace rz {
 
@@ -54,6 +55,8 @@ void CheckReach(const Catalog& catalog, Problems& problems);
 void CheckPacing(const Catalog& catalog, Problems& problems);
 /// Pictures, sounds, texts and name lists.
 void CheckAssets(const Catalog& catalog, Problems& problems);
+/// No two goods, units or buildings look the same, in either look.
+void CheckTwins(std::span<const Sprite* const> sprites, Problems& problems);
 
 inline Problems CheckContent(const Catalog& catalog) {
     Problems problems;

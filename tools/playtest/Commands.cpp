@@ -104,6 +104,9 @@ void Build(Line& line) {
     Errands::Build(entity, count, ReadAnchor(line));
 }
 
+/// Parts of the messages of exceptions that the script expects, such as those of a damaged save.
+std::vector<std::string> forgiven;
+
 void RunAudit(Line&) {
     const std::vector<std::string> findings = Audit::Findings();
     if (!findings.empty()) throw Error("screens and game disagree:\n{}", fmt::join(findings, "\n"));
@@ -127,7 +130,8 @@ const Command COMMANDS[] = {
     {"tap-cell", "X Y", "tap a cell of the island",
      [](Line& line) { Player::Tap(Player::BringIntoView(line.Cell())); }},
     {"hold-cell", "X Y", "press on a cell", [](Line& line) { Player::Hold(Player::BringIntoView(line.Cell())); }},
-    {"tap-nearest", "WHAT", "tap a ripe tree, the weakest camp, a battle, or an entity by its identifier",
+    {"tap-nearest", "WHAT",
+     "tap a tree, camp (the weakest), river-camp (holding a mill site), battle, or an entity by its identifier",
      [](Line& line) { Player::Tap(PointOfNearest(line)); }},
     {"hold-nearest", "WHAT", "press on it instead", [](Line& line) { Player::Hold(PointOfNearest(line)); }},
     {"choose", "ENTITY", "click through the construction dialog to its placement",
@@ -154,6 +158,8 @@ const Command COMMANDS[] = {
     {"excuse", "PATH", "leave a path out of the audit; # is any row, a last * the rest",
      [](Line& line) { Audit::Excuse(line.Word()); }},
     {"shot", "FILE.png", "draw the screen into a file", TakeShot},
+    {"forgive", "TEXT", "expect logged exceptions whose message holds this text, before or after this line",
+     [](Line& line) { forgiven.push_back(line.Rest()); }},
 };
 
 }  // namespace
@@ -168,6 +174,10 @@ void RunCommand(std::string_view text, Window& window) {
     command->Run(line);
     if (!line.IsEmpty())
         throw Error("{} takes only {}", name, command->Parameters.empty() ? "its name" : command->Parameters);
+}
+
+bool IsForgiven(std::string_view message) {
+    return std::ranges::any_of(forgiven, [&](std::string_view text) { return message.find(text) != message.npos; });
 }
 
 std::string DescribeCommands() {

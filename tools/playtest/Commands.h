@@ -13,4 +13,7 @@ void RunCommand(std::string_view line, Window& window);
 /// A line for each command.
 std::string DescribeCommands();
 
+/// Whether a script has said, with "forgive", that it expects an exception with this message.
+bool IsForgiven(std::string_view message);
+
 }  // namespace rz

@@ -1,7 +1,11 @@
 #include "Player.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/Inspection.h"
 #include "app/screens/Clickables.h"
+#include "desktop/Window.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
 #include "platform/controls/Control.h"
@@ -23,6 +27,7 @@ constexpr double FRAME_SECONDS = 1.0 / 30;
 constexpr int GESTURE_FRAMES = 12;
 
 bool usesFinger = false;
+Window* shownIn = nullptr;
 
 Vec2 ScreenSize() {
     return Display::Current().Size.ToFloat();
@@ -68,10 +73,18 @@ std::optional<Vec2> Reach(const Clickable& control) {
 
 }  // namespace
 
+void ShowIn(Window* window) {
+    shownIn = window;
+}
+
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (shownIn) shownIn->HandleEvents();
         Time::Pass(FRAME_SECONDS);
         RunFrame();
+        if (!shownIn) continue;
+        shownIn->PresentFrame();
+        std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
     }
 }
 

@@ -9,8 +9,15 @@
 
 /// The hands and the patience of a scripted player. Everything goes through `Input` and takes frames of the simulated
 /// clock, as it would for a person. Points are pixels from the bottom left. What cannot be done throws.
+namespace rz {
+class Window;
+}
+
 namespace rz::Player {
 
+/// With a window, every frame also takes what happened in it, shows itself there and lasts as long as it counts, so
+/// that a person or another program can play along.
+void ShowIn(Window* window);
 void RunFrames(int count);
 void Wait(double seconds);
 /// Until the world is live or the error dialog shows.

@@ -132,8 +132,8 @@ std::string Script::DescribeWords() {
   let NAME PATH                remember a node's value as $NAME
 
 In a PATH, [VALUE] stands for the first row of a list that shows the value anywhere, such as [building/Well], and
-[CHILD=VALUE] for the first whose child reads so. Seen/ holds what can be told by looking: Seconds, Sheet, Step, People,
-Troops, Camps, Battles, MillSites, Stock/GOOD, Count/ENTITY and Camera/X, Y and Width.
+[CHILD=VALUE] for the first whose child reads so. Seen/ holds what can be told by looking: Seconds, Sheet, Dialog,
+Step, People, Troops, Camps, Battles, MillSites, Stock/GOOD, Count/ENTITY and Camera/X, Y and Width.
 )";
 }
 

@@ -12,6 +12,7 @@
 #include "meta/tutorial/TutorialManager.h"
 #include "military/camp/EnemyCamp.h"
 #include "ui/input/InputManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace rz {
 namespace {
@@ -46,6 +47,8 @@ LiveBindingNode& LookAround() {
     seen.UpdateInt(static_cast<int>(GameTimeManager::CurrentSeconds()), "Seconds")
         .UpdateString(tutorial.OpenSheetIdentifier, "Sheet")
         .UpdateString(EnumName(tutorial.CurrentStep), "Step");
+    const UIManager& shell = *UIManager::Instance();
+    seen.UpdateString(shell.IsDialogOpen() ? EnumName(shell.OpenDialogIdentifier) : "", "Dialog");
     seen.T("Camera").UpdateVector2(view.CameraPosition()).UpdateFloat(view.CameraSize().x, "Width");
     if (const Island* island = IslandManager::CurrentIsland()) LookAtIsland(seen, *island);
     return seen;

@@ -85,7 +85,8 @@ bool IsWorkedLand(const GridField& field) {
 }
 
 /// From 0 to 1: how much of a full yield the building would have there.
-double YieldAt(const SceneObject& building, const GridField& site) {
+double YieldAt(const GameEntityData& entity, const GridField& site) {
+    const SceneObject& building = entity.Prefab.Prototype();
     if (const auto* gatherer = building.Find<Gatherer>()) {
         double shares = 0;
         for (const GridField* field : RangeOf(*gatherer, site)) {
@@ -95,10 +96,17 @@ double YieldAt(const SceneObject& building, const GridField& site) {
         return std::min(1.0, shares / gatherer->VirtualGatherCap);
     }
     if (const auto* harvester = building.Find<Harvester>()) {
-        const double free = CountInRange(*harvester, site, [](const GridField& field) {
-            return field.IsBuildableGrass() && !field.HasBuilding() && !IsWorkedLand(field);
+        // What stands there of its crop already, and what planting the fields in range would add.
+        const ConstructionManager& construction = *ConstructionManager::Instance();
+        const double standing = CountInRange(*harvester, site, [&](const GridField& field) {
+            return field.Object && field.Object->Data == entity.RelatedCrop && !IsReachedBy<Harvester>(field);
         });
-        return std::min(1.0, free / harvester->VirtualHarvesterCap);
+        const double planted = static_cast<double>(
+            construction
+                .ComputeSowFieldsInRange({const_cast<GridField*>(&site)},
+                                         ConstructionManager::BuildingSowRange(&entity), entity.RelatedCrop)
+                .size());
+        return std::min(1.0, (standing + planted) / harvester->VirtualHarvesterCap);
     }
     if (const auto* seeder = building.Find<Seeder>()) {
         const double untended = CountInRange(*seeder, site, [](const GridField& field) {
@@ -118,8 +126,9 @@ double UnservedHousesAround(const SceneObject& building, const GridField& site) 
     });
 }
 
-double ScoreOf(const SceneObject& building, const GridField& site) {
-    double score = FULL_YIELD * YieldAt(building, site);
+double ScoreOf(const GameEntityData& entity, const GridField& site) {
+    const SceneObject& building = entity.Prefab.Prototype();
+    double score = FULL_YIELD * YieldAt(entity, site);
     score += HOUSE_SERVED * (UnservedHousesAround<EffectEmitter>(building, site) +
                              UnservedHousesAround<EffectEmitterWithCost>(building, site));
     if (IsWorkedLand(site)) score -= NEIGHBOURS_LAND;
@@ -149,6 +158,7 @@ bool Shows(const GridField& field, std::string_view what) {
     if (what == "tree") return HasRipeTree(field);
     const auto* camp = field.TryGetComponent<EnemyCamp>();
     if (what == "camp" || what == "battle") return camp && camp->IsUnderSiege() == (what == "battle");
+    if (what == "river-camp") return camp && !camp->IsUnderSiege();
     return field.IsUnlocked && field.Object->Data->Identifier == what;
 }
 
@@ -161,10 +171,21 @@ double ReluctanceFor(const GridField& field) {
 }  // namespace
 
 GridField& Nearest(std::string_view what) {
-    const Vec2i post = IslandManager::CurrentIsland()->KontorCoordinate;
-    GridField* found =
-        Best([what](const GridField& field) { return Shows(field, what); },
-             [post](const GridField& field) { return -ReluctanceFor(field) - Distance(field.Coordinate, post); });
+    std::vector<Vec2i> goals{IslandManager::CurrentIsland()->KontorCoordinate};
+    if (what == "river-camp") {
+        // Where the river has room for a mill behind the camps, as far as the clouds let one see.
+        const auto isLockedMillSite = [](const GridField* field) {
+            return field->IsRevealed && !field->IsUnlocked && field->IsRiverBuildSpot();
+        };
+        for (const GridField* field : WhereF(Fields(), isLockedMillSite)) goals.push_back(field->Coordinate);
+        if (goals.size() > 1) goals.erase(goals.begin());
+    }
+    const auto distance = [&goals](const GridField& field) {
+        return std::ranges::min(goals, {}, [&](Vec2i goal) { return Distance(field.Coordinate, goal); });
+    };
+    GridField* found = Best(
+        [what](const GridField& field) { return Shows(field, what); },
+        [&](const GridField& field) { return -ReluctanceFor(field) - Distance(field.Coordinate, distance(field)); });
     if (!found) throw Error("no {} is to be seen", what);
     return *found;
 }
@@ -179,9 +200,8 @@ GridField& BestForPlacement(const GridField* anchor) {
         return !field.HasBuilding() && !ContainsF(construction.SelectedFields, &field) &&
                ConstructionManager::IsValidConstructionTarget(&field, entity);
     };
-    GridField* found = Best(isFree, [&](const GridField& field) {
-        return ScoreOf(entity->Prefab.Prototype(), field) - Distance(field.Coordinate, centre);
-    });
+    GridField* found = Best(
+        isFree, [&](const GridField& field) { return ScoreOf(*entity, field) - Distance(field.Coordinate, centre); });
     if (!found) throw Error("there is no room for {}", entity->Identifier);
     return *found;
 }

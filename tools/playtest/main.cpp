@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "Commands.h"
 #include "Monkey.h"
@@ -9,6 +10,7 @@
 #include "Script.h"
 #include "app/CommandLine.h"
 #include "app/RedirectToGameScene.h"
+#include "app/Showcase.h"
 #include "desktop/DataFolder.h"
 #include "desktop/Window.h"
 #include "platform/base/Strings.h"
@@ -23,10 +25,13 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view USAGE = R"(usage: playtest --data-dir DIR [--size WxH] [--seed N] SCRIPT
+constexpr std::string_view USAGE =
+    R"(usage: playtest --data-dir DIR [--size WxH] [--seed N] [--screen FILE.xml] [--window] SCRIPT
 
 Plays the game off screen on a simulated clock, one command a line of SCRIPT ("-" is standard input).
-The clock goes on from where the last run on DIR left it. Exits 1 when a command fails or an exception is logged.
+The clock goes on from where the last run on DIR left it. Exits 1 when a command fails or an exception is logged that the script does not forgive.
+With --screen it shows that screen file on sample values below the node "Test" instead of the game.
+With --window it plays in a window at the pace of the clock, and takes the input that the window gets.
 )";
 
 /// Kept in the data folder, so that a second run meets the first one's save as if no time had passed.
@@ -41,13 +46,20 @@ public:
     ExceptionWatch(const ExceptionWatch&) = delete;
     ~ExceptionWatch() { Log::OnMessage().Unsubscribe<&ExceptionWatch::Hear>(this); }
 
-    std::optional<std::string> First;
+    /// The first that the script did not forgive.
+    std::optional<std::string> First() const {
+        for (const auto& [place, message] : Heard) {
+            if (!IsForgiven(message)) return fmt::format("{}: an exception was logged: {}", place, message);
+        }
+        return std::nullopt;
+    }
 
 private:
     void Hear(const LogEntry& entry) {
-        if (entry.Kind == LogKind::Exception && !First)
-            First = fmt::format("{}: an exception was logged: {}", Watched.Place(), entry.Message);
+        if (entry.Kind == LogKind::Exception) Heard.emplace_back(Watched.Place(), entry.Message);
     }
+
+    std::vector<std::pair<std::string, std::string>> Heard;
 
     const Script& Watched;
 };
@@ -67,8 +79,13 @@ void Quit() {
 }
 
 /// Goes on after a logged exception, so that a script can look at the error dialog.
-void Play(Script& script) {
+void Play(Script& script, const std::optional<std::string>& screen) {
     const ScopeExit quit(Quit);
+    if (screen) {
+        Showcase::Show(*screen);
+        Player::RunFrames(3);
+        return script.Play();
+    }
     const auto& startUp = Scene::Root().AddChild("StartUp").AddComponent<RedirectToGameScene>();
     Player::WaitUntilSettled();
     if (startUp.Failure) throw Error(*startUp.Failure);
@@ -76,7 +93,7 @@ void Play(Script& script) {
 }
 
 void Run(int argc, char** argv) {
-    const CommandLine arguments(argc, argv, {"--data-dir", "--size", "--seed"}, {"--help"});
+    const CommandLine arguments(argc, argv, {"--data-dir", "--size", "--seed", "--screen"}, {"--help", "--window"});
     if (arguments.Has("--help")) return fmt::print("{}\n{}{}", USAGE, DescribeCommands(), Script::DescribeWords());
     if (!arguments.Has("--data-dir") || arguments.Operands().size() != 1)
         throw UsageError("name a data folder and one script");
@@ -89,8 +106,13 @@ void Run(int argc, char** argv) {
     if (scriptName != "-" && !(file && !Files::FolderExists(scriptName)))
         throw UsageError("cannot read {}", scriptName);
 
+    const std::optional<std::string> screen = arguments.Value("--screen");
+    if (screen && !Files::Exists(*screen)) throw UsageError("cannot read {}", *screen);
+
     const DataFolder data(*arguments.Value("--data-dir"));
-    Window window("playtest", Display::Current().Size, Window::Kind::OffScreen);
+    const bool isShown = arguments.Has("--window");
+    Window window("playtest", Display::Current().Size, isShown ? Window::Kind::OnScreen : Window::Kind::OffScreen);
+    if (isShown) Player::ShowIn(&window);
     StartClock(*seed);
     RandomGenerator::Seed(*seed);
     Monkey::Seed(*seed);
@@ -98,8 +120,8 @@ void Run(int argc, char** argv) {
 
     Script script(scriptName == "-" ? std::cin : file, scriptName, window);
     ExceptionWatch watch(script);
-    Play(script);
-    if (watch.First) throw Error(*watch.First);
+    Play(script, screen);
+    if (const std::optional<std::string> failure = watch.First()) throw Error(*failure);
 }
 
 }  // namespace

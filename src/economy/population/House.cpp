@@ -1,5 +1,6 @@
 #include "economy/population/House.h"
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/GameEntityData.h"
 #include "core/content/PopulationTierData.h"
 #include "core/entities/GameEntity.h"
@@ -7,6 +8,7 @@
 #include "core/islands/Island.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "economy/population/Population.h"
+#include "economy/population/PopulationTier.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonMembers.h"
 
@@ -20,9 +22,22 @@ const Rational MOVING_OUT{1, 60};
 }  // namespace
 
 void House::SetCurrentPopulation(Rational newPopulation) {
+    MoveTo(newPopulation);
+    if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->HousesChanged();
+}
+
+void House::MoveTo(Rational newPopulation) {
     const int before = CurrentPopulation();
     _CurrentPopulation = newPopulation;
-    Island()->Population->UpdateCurrentPopulation(Data->Population, CurrentPopulation() - before);
+    const int changedBy = CurrentPopulation() - before;
+    // A step within the same whole number changes no count.
+    if (changedBy != 0 || !Shortcuts::Enabled) {
+        Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
+    }
+}
+
+void House::OnFieldEffectsChanged() {
+    if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->HousesChanged();
 }
 
 bool House::IsFull() const {
@@ -42,7 +57,13 @@ std::pair<int, int> House::EffectSatisfaction(const PopulationWantsData& needs) 
 Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
                                   int consumedResourceCount) const {
     if (needs.Effects.empty()) return resourceSatisfaction;
-    const auto [met, wanted] = EffectSatisfaction(needs);
+    return NeedsSatisfaction(needs, resourceSatisfaction, consumedResourceCount, EffectSatisfaction(needs).first);
+}
+
+Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
+                                  int consumedResourceCount, int met) {
+    if (needs.Effects.empty()) return resourceSatisfaction;
+    const int wanted = static_cast<int>(needs.Effects.size());
     return (resourceSatisfaction * consumedResourceCount + met) / (consumedResourceCount + wanted);
 }
 
@@ -61,13 +82,21 @@ void House::ComputeMoving(Rational resourceSatisfaction, int consumedResourceCou
 }
 
 void House::Grow(Rational percentage) {
-    const Rational target = (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
+    StepTowards(TargetPopulation(percentage));
+}
+
+Rational House::TargetPopulation(Rational percentage) const {
+    return (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
+}
+
+bool House::StepTowards(Rational target) {
     if (_CurrentPopulation == target) {
         IsGrowing.reset();
-        return;
+        return true;
     }
     IsGrowing = _CurrentPopulation < target;
-    SetCurrentPopulation(*IsGrowing ? _CurrentPopulation + MOVING_IN : _CurrentPopulation - MOVING_OUT);
+    MoveTo(*IsGrowing ? _CurrentPopulation + MOVING_IN : _CurrentPopulation - MOVING_OUT);
+    return false;
 }
 
 bool House::CanUpgradeTheoretical() const {
@@ -95,10 +124,12 @@ void House::Upgrade() {
 
 void House::ReadyInGrid(GridField* field) {
     GameComponent::ReadyInGrid(field);
+    field->OnEffectsChanged.Subscribe<&House::OnFieldEffectsChanged>(this);
     Island()->Population->AddHouse(this);
 }
 
 void House::RemoveFromGrid(GridField* field) {
+    field->OnEffectsChanged.Unsubscribe<&House::OnFieldEffectsChanged>(this);
     Island()->Population->RemoveHouse(this);
     GameComponent::RemoveFromGrid(field);
 }

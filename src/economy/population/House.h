@@ -44,12 +44,19 @@ public:
     /// all missing. `resourceSatisfaction` is the mean over the goods alone.
     Rational NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
                                int consumedResourceCount) const;
+    /// The same for a house that this many of the wanted effects reach.
+    static Rational NeedsSatisfaction(const PopulationWantsData& needs, Rational resourceSatisfaction,
+                                      int consumedResourceCount, int met);
     /// These two also remember their result.
     Rational BasicNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount);
     Rational LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount);
     void ComputeMoving(Rational resourceSatisfaction, int consumedResourceCount);
     /// One step towards this share of a full house. The step may overshoot.
     void Grow(Rational percentage);
+    /// What `Grow` aims at for that share.
+    [[nodiscard]] Rational TargetPopulation(Rational percentage) const;
+    /// `Grow` with its target worked out already. True when the house stood at the target and did not move.
+    bool StepTowards(Rational target);
 
     bool HasUpgrade() const { return UpgradesTo != nullptr; }
     /// Full and wholly satisfied, whatever the price.
@@ -67,7 +74,15 @@ public:
     void RemoveFromGrid(GridField* field) override;
 
 private:
+    friend class PopulationTier;
+
+    /// Sets the inhabitants from the population's own step, which knows what changed.
+    void MoveTo(Rational newPopulation);
+    void OnFieldEffectsChanged();
+
     Rational _CurrentPopulation{MinimalPopulation};
+    /// Where the last full pass of the tier sent the house.
+    Rational Target = Rational::zero;
 };
 
 }  // namespace rz

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "core/islands/Island.h"
 #include "core/resources/ResourceStorage.h"
@@ -21,7 +22,15 @@ PopulationConsumption::PopulationConsumption(rz::Island* island, const Populatio
 }
 
 Rational PopulationConsumption::CurrentConsumedAmount() const {
-    return Data->ConsumedAmount * DifficultyManager::Settings()->ConsumptionModifier;
+    const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    const bool isRemembered = RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
+                              modifier.Denominator == RememberedModifier.Denominator;
+    if (!isRemembered || !Shortcuts::Enabled) {
+        RememberedConsumedAmount = Data->ConsumedAmount * modifier;
+        RememberedModifier = modifier;
+        RemembersConsumedAmount = true;
+    }
+    return RememberedConsumedAmount;
 }
 
 Rational PopulationConsumption::CurrentProductionAmount() const {
@@ -35,7 +44,11 @@ float PopulationConsumption::ConsumptionRate() const {
 void PopulationConsumption::Consume(int times) {
     LastConsumptionTimes = times;
     CurrentRingIndex = (CurrentRingIndex + 1) % TIMELINE_SECONDS;
-    SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)] = Supply(CurrentConsumedAmount() * times);
+    float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
+    const float supplied = Supply(CurrentConsumedAmount() * times);
+    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
+    if (supplied == slot && Shortcuts::Enabled) return;
+    slot = supplied;
     SumTimeline();
 }
 

@@ -53,6 +53,10 @@ private:
     int LastConsumptionTimes = 0;
     float _Satisfaction = 0;
     Rational _CurrentSatisfaction = Rational::zero;
+    /// The amount per inhabitant for the difficulty's modifier it was worked out for.
+    mutable Rational RememberedConsumedAmount = Rational::zero;
+    mutable Rational RememberedModifier = Rational::zero;
+    mutable bool RemembersConsumedAmount = false;
 };
 
 }  // namespace rz

@@ -1,5 +1,6 @@
 #include "economy/population/PopulationNeeds.h"
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "foundation/json/JsonMembers.h"
 
@@ -14,15 +15,36 @@ void PopulationNeeds::Consume(int populationCount) {
 }
 
 Rational PopulationNeeds::CurrentResourceSatisfaction() const {
-    Rational sum = Rational::zero;
-    for (const PopulationConsumption& good : ConsumedResources) sum += good.CurrentSatisfaction();
-    return sum / ConsumedResourceCount();
+    if (!Remembers()) Remember();
+    return RememberedResourceSatisfaction;
 }
 
 Rational PopulationNeeds::CurrentProductionAmount() const {
-    Rational sum = Rational::zero;
-    for (const PopulationConsumption& good : ConsumedResources) sum += good.CurrentProductionAmount();
-    return sum;
+    if (!Remembers()) Remember();
+    return RememberedProductionAmount;
+}
+
+bool PopulationNeeds::Remembers() const {
+    if (!Shortcuts::Enabled || RememberedSatisfactions.size() != ConsumedResources.size()) return false;
+    for (std::size_t index = 0; index < ConsumedResources.size(); ++index) {
+        const Rational now = ConsumedResources[index].CurrentSatisfaction();
+        const Rational then = RememberedSatisfactions[index];
+        if (now.Numerator != then.Numerator || now.Denominator != then.Denominator) return false;
+    }
+    return true;
+}
+
+void PopulationNeeds::Remember() const {
+    RememberedSatisfactions.clear();
+    Rational satisfaction = Rational::zero;
+    Rational production = Rational::zero;
+    for (const PopulationConsumption& good : ConsumedResources) {
+        RememberedSatisfactions.push_back(good.CurrentSatisfaction());
+        satisfaction += good.CurrentSatisfaction();
+        production += good.CurrentProductionAmount();
+    }
+    RememberedResourceSatisfaction = satisfaction / ConsumedResourceCount();
+    RememberedProductionAmount = production;
 }
 
 void PopulationNeeds::WriteAsJson(JsonWriter& writer) const {

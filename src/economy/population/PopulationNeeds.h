@@ -30,6 +30,15 @@ public:
 
     void WriteAsJson(JsonWriter& writer) const override;
     void LoadFromJson(const JsonValue& json) override;
+
+private:
+    /// Both means follow from the goods' satisfactions alone, which stand still for most seconds.
+    void Remember() const;
+    [[nodiscard]] bool Remembers() const;
+
+    mutable std::vector<Rational> RememberedSatisfactions;
+    mutable Rational RememberedResourceSatisfaction = Rational::zero;
+    mutable Rational RememberedProductionAmount = Rational::zero;
 };
 
 }  // namespace rz

@@ -1,7 +1,9 @@
 #include "economy/population/PopulationTier.h"
 
 #include <algorithm>
+#include <array>
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "core/islands/Island.h"
 #include "core/resources/EnumResource.h"
@@ -45,6 +47,7 @@ std::pair<int, int> PopulationTier::EffectSatisfaction(EnumFieldFlag flag) const
 }
 
 Rational PopulationTier::CurrentEffectProductionAmount() const {
+    if (EffectProductionCache && Shortcuts::Enabled) return *EffectProductionCache;
     Rational sum = Rational::zero;
     for (const PopulationEffectData& effect : Data->LuxuryNeeds.Effects) {
         int inhabitants = 0;
@@ -53,6 +56,7 @@ Rational PopulationTier::CurrentEffectProductionAmount() const {
         }
         sum += effect.ProductionAmount * inhabitants;
     }
+    EffectProductionCache = sum;
     return sum;
 }
 
@@ -76,23 +80,120 @@ void PopulationTier::Consume() {
     }
 }
 
+/// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
+/// that number share the fractions, which are reckoned once per second instead of once per house.
+struct PopulationTier::SatisfactionTable {
+    static constexpr std::size_t MOST_EFFECTS = 15;
+
+    SatisfactionTable(const House& sample, const PopulationWantsData& needs, Rational supply, int consumedCount)
+        : Sample(sample), Needs(needs), Supply(supply), ConsumedCount(consumedCount) {}
+
+    [[nodiscard]] static bool Fits(const PopulationWantsData& needs) { return needs.Effects.size() <= MOST_EFFECTS; }
+
+    /// How many wanted effects reach the house.
+    [[nodiscard]] int Met(const House& house) const {
+        int met = 0;
+        for (const PopulationEffectData& effect : Needs.Effects) met += house.EffectedBy(effect.Flag) ? 1 : 0;
+        return met;
+    }
+
+    Rational Satisfaction(int met) {
+        const auto index = static_cast<std::size_t>(met);
+        if (!Known[index]) {
+            // `NeedsSatisfaction` counts the effects on the house it is asked about: any house with this count does.
+            Satisfactions[index] = House::NeedsSatisfaction(Needs, Supply, ConsumedCount, met);
+            Targets[index] = Sample.TargetPopulation(Satisfactions[index]);
+            Known[index] = true;
+        }
+        ++Houses[index];
+        return Satisfactions[index];
+    }
+
+    [[nodiscard]] Rational Target(int met) const { return Targets[static_cast<std::size_t>(met)]; }
+
+    /// The sum over the houses that were asked about, in exact fractions, which any order adds up alike.
+    [[nodiscard]] Rational Sum() const {
+        Rational sum = Rational::zero;
+        for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
+            if (Houses[met] > 0) sum += Satisfactions[met] * Houses[met];
+        }
+        return sum;
+    }
+
+private:
+    const House& Sample;
+    const PopulationWantsData& Needs;
+    Rational Supply;
+    int ConsumedCount;
+    std::array<bool, MOST_EFFECTS + 1> Known{};
+    std::array<Rational, MOST_EFFECTS + 1> Satisfactions{};
+    std::array<Rational, MOST_EFFECTS + 1> Targets{};
+    std::array<int, MOST_EFFECTS + 1> Houses{};
+};
+
 void PopulationTier::ConsumeBasicNeeds() {
     BasicNeeds.Consume(CurrentPopulation);
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
-    Rational sum = Rational::zero;
-    for (House* house : Houses) {
-        house->ComputeMoving(supply, BasicNeeds.ConsumedResourceCount());
-        sum += house->LastBasicNeedsSatisfaction;
+    const int consumedCount = BasicNeeds.ConsumedResourceCount();
+    if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
+        Rational sum = Rational::zero;
+        for (House* house : Houses) {
+            house->ComputeMoving(supply, consumedCount);
+            sum += house->LastBasicNeedsSatisfaction;
+        }
+        CurrentBasicNeedsSatisfaction = sum / std::ssize(Houses);
+        BasicSupplyOfHouses.reset();
+        return;
     }
-    CurrentBasicNeedsSatisfaction = sum / std::ssize(Houses);
+
+    // With the supply, the effects and the houses as they were, every house's satisfaction is too, and those that
+    // stood at their target stay there: only the moving ones step.
+    const int maxPopulation = Data->MaxPopulationPerHouse();
+    if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) return StepMovingHouses();
+
+    SatisfactionTable table(*Houses.front(), Data->BasicNeeds, supply, consumedCount);
+    MovingHouses.clear();
+    for (House* house : Houses) {
+        const int met = table.Met(*house);
+        house->LastBasicNeedsSatisfaction = table.Satisfaction(met);
+        house->Target = house->Data == Houses.front()->Data
+                            ? table.Target(met)
+                            : house->TargetPopulation(house->LastBasicNeedsSatisfaction);
+        if (!house->StepTowards(house->Target)) MovingHouses.push_back(house);
+    }
+    CurrentBasicNeedsSatisfaction = table.Sum() / std::ssize(Houses);
+    BasicSupplyOfHouses = supply;
+    MaxPopulationOfHouses = maxPopulation;
+}
+
+void PopulationTier::StepMovingHouses() {
+    // A house that stood at its target has cleared its direction, and steps no more until something changes.
+    std::erase_if(MovingHouses, [](House* house) { return house->StepTowards(house->Target); });
 }
 
 void PopulationTier::ConsumeLuxuryNeeds() {
     LuxuryNeeds.Consume(CurrentPopulation);
     const Rational supply = LuxuryNeeds.CurrentResourceSatisfaction();
-    Rational sum = Rational::zero;
-    for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, LuxuryNeeds.ConsumedResourceCount());
-    CurrentLuxuryNeedsSatisfaction = sum / std::ssize(Houses);
+    const int consumedCount = LuxuryNeeds.ConsumedResourceCount();
+    if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
+        Rational sum = Rational::zero;
+        for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, consumedCount);
+        CurrentLuxuryNeedsSatisfaction = sum / std::ssize(Houses);
+        LuxurySupplyOfHouses.reset();
+        return;
+    }
+    if (LuxurySupplyOfHouses == supply) return;
+
+    SatisfactionTable table(*Houses.front(), Data->LuxuryNeeds, supply, consumedCount);
+    for (House* house : Houses) house->LastLuxuryNeedsSatisfaction = table.Satisfaction(table.Met(*house));
+    CurrentLuxuryNeedsSatisfaction = table.Sum() / std::ssize(Houses);
+    LuxurySupplyOfHouses = supply;
+}
+
+void PopulationTier::HousesChanged() {
+    BasicSupplyOfHouses.reset();
+    LuxurySupplyOfHouses.reset();
+    EffectProductionCache.reset();
 }
 
 void PopulationTier::BookTax(int amount) {
@@ -113,10 +214,13 @@ void PopulationTier::BookTax(int amount) {
 void PopulationTier::AddHouse(House* house) {
     if (Houses.empty()) PopulationManager::Instance()->AddConsumer(this);
     Houses.push_back(house);
+    HousesChanged();
 }
 
 void PopulationTier::RemoveHouse(House* house) {
     std::erase(Houses, house);
+    std::erase(MovingHouses, house);
+    HousesChanged();
     if (!Houses.empty()) return;
     CurrentBasicNeedsSatisfaction = Rational::zero;
     CurrentLuxuryNeedsSatisfaction = Rational::zero;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,13 @@ public:
     void Consume();
     void AddHouse(House* house);
     void RemoveHouse(House* house);
-    void UpdateCurrentPopulation(int changedBy) { CurrentPopulation += changedBy; }
+    void UpdateCurrentPopulation(int changedBy) {
+        CurrentPopulation += changedBy;
+        EffectProductionCache.reset();
+    }
+    /// Something besides the supply that a house's second depends on has changed: a house came or went, the effects
+    /// on its field changed, or its inhabitants were set from outside the step.
+    void HousesChanged();
 
     void UpdateLiveBindings(LiveBindingNode& node) override;
     void UpdateConsumptionLiveBindings(PopulationNeeds& needs, LiveBindingNode& node);
@@ -64,10 +71,22 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
+    /// The satisfaction for each number of wanted effects that reach a house, worked out once per second.
+    struct SatisfactionTable;
+
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
+    void StepMovingHouses();
     void BookTax(int amount);
     void LeavePopulationClock();
+
+    /// Those of `Houses`, in their order, that did not stand at their target in the last second.
+    std::vector<House*> MovingHouses;
+    /// The supply of the last full pass over the houses; none when the next second needs one.
+    std::optional<Rational> BasicSupplyOfHouses;
+    std::optional<Rational> LuxurySupplyOfHouses;
+    int MaxPopulationOfHouses = 0;
+    mutable std::optional<Rational> EffectProductionCache;
 };
 
 }  // namespace rz

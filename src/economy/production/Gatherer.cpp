@@ -1,8 +1,11 @@
 #include "economy/production/Gatherer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/ResourceStorage.h"
@@ -44,6 +47,28 @@ Rational Gatherer::FieldGatherCount(const GridField* field, bool previewGatherer
 }
 
 Rational Gatherer::SumShares(const std::vector<GridField*>& fields, bool previewGatherer) const {
+    // Each share is a whole value over a small count of users: they are added over a common denominator and reduced
+    // once, which gives the same fraction as adding them one by one.
+    constexpr std::int64_t LARGEST_DENOMINATOR = std::int64_t{1} << 40;
+    if (!Shortcuts::Enabled) return SumSharesOneByOne(fields, previewGatherer);
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+    for (const GridField* field : fields) {
+        if (!IsFieldGatherable(field)) continue;
+        const std::int64_t value = field->HasEffect(DoubleGatherValueFlag) ? 2 : 1;
+        const std::int64_t users = FieldUserCount(field, previewGatherer);
+        if (denominator % users != 0) {
+            const std::int64_t widened = std::lcm(denominator, users);
+            if (widened > LARGEST_DENOMINATOR) return SumSharesOneByOne(fields, previewGatherer);
+            numerator *= widened / denominator;
+            denominator = widened;
+        }
+        numerator += value * (denominator / users);
+    }
+    return Rational(numerator, denominator);
+}
+
+Rational Gatherer::SumSharesOneByOne(const std::vector<GridField*>& fields, bool previewGatherer) const {
     Rational sum = Rational::zero;
     for (const GridField* field : fields) sum += FieldGatherCount(field, previewGatherer, DoubleGatherValueFlag);
     return sum;

@@ -89,6 +89,7 @@ private:
     const std::vector<GridField*>& FieldsInRange() const;
     bool IsOfGatheredKind(const GridField& field, bool theoretical) const;
     Rational SumShares(const std::vector<GridField*>& fields, bool previewGatherer) const;
+    Rational SumSharesOneByOne(const std::vector<GridField*>& fields, bool previewGatherer) const;
     Rational UnitsPerCycle(Rational shares) const;
 
     void UpdateDisplaysOn(const GridField& field, int wanted);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/GameEntity.h"
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
@@ -24,6 +25,12 @@ constexpr float MODEST_FILL = 0.4f;
 
 std::size_t IndexOfResource(EnumResource resource) {
     return static_cast<std::size_t>(resource);
+}
+
+/// Whether a source holds more of a good than it must leave; a transfer from one that does not moves nothing.
+bool HoldsMoreThan(const InternalStorage& source, int leave) {
+    return std::ranges::any_of(source.OutputResources.ResourceList(),
+                               [leave](const ResourceStorageItem& slot) { return slot.Balance > leave; });
 }
 
 }  // namespace
@@ -53,23 +60,41 @@ int Transporter::UnitsToLeave() const {
 }
 
 const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
-    if (!NearbyStorageCache) NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+    if (!NearbyStorageCache) {
+        NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+        // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The
+        // slots are fixed when a storage is made, and the order of the rest is the same without it.
+        const rz::InternalStorage* own = InternalStorage();
+        std::erase_if(*NearbyStorageCache, [own](const rz::InternalStorage* source) {
+            if (!Shortcuts::Enabled) return false;
+            return own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
+        });
+    }
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
+    // Each fill is read once; the buffer keeps its room from cycle to cycle.
     std::vector<rz::InternalStorage*>& sources = *NearbyStorageCache;
+    SourceFills.resize(sources.size());
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        SourceFills[index] = sources[index]->OutputResources.MaxFillState();
+    }
     for (std::size_t next = 1; next < sources.size(); ++next) {
-        const float fill = sources[next]->OutputResources.MaxFillState();
-        for (std::size_t place = next; place > 0 && sources[place - 1]->OutputResources.MaxFillState() < fill;
-             --place) {
+        const float fill = SourceFills[next];
+        for (std::size_t place = next; place > 0 && SourceFills[place - 1] < fill; --place) {
             std::swap(sources[place - 1], sources[place]);
+            std::swap(SourceFills[place - 1], SourceFills[place]);
         }
     }
     return sources;
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
+    // Every storage in range, this building's own included, and every slot of the island that a source here could
+    // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
+    if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
     rz::InternalStorage* own = InternalStorage();
     bool tookAny = false;
     for (rz::InternalStorage* source : SourcesFullestFirst()) {
+        if (!HoldsMoreThan(*source, leave) && Shortcuts::Enabled) continue;
         const TransferResult moved = own ? source->TransferTo(own, TransportCap(), leave)
                                          : source->TransferToIsland(EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
@@ -77,6 +102,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
         AddTransportTask(Field->Coordinate, source->Field->Coordinate, moved.LastResource);
         if (!HasSplash) break;
     }
+    NeighboursMayGive = tookAny;
     return tookAny;
 }
 
@@ -100,21 +126,27 @@ void Transporter::AfterConstruction() {
 
 void Transporter::RemoveFromGrid(GridField* field) {
     NearbyStorageCache.reset();
+    NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
 }
 
 void Transporter::CheckedWakeUp() {
+    NeighboursMayGive = true;
+    // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
+    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
     const rz::InternalStorage* own = InternalStorage();
     if (own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) return;
     WakeUp();
 }
 
 void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
+    NeighboursMayGive = true;
     if (TransportedResources[IndexOfResource(resource)] > 0) CheckedWakeUp();
 }
 
 void Transporter::ClearNeigbourCache() {
     NearbyStorageCache.reset();
+    NeighboursMayGive = true;
     // The newcomer may be just the warehouse or the full producer that this transporter was waiting for.
     CheckedWakeUp();
 }
@@ -131,6 +163,7 @@ void Transporter::StopWatching(EnumResource resource) {
 }
 
 void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
+    NeighboursMayGive = true;
     if (!entity) return;
     // Its own building is announced twice: by the subscription, and by the field once the placement is complete.
     if (entity->HasComponent<IslandStorageAccess>() && !ContainsF(NearbyIslandStorages, entity->Coordinate)) {
@@ -143,6 +176,7 @@ void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
 }
 
 void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
+    NeighboursMayGive = true;
     if (!entity) return;
     if (entity->HasComponent<IslandStorageAccess>()) std::erase(NearbyIslandStorages, entity->Coordinate);
     const auto* source = entity->TryGetComponent<rz::InternalStorage>();
@@ -151,6 +185,7 @@ void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
 }
 
 void Transporter::SubscribeToWakeUpEvents() {
+    NeighboursMayGive = true;
     RangedComponent::SubscribeToWakeUpEvents();
     if (const rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
@@ -165,6 +200,7 @@ void Transporter::SubscribeToWakeUpEvents() {
 }
 
 void Transporter::UnsubscribeFromWakeUpEvents() {
+    NeighboursMayGive = true;
     RangedComponent::UnsubscribeFromWakeUpEvents();
     for (GridField* field : FieldsInRange()) {
         field->OnSpecificStorageChanged.Unsubscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);

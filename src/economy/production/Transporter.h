@@ -65,6 +65,10 @@ private:
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
     std::optional<std::vector<rz::InternalStorage*>> NearbyStorageCache;
+    /// The fill of each source while they are sorted.
+    std::vector<float> SourceFills;
+    /// False after the neighbours gave nothing, until a storage that could change that does.
+    bool NeighboursMayGive = true;
 };
 
 }  // namespace rz

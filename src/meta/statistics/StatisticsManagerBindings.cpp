@@ -14,6 +14,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Files.h"
+#include "platform/system/Log.h"
 #include "platform/system/Services.h"
 
 namespace rz {
@@ -39,15 +40,23 @@ private:
     bool _IsFromExternal = Translations().CurrentLanguageIsFromExternal();
 };
 
-FilePath WritePicture(Canvas& canvas, Vec2i size) {
-    DrawList list;
-    canvas.Draw(list, size);
-    Renderer& renderer = Renderer::Current();
-    const std::string bytes = renderer.EncodeJpeg(renderer.Render(list, size, Color{0, 0, 0, 1}), JPEG_QUALITY);
+/// None when the picture could not be made or written: that is logged, but as no exception, which would stop a sound
+/// game and its saving.
+std::optional<FilePath> WritePicture(Canvas& canvas, Vec2i size) {
+    try {
+        DrawList list;
+        canvas.Draw(list, size);
+        Renderer& renderer = Renderer::Current();
+        const std::string bytes = renderer.EncodeJpeg(renderer.Render(list, size, Color{0, 0, 0, 1}), JPEG_QUALITY);
 
-    const FilePath file = Files::DataFolder() / ("Statistics_" + DateTime::Now().Format("yy_MM_dd_HH_mm_ss") + ".jpg");
-    Files::Write(file, bytes);
-    return file;
+        const FilePath file =
+            Files::DataFolder() / ("Statistics_" + DateTime::Now().Format("yy_MM_dd_HH_mm_ss") + ".jpg");
+        Files::Write(file, bytes);
+        return file;
+    } catch (const std::exception& failure) {
+        Log::Error("Could not save the statistics picture: {}", failure.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -74,7 +83,9 @@ Routine StatisticsManager::ShareAsImageAsync(bool showInEnglish) {
     const std::string title = Trans::Translate("Strings", "Statistics/Title") + " - " +
                               StatisticsTexts::PlaythroughTitle(ShownStatistics()->Playthrough);
     node.UpdateString(title, "Export", "Title");
-    Services::Current().Sharing->Share(WritePicture(panel->Require<Canvas>(), ExportTexture), {}, {});
+    if (const std::optional<FilePath> file = WritePicture(panel->Require<Canvas>(), ExportTexture)) {
+        Services::Current().Sharing->Share(*file, {}, {});
+    }
 }
 
 void StatisticsManager::UpdateLiveBindings(LiveBindingNode& node) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/Island.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "core/resources/InternalStorage.h"
+#include "core/save/SavegameManager.h"
 #include "meta/ascension/AscensionManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "military/units/UnitData.h"
@@ -34,6 +36,7 @@ void Barrack::OnCreate() {
 }
 
 bool Barrack::OnExecute() {
+    ObstaclesAreCurrent = false;
     const bool isFull = !IslandHasFreeSpace();
     const bool lacksInputs = !isFull && !CanProduce();
     ShowObstacles(lacksInputs, isFull);
@@ -50,6 +53,15 @@ bool Barrack::OnExecute() {
 void Barrack::WakeUp() {
     GameTimeComponent::WakeUp();
     if (IndicatorHandler && IsReadyInGrid()) ShowObstacles(!CanProduce(), !IslandHasFreeSpace());
+    // A load fills the storages without a word, so what was seen meanwhile is not trusted.
+    ObstaclesAreCurrent = IsReadyInGrid() && !SavegameManager::IsLoadingGame;
+}
+
+void Barrack::OnGlobalStorageChanged() {
+    // Nothing of what the obstacles show lies in the global storage, and their own inputs and the garrison wake the
+    // barracks whenever they change. So once it has looked, and while its cycle is on the clock, nothing is new.
+    if (ObstaclesAreCurrent && Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
+    WakeUp();
 }
 
 void Barrack::ShowObstacles(bool resourcesMissing, bool storageFull) {
@@ -62,14 +74,15 @@ void Barrack::SubscribeToWakeUpEvents() {
     GameTimeComponent::SubscribeToWakeUpEvents();
     InternalStorage()->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
     // Nothing is paid from the global storage, but its steady changes are what lets a blocked barracks try again.
-    GlobalResourceManager::GlobalStorage.OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
+    GlobalResourceManager::GlobalStorage.OnStorageChanged.Subscribe<&Barrack::OnGlobalStorageChanged>(this);
     Island()->Units->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
 }
 
 void Barrack::UnsubscribeFromWakeUpEvents() {
     GameTimeComponent::UnsubscribeFromWakeUpEvents();
     InternalStorage()->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
-    GlobalResourceManager::GlobalStorage.OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
+    GlobalResourceManager::GlobalStorage.OnStorageChanged.Unsubscribe<&Barrack::OnGlobalStorageChanged>(this);
+    ObstaclesAreCurrent = false;
     Island()->Units->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
 }
 

@@ -30,6 +30,10 @@ protected:
 
 private:
     void ShowObstacles(bool resourcesMissing, bool storageFull);
+    void OnGlobalStorageChanged();
+
+    /// The obstacles shown are those of the storages as they stand: no cycle and no load came after the last look.
+    bool ObstaclesAreCurrent = false;
 };
 
 }  // namespace rz
