@@ -5,6 +5,7 @@
 #include "Arguments.h"
 #include "Audit.h"
 #include "Errands.h"
+#include "Monkey.h"
 #include "Nodes.h"
 #include "Player.h"
 #include "Sites.h"
@@ -146,6 +147,8 @@ const Command COMMANDS[] = {
     {"click", "PATH", "press the visible control of that command",
      [](Line& line) { Player::Click(Nodes::Resolve(line.Rest())); }},
     {"controls", "", "list what could be clicked", ListControls},
+    {"monkey", "N", "make N random moves, printed as script lines; --seed chooses them",
+     [](Line& line) { Monkey::Play(line.Integer(), line.Screen); }},
     {"fire", "PATH [ARGUMENT]", "call a node's command directly", Fire},
     {"get", "PATH", "print a node's values",
      [](Line& line) { fmt::print("{}\n", Nodes::Describe(Nodes::At(line.Word()))); }},

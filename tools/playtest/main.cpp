@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Monkey.h"
 #include "Player.h"
 #include "Script.h"
 #include "app/CommandLine.h"
@@ -114,6 +115,7 @@ void Run(int argc, char** argv) {
     if (isShown) Player::ShowIn(&window);
     StartClock(*seed);
     RandomGenerator::Seed(*seed);
+    Monkey::Seed(*seed);
     Log::PrintFrom(LogKind::Warning);
 
     Script script(scriptName == "-" ? std::cin : file, scriptName, window);
