@@ -5,6 +5,7 @@
 #include "foundation/TypeExtensions.h"
 #include "foundation/collections/CountDictionary.h"
 #include "foundation/collections/EventDictionary.h"
+#include "foundation/collections/Grid.h"
 #include "foundation/collections/HashSet.h"
 #include "foundation/collections/ListWithDictionary.h"
 
@@ -139,6 +140,19 @@ TEST(ListTest, EdgesGiveDefaults) {
     EXPECT_EQ(LastF(one, 1), 0);
     EXPECT_EQ(PopLast(none), 0);
     EXPECT_EQ(SumF(std::vector{MAX_INT, 1}, std::identity()), MAX_INT);
+}
+
+TEST(GridTest, TryGetFindsOnlyCellsThatAreInsideAndHeld) {
+    Grid<const char*> grid(4, 3);
+    grid(0, 0) = "camp";
+    const char* item = "stale";
+    EXPECT_FALSE(grid.TryGet(4, 0, item));
+    EXPECT_EQ(item, nullptr);
+    EXPECT_FALSE(grid.TryGet(3, 2, item));
+    EXPECT_FALSE(grid.TryGet(0, -1, item));
+    ASSERT_TRUE(grid.TryGet(0, 0, item));
+    EXPECT_STREQ(item, "camp");
+    EXPECT_THROW(grid(0, 3), Error);
 }
 
 TEST(ListTest, ACallbackMayChangeTheListThatIsWalked) {

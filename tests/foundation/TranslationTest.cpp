@@ -4,6 +4,7 @@
 
 #include "foundation/Helper.h"
 #include "foundation/translation/LocalizedNameGenerator.h"
+#include "foundation/translation/LocalizedTextAsset.h"
 #include "foundation/translation/Trans.h"
 #include "foundation/translation/TranslationManager.h"
 #include "platform/scene/Scene.h"
@@ -103,6 +104,15 @@ TEST_F(TranslationTest, NamesPairEachPrefixWithItsOwnSuffixList) {
     generator.localizedNameGenerators[0].languageCode = "de";
     EXPECT_EQ(generator.GenerateName(), "");
     EXPECT_TRUE(Logged("Missing asset for language en"));
+}
+
+TEST_F(TranslationTest, ATextAssetGivesTheCurrentLanguageOnly) {
+    Open("fr_FR");
+    LocalizedTextAsset rules{{{{"", "Rules"}, "en"}, {{"", "Règles"}, "fr"}}};
+    EXPECT_EQ(rules.text(), "Règles");
+    rules.localizedAssets.pop_back();
+    EXPECT_EQ(rules.text(), "");
+    EXPECT_TRUE(Logged("Missing asset for language fr"));
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ TEST_F(ContentCheckTest, FindsSettingsThatAComponentCannotWorkWith) {
          {"Entity.FlaxField", "ResourceField.MaxHealth = 1001", "Entity.FlaxField: MaxHealth"},
          {"Entity.Palace1", "Monument.RawUpgradeCost = { Coin = 9 }", "Entity.Palace1: a stage cannot draw Coin"},
          {"Ship.Fast0", "BuildCost = { Ropes = 1 }", "Entity.Shipyard: it has no slot for the Ropes of Fast0"},
-         {"Entity.PortalIn0", "Portal.OtherDirection = 'PortalOut1'", "Entity.PortalIn0: it and its Other"}});
+         {"Entity.PortalIn0", "Portal.OtherDirection = 'PortalOut1'", "Entity.PortalIn0: it and its Other"},
+         {"Entity.KnightBarracks", "Barrack.ProducedUnit = 'OrcKnight'", "Entity.KnightBarracks: what it trains"},
+         {"Entity.Whaler", "IsBuiltOnDeposit = true", "Entity.Whaler: a SpermWhale deposit is worked from a field"},
+         {"Entity.IronMine", "IsBuiltOnDeposit = false", "Entity.IronMine: it must stand on its Iron deposit"}});
 }
 
 TEST_F(ContentCheckTest, FindsTiersAndRegionsThatTheGameCannotRun) {
@@ -83,6 +86,7 @@ TEST_F(ContentCheckTest, FindsTiersAndRegionsThatTheGameCannotRun) {
          {"Entity.ForestNorthern", "ResourceField.IsSelfHeated = false",
           "Region.Northern: its wild trees would freeze"},
          {"Entity.HouseTownsmen", "Region = 'Southern'", "Entity.HouseTownsmen: its tier does not live in its region"},
+         {"Entity.CopperMine", "UnlockResearch = 'DeepCopperMine'", "Region.Normal: the first mine of Copper needs"},
          {"Game.Generator", "SectorCamp = 'Well'", "SectorCamp is no EnemyCamp"}});
 }
 
@@ -96,6 +100,13 @@ TEST_F(ContentCheckTest, FindsUselessResearchEmptyCampsAndOddShips) {
                  {"Unit.OrcBossAguk", "CampCost = 1", "Unit.OrcBossAguk: no camp has it"},
                  {"Unit.OrcTank", "MinDamage = 0", "Unit.OrcTank: a battle against an orc that does no harm"},
                  {"Unit.Knight", "Cost = { Horse = 1, Coin = 9 }", "Unit.Knight: its Cost must begin with Coin"},
+                 {"Unit.Drummer", "CampCost = 1", "Unit.Drummer: an encouraging unit is a Supporter"},
+                 {"Unit.Cuirassier", "HasBulletproof = true", "Unit.Cuirassier: a bulletproof player type"},
+                 {"Unit.OrcArcher", "MinDamage = 2", "Unit.OrcArcher: a battle against an orc that does no harm"},
+                 {"Unit.OrcKnight", "CarthographyLoot = 1", "Unit.OrcKnight: only a boss pays cartography"},
+                 {"Unit.OrcRunner", "HasPillage = true", "Unit.OrcRunner: it has a trait that does nothing"},
+                 {"Unit.Tank", "HasRevive = true", "Unit.Tank: it has a trait that does nothing"},
+                 {"Unit.OrcPikeman", "RelatedUnit = 'OrcKnight'", "Unit.OrcPikeman: an orc mirrors a player type"},
                  {"Ship.Merchant3", "StorageSlots = 7", "Ship.Merchant3: it has 7 slots"},
                  {"Ship.Flagship2", "Sinkable = true", "Ship.Flagship2: flagships are not Sinkable"},
                  {"Tier.Colonists", "Tier = 0", "Tier.1: traders find no good"}});
@@ -135,7 +146,7 @@ TEST_F(ContentCheckTest, FindsAPaceThatMissesTheAims) {
 
 TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
     ContentSources sources = ContentSources::Shipped();
-    sources.Snippets = {"[Entity.Lighthouse]\nUse = 'Well'"};
+    sources.Snippets = {"[Entity.Lighthouse]\nUse = 'Well'", "[Custodian.Flagship]\nUse = 'Flagship'\nCost = 3"};
     const Catalog catalog(sources);
     catalog.Managers.Require<TranslationManager>().LanguageTables = {{"Buildings", "Key,en,de\nLighthouse,Light,\n"}};
     catalog.Managers.Require<SavegameManager>().SavegameNameGenerator = {{{"en", {{"a", "Up/Down"}}, {{"b", "x"}}}}};
@@ -145,7 +156,8 @@ TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
     EXPECT_THAT(problems,
                 testing::IsSupersetOf(
                     {"Picture.building/Lighthouse: missing", "Entity.Lighthouse: no text Buildings/Lighthouse in 'de'",
-                     "Names.slots: 'Up/Down' cannot be part of a file name", "Names.slots: only 1 names in 'en'"}));
+                     "Names.slots: 'Up/Down' cannot be part of a file name", "Names.slots: only 1 names in 'en'",
+                     "Custodian.Flagship: no text Strings/Ascension/Tier/3 in 'en'"}));
     EXPECT_THAT(problems, testing::Not(Contains("Entity.Lighthouse: no text Buildings/Lighthouse in 'en'")));
 }
 

@@ -8,8 +8,7 @@
 #include "economy/production/Upgrade.h"
 #include "foundation/translation/CSV.h"
 #include "foundation/translation/TranslationManager.h"
-#include "meta/ascension/EnumChallenge.h"
-#include "meta/ascension/EnumCustodian.h"
+#include "meta/ascension/AscensionManager.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/graphics/Sprites.h"
 #include "world/routes/RouteManager.h"
@@ -85,6 +84,17 @@ void CheckTexts(const Catalog& catalog, Problems& problems) {
     texts.ExpectEach<EnumCustodian>(problems, "Custodian", "Strings", {"Ascension/{}", "Ascension/{}/Description"});
     texts.ExpectEach<EnumChallenge>(problems, "Challenge", "Strings", {"Challenges/{}", "Challenges/{}/Description"});
     texts.ExpectEach<EnumAddOn>(problems, "Pack", "Strings", {"AddOns/{}/Title", "AddOns/{}/Description"});
+    // The ascension screen heads each group of equal cost or reward with a text of that number.
+    const auto& ascension = catalog.Managers.Require<AscensionManager>();
+    for (const CustodianData* custodian : ascension.Custodians.List) {
+        texts.Expect({problems, "Custodian", custodian->Custodian()}, "Strings",
+                     fmt::format("Ascension/Tier/{}", custodian->Cost));
+    }
+    for (const ChallengeData* challenge : ascension.Challenges.List) {
+        if (challenge->Hidden) continue;
+        texts.Expect({problems, "Challenge", challenge->Challenge()}, "Strings",
+                     fmt::format("Challenges/Tier/{}", challenge->TotalReward()));
+    }
 }
 
 void CheckSlotNames(const NameGenerator& lists, const Verdict& verdict) {

@@ -36,6 +36,11 @@ const ShipData* Catalog::Ship(EnumShip ship) const {
     return Managers.Require<ShipManager>().ShipMapping.Find(ship);
 }
 
+const UnitData* Catalog::Unit(EnumUnit unit) const {
+    const auto found = std::ranges::find(Units, unit, &UnitData::Key);
+    return found == Units.end() ? nullptr : *found;
+}
+
 const GameEntityData* Catalog::Entity(std::string_view identifier) const {
     return Managers.Require<GameEntityPrefabManager>().GetGameEntityData(identifier);
 }

@@ -35,6 +35,8 @@ public:
     /// Null for `None`.
     [[nodiscard]] const ResearchData* Research(EnumResearch research) const;
     [[nodiscard]] const ShipData* Ship(EnumShip ship) const;
+    /// Null for `None`.
+    [[nodiscard]] const UnitData* Unit(EnumUnit unit) const;
     [[nodiscard]] const GameEntityData* Entity(std::string_view identifier) const;
     /// The region that a tier lives in, or null.
     [[nodiscard]] const RegionData* HomeOf(EnumPopulation population) const;

@@ -1,5 +1,6 @@
 #include "content-check/Rules.h"
 #include "content-check/Work.h"
+#include "core/islands/EnumDeposit.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/IslandStorageAccess.h"
 #include "core/resources/StorageExtension.h"
@@ -13,6 +14,7 @@
 #include "economy/production/ResourceField.h"
 #include "economy/production/Shipyard.h"
 #include "economy/production/Transporter.h"
+#include "military/garrison/Barrack.h"
 
 namespace rz {
 namespace {
@@ -32,6 +34,15 @@ void CheckRecord(const Catalog& catalog, const GameEntityData& entity, const Ver
     }
     if (entity.IsKontor || entity.IsCargoKontor) {
         verdict.Unless(ComponentOf<IslandStorageAccess>(entity), "a post needs IslandStorageAccess");
+    }
+    // What works a deposit stands on it or next to it by the deposit's kind; a workshop may merely ask for one.
+    const auto* gatherer = ComponentOf<Gatherer>(entity);
+    if (gatherer && gatherer->GatherDepositType != EnumDeposit::None) {
+        const bool standsOnIt = EnumDepositMethods::IsBuildOnDeposit(entity.NeededDeposit);
+        verdict.Unless(!entity.IsBuiltOnDeposit || standsOnIt, "a {} deposit is worked from a field nearby",
+                       EnumName(entity.NeededDeposit));
+        verdict.Unless(entity.IsBuiltOnDeposit || !standsOnIt, "it must stand on its {} deposit",
+                       EnumName(entity.NeededDeposit));
     }
     const GameEntityData* level = NextLevelOf(entity);
     verdict.Unless(!level || level->LimitGroup == entity.LimitGroup, "its upgrade leaves its LimitGroup");
@@ -149,6 +160,16 @@ void CheckPortal(const GameEntityData& entity, const Verdict& verdict) {
                    "it and its OtherDirection are no pair");
 }
 
+void CheckBarrack(const Catalog& catalog, const GameEntityData& entity, const Verdict& verdict) {
+    const auto* barrack = ComponentOf<Barrack>(entity);
+    if (!barrack) return;
+    const UnitData* consumed = catalog.Unit(barrack->ConsumedUnit);
+    const UnitData* produced = catalog.Unit(barrack->ProducedUnit);
+    verdict.Unless(consumed && consumed->IsAvailableForPlayer, "it trains nobody of the player's");
+    verdict.Unless(produced && produced->IsAvailableForPlayer && produced->MilitaCost >= 1,
+                   "what it trains must be a player type with a MilitaCost of 1 or more");
+}
+
 }  // namespace
 
 void CheckEntities(const Catalog& catalog, Problems& problems) {
@@ -162,6 +183,7 @@ void CheckEntities(const Catalog& catalog, Problems& problems) {
         CheckPalace(*entity, verdict);
         CheckShipyard(catalog, *entity, verdict);
         CheckPortal(*entity, verdict);
+        CheckBarrack(catalog, *entity, verdict);
     }
 }
 

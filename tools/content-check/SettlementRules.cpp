@@ -113,6 +113,12 @@ void CheckRegion(const Catalog& catalog, const RegionData& region, const Verdict
     for (const RegionDepositData& offer : region.Deposits) {
         verdict.Unless(hasEntity([&](const GameEntityData& entity) { return entity.NeededDeposit == offer.Deposit; }),
                        "nothing there works {}", EnumName(offer.Deposit));
+        // A tap on a deposit offers the first mine that is available, so a researched one must not come first.
+        const auto mine = std::ranges::find_if(catalog.Entities, [&](const GameEntityData* entity) {
+            return entity->IsBuildable && entity->Region == region.Key && entity->NeededDeposit == offer.Deposit;
+        });
+        verdict.Unless(mine == catalog.Entities.end() || (*mine)->UnlockResearch == EnumResearch::None,
+                       "the first mine of {} needs research; list the plain one first", EnumName(offer.Deposit));
     }
     for (const RegionFertilityData& offer : region.Fertilities) {
         verdict.Unless(

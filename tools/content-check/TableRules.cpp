@@ -88,18 +88,39 @@ bool StartsWithCoin(const std::vector<ResourceItem>& cost) {
     return !cost.empty() && cost.front().Resource == EnumResource::Coin;
 }
 
-void CheckUnit(const UnitData& unit, const Verdict& verdict) {
+/// The weakest blow that still hurts every player type, whatever takes its sting.
+constexpr int SMALLEST_RANGED_DAMAGE = 3;
+
+void CheckUnit(const Catalog& catalog, const UnitData& unit, const Verdict& verdict) {
     const std::string name = EnumName(unit.Key);
     verdict.Unless(unit.Health >= 1 && unit.MinDamage >= 0 && unit.Accuracy >= 0 && unit.Accuracy <= 1,
                    "its Health, MinDamage or Accuracy is out of bounds");
-    verdict.Unless(unit.CampCost >= 1, "a CampCost is at least 1");
     verdict.Unless(unit.IsBoss == name.starts_with("OrcBoss"), "bosses are IsBoss, and nobody else is");
     verdict.Unless(unit.IsAvailableForPlayer != name.starts_with("Orc"), "it is on the wrong side");
     verdict.Unless(StartsWithCoin(unit.Cost), "its Cost must begin with Coin");
     verdict.CheckCost(unit.Cost);
-    if (unit.IsAvailableForPlayer) return;
-    verdict.Unless(unit.HasAttack() && unit.MinDamage > 0 && !unit.HasSupporter,
+    verdict.Unless(unit.IsBoss || unit.CarthographyLoot == 0,
+                   "only a boss pays cartography, or summoned and revived units would pay without end");
+    // Some traits act for one side only, and would promise what never happens on the other.
+    const bool hasCampTrait =
+        unit.HasArmageddon || unit.HasLightningBolt || unit.HasConfusion || unit.HasSummon || unit.HasRevive;
+    const bool hasPlayerTrait =
+        unit.HasEncourage || unit.HasRescuer || unit.HasPillage || unit.HasBurnout || unit.HasChaoticSpellcasting;
+    verdict.Unless(unit.IsAvailableForPlayer ? !hasCampTrait : !hasPlayerTrait && (!hasCampTrait || unit.IsBoss),
+                   "it has a trait that does nothing on its side");
+    if (unit.IsAvailableForPlayer) {
+        // Each drum takes a minute off, so one that weighed in the siege's length could never make it instant.
+        verdict.Unless(!unit.HasEncourage || (unit.HasSupporter && unit.CampCost == 0),
+                       "an encouraging unit is a Supporter with a CampCost of 0");
+        verdict.Unless(!unit.HasBulletproof, "a bulletproof player type makes some battles endless");
+        return;
+    }
+    verdict.Unless(unit.CampCost >= 1, "a CampCost is at least 1");
+    verdict.Unless(unit.HasAttack() && unit.MinDamage > 0 && !unit.HasSupporter &&
+                       (!unit.Ranged || unit.MinDamage >= SMALLEST_RANGED_DAMAGE),
                    "a battle against an orc that does no harm may never end");
+    const UnitData* related = catalog.Unit(unit.RelatedUnit);
+    verdict.Unless(unit.IsBoss || (related && related->IsAvailableForPlayer), "an orc mirrors a player type");
 }
 
 /// Every camp that the generator can ask for must get troops, and every island a boss; and every orc must turn up.
@@ -175,7 +196,7 @@ void CheckTradeOffers(const Catalog& catalog, Problems& problems) {
 
 void CheckTables(const Catalog& catalog, Problems& problems) {
     CheckResearch(catalog, problems);
-    for (const UnitData* unit : catalog.Units) CheckUnit(*unit, {problems, "Unit", unit->Key});
+    for (const UnitData* unit : catalog.Units) CheckUnit(catalog, *unit, {problems, "Unit", unit->Key});
     CheckCamps(catalog, problems);
     for (const ShipData* ship : catalog.Ships) CheckShip(catalog, *ship, {problems, "Ship", ship->Key});
     CheckTradeOffers(catalog, problems);

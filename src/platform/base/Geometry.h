@@ -96,9 +96,6 @@ struct Rect {
     [[nodiscard]] constexpr bool Contains(Vec2 point) const {
         return point.x >= xMin && point.x < xMax() && point.y >= yMin && point.y < yMax();
     }
-    [[nodiscard]] constexpr bool Overlaps(Rect other) const {
-        return xMin < other.xMax() && other.xMin < xMax() && yMin < other.yMax() && other.yMin < yMax();
-    }
     /// Empty, not negative, where the two do not meet.
     [[nodiscard]] Rect Intersection(Rect other) const {
         const Vec2 min{std::fmax(xMin, other.xMin), std::fmax(yMin, other.yMin)};

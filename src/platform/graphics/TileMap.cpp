@@ -74,10 +74,6 @@ void TileMap::RefreshTile(Vec2i cell) {
     }
 }
 
-void TileMap::RefreshAllTiles() {
-    ForEachTile(Used, [this](Vec2i cell, const TileData&) { Resolve(cell); });
-}
-
 void TileMap::ClearAllTiles() {
     ForEachTile(Used, [this](Vec2i cell, const TileData&) { Cells[IndexOf(cell)] = EMPTY; });
     Used = {};

@@ -38,7 +38,6 @@ public:
     /// Nothing happens to an empty cell, and no tile is asked again.
     void SetColor(Vec2i cell, Color tint);
     void RefreshTile(Vec2i cell);
-    void RefreshAllTiles();
     void ClearAllTiles();
 
     /// Holds every cell that was filled since the map was last cleared or compressed.

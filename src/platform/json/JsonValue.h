@@ -32,7 +32,6 @@ public:
     static const JsonValue& EmptyObject();
 
     bool IsNull() const { return std::holds_alternative<std::nullptr_t>(content); }
-    bool IsText() const { return std::holds_alternative<std::string>(content); }
     bool IsArray() const { return std::holds_alternative<Array>(content); }
     bool IsObject() const { return std::holds_alternative<Object>(content); }
     const Content& Raw() const { return content; }

@@ -15,6 +15,7 @@
 #include "world/map/RegionManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipManager.h"
+#include "world/ships/ShipPicker.h"
 
 namespace rz {
 namespace {
@@ -96,12 +97,8 @@ void IslandSearchManager::UpdateShipPage(LiveBindingNode& node) {
     const auto able =
         WhereF(ShipManager::Instance()->Ships, [&](const Ship* ship) { return ship->CanReachRegion(region); });
     const auto offered = WhereF(able, [this](const Ship* ship) { return ship->IsIdle() && !HasSelectedShip(ship); });
-    IslandManager::Instance()->UpdateShipsByIslands(
-        node.T("ShipsByIsland"), offered, true, true, {}, [this](LiveBindingNode& child, Ship* ship) {
-            child.UpdateBool(false, "IsSelected")
-                .UpdateEvent(WhileAlive(*ship, &Ship::OpenShipDialog), "OnClickIcon")
-                .UpdateEvent(WhileAlive(*ship, [this](Ship& chosen) { SelectShip(&chosen); }), "OnSelect");
-        });
+    ShipPicker::UpdateShips(node.T("ShipsByIsland"), offered, "IsSelected", false,
+                            [this](Ship& chosen) { SelectShip(&chosen); });
 
     if (!HasShip()) node.UpdateEvent([this] { Stage = EnumIslandSearchStage::Island; }, "OnSkipShipSelection");
     if (node.IfUpdateBool(!offered.empty(), "HasAvailableShips")) return;

@@ -12,6 +12,7 @@
 #include "world/ships/CargoPicker.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipManager.h"
+#include "world/ships/ShipPicker.h"
 
 namespace rz {
 namespace {
@@ -24,16 +25,6 @@ auto Toggle(RouteWaypoint& waypoint, bool RouteWaypoint::*flag, bool RouteWaypoi
         stop.*flag = !(stop.*flag);
         if (rival && stop.*flag) stop.*rival = false;
     });
-}
-
-void UpdateShipGroups(LiveBindingNode& node, const std::vector<Ship*>& ships, bool areAssigned,
-                      const std::function<void(Ship&)>& onSelect) {
-    IslandManager::Instance()->UpdateShipsByIslands(
-        node, ships, true, true, {}, [&](LiveBindingNode& child, Ship* ship) {
-            child.UpdateBool(areAssigned, "IsAssigned")
-                .UpdateEvent(WhileAlive(*ship, &Ship::OpenShipDialog), "OnClickIcon")
-                .UpdateEvent(WhileAlive(*ship, onSelect), "OnSelect");
-        });
 }
 
 }  // namespace
@@ -53,16 +44,16 @@ void RouteManager::UpdateRouteShips(LiveBindingNode& node, Route& route) {
     const std::vector<Ship*>& fleet = ShipManager::Instance()->Ships;
     const auto assigned = WhereF(fleet, [&](const Ship* ship) { return ship->Route == &route; });
     if (node.IfUpdateBool(!assigned.empty(), "HasAssignedShips")) {
-        UpdateShipGroups(node.T("AssignedShipsByIsland"), assigned, true,
-                         [](Ship& ship) { ship.UnassignFromRoute(true); });
+        ShipPicker::UpdateShips(node.T("AssignedShipsByIsland"), assigned, "IsAssigned", true,
+                                [](Ship& ship) { ship.UnassignFromRoute(true); });
     }
     const auto assignable = WhereF(
         fleet, [&](const Ship* ship) { return !ship->HasRoute() && !ship->IsOnDiscovery() && ship->CanServe(route); });
     if (node.IfUpdateBool(!assignable.empty(), "HasAssignableShips")) {
-        UpdateShipGroups(node.T("AssignableShipsByIsland"), assignable, false,
-                         [target = Handle<Route>(&route)](Ship& ship) {
-                             if (target && !ship.HasRoute()) ship.AssignToRoute(target);
-                         });
+        ShipPicker::UpdateShips(node.T("AssignableShipsByIsland"), assignable, "IsAssigned", false,
+                                [target = Handle<Route>(&route)](Ship& ship) {
+                                    if (target && !ship.HasRoute()) ship.AssignToRoute(target);
+                                });
     }
 }
 
