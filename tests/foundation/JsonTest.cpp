@@ -61,6 +61,26 @@ TEST_F(JsonTest, ValuesSurviveUnderAGermanCulture) {
     EXPECT_EQ(RoundTrip(std::string("a\xED\xA0\x80z\xC3")), "a\uFFFDz\uFFFD") << "bad bytes must not spoil the save";
 }
 
+TEST_F(JsonTest, TextsAreWrittenByteForByte) {
+    // The written form is fixed: the same state must always come out as the same bytes.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain ASCII ~\x7F", "\"plain ASCII ~\x7F\""},
+        {R"({"s0":-6,"s1":14})", R"("{\"s0\":-6,\"s1\":14}")"},
+        {"a\\b\n\r\t", R"("a\\b\n\r\t")"},
+        {std::string("x\x01\x1F") + '\0' + "y", R"("x\u0001\u001f\u0000y")"},
+        {"Öde 島 😀 end", "\"Öde 島 😀 end\""},
+        {"bad\xC3", "\"bad\uFFFD\""},
+        {"\xED\xA0\x80tail\xFF", "\"\uFFFDtail\uFFFD\""},
+    };
+    for (const auto& [text, written] : cases) {
+        JsonWriter writer;
+        writer.WriteValue(text);
+        EXPECT_EQ(writer.Finish(), written) << text;
+    }
+    EXPECT_EQ(TextOf([](JsonWriter& writer) { WritePropertyNameAndValue(writer, "Na\"me", 1); }), R"({"Na\"me":1})");
+}
+
 TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
     const float twiceRounded = 7.038531e-26f;
     for (const float value : {0.1f, -0.0f, 16777216.0f, 1e-45f, 3.4028235e38f, twiceRounded, INFINITY, -INFINITY}) {

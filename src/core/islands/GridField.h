@@ -13,6 +13,7 @@
 #include "core/islands/ComponentRange.h"
 #include "core/islands/EnumDeposit.h"
 #include "core/islands/EnumFieldFlag.h"
+#include "core/islands/GoodsEvent.h"
 #include "core/resources/EnumResource.h"
 #include "foundation/Rational.h"
 #include "platform/base/Event.h"
@@ -63,7 +64,8 @@ public:
     Event<> OnEffectsChanged;
     /// The stock of the building on this field changed.
     Event<> OnStorageChanged;
-    Event<EnumResource> OnSpecificStorageChanged;
+    /// Each listener hears only of the goods it cares for.
+    GoodsEvent OnSpecificStorageChanged;
 
     void ResourceRefilled() { OnResourceRefilled.Raise(); }
     void ResourceDepleted() { OnResourceDepleted.Raise(); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/islands/GridField.h"
@@ -31,13 +32,16 @@ Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
     for (ResourceField* crop : NearbyResourceFields()) {
-        const int harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+        // Most crops in range are growing; the count of harvesters is looked up for a ripe spot only.
+        std::optional<int> harvesters;
         for (int index = 0; index < crop->ResourceSpotCount(); ++index) {
             Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(index)];
             if (spot->ResourceType != HarvestedResource) continue;
             target.AnySpotInRange = true;
-            const std::pair rank{harvesters, spot->LastDepletedTick};
-            if (!spot->IsRipe || (target.Spot && rank >= bestRank)) continue;
+            if (!spot->IsRipe) continue;
+            if (!harvesters) harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+            const std::pair rank{*harvesters, spot->LastDepletedTick};
+            if (target.Spot && rank >= bestRank) continue;
             target = {crop, spot, index, true};
             bestRank = rank;
         }

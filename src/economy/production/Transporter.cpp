@@ -154,12 +154,21 @@ void Transporter::ClearNeigbourCache() {
 void Transporter::Watch(EnumResource resource) {
     if (TransportedResources[IndexOfResource(resource)]++ > 0) return;
     Island()->Storage->OnSpecificStorageChanged.Subscribe<&Transporter::CheckedWakeUp>(resource, this);
+    CareInRange(resource, true);
 }
 
 void Transporter::StopWatching(EnumResource resource) {
     std::uint16_t& reasons = TransportedResources[IndexOfResource(resource)];
     if (reasons == 0 || --reasons > 0) return;
     Island()->Storage->OnSpecificStorageChanged.Unsubscribe<&Transporter::CheckedWakeUp>(resource, this);
+    CareInRange(resource, false);
+}
+
+void Transporter::CareInRange(EnumResource resource, bool cares) {
+    // A change of any other good in a storage in range can neither make room here nor give anything to take.
+    for (GridField* field : FieldsInRange()) {
+        field->OnSpecificStorageChanged.Care<&Transporter::ShouldWakeUpOnInternalResource>(this, resource, cares);
+    }
 }
 
 void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
@@ -187,11 +196,14 @@ void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
 void Transporter::SubscribeToWakeUpEvents() {
     NeighboursMayGive = true;
     RangedComponent::SubscribeToWakeUpEvents();
+    // Each field in range hears first which goods this transporter watches.
+    for (GridField* field : FieldsInRange()) {
+        field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
+    }
     if (const rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
     }
     for (GridField* field : FieldsInRange()) {
-        field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
         field->OnBeforeObjectChanged.Subscribe<&Transporter::OnNeighbourObjectRemoved>(this);
         field->OnObjectChanged.Subscribe<&Transporter::OnNeighbourObjectAdded>(this);
         field->OnObjectsChanged.Subscribe<&Transporter::ClearNeigbourCache>(this);

@@ -59,6 +59,7 @@ private:
     bool TakeFromIsland(int leave);
     void Watch(EnumResource resource);
     void StopWatching(EnumResource resource);
+    void CareInRange(EnumResource resource, bool cares);
 
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;

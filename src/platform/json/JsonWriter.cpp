@@ -27,6 +27,16 @@ private:
     std::size_t length;
 };
 
+/// Where the bytes from `position` on stop being printable ASCII that needs no escape.
+std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
+    while (position < value.size()) {
+        const auto byte = static_cast<unsigned char>(value[position]);
+        if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
+        ++position;
+    }
+    return position;
+}
+
 }  // namespace
 
 void JsonWriter::WritePropertyName(std::string_view name) {
@@ -146,6 +156,13 @@ void JsonWriter::WriteDecimal(std::string_view digits) {
 void JsonWriter::AppendQuoted(std::string_view value) {
     text += '"';
     for (std::size_t position = 0; position < value.size();) {
+        // Names and identifiers are plain ASCII; such a stretch stands as it is, in one piece.
+        const std::size_t plainEnd = PlainStretchEnd(value, position);
+        if (plainEnd != position) {
+            text.append(value.data() + position, plainEnd - position);
+            position = plainEnd;
+            continue;
+        }
         const char32_t character = Utf8::Decode(value, position);
         switch (character) {
             case '"': text += "\\\""; break;
