@@ -1,5 +1,7 @@
 #include "foundation/json/JsonFiles.h"
 
+#include <atomic>
+
 #include "foundation/json/JsonMembers.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
@@ -9,10 +11,15 @@
 namespace rz {
 namespace {
 
-std::string Serialize(const IJsonSerializableObject& value, bool indented) {
-    JsonWriter writer(indented);
+std::string Serialize(const IJsonSerializableObject& value, bool indented, std::string_view preamble = {}) {
+    // A save is about as long as the one before it; room for that and a little more spares regrowing the text.
+    static std::atomic<std::size_t> lastLength = 0;
+    const std::size_t previous = lastLength.load(std::memory_order_relaxed);
+    JsonWriter writer(indented, preamble, previous + previous / 16);
     WriteObject(writer, value);
-    return writer.Finish();
+    std::string document = writer.Finish();
+    lastLength.store(document.size(), std::memory_order_relaxed);
+    return document;
 }
 
 /// A partial backup would be listed, and could be restored over a sound save.
@@ -33,7 +40,7 @@ void WriteToTextFile(const IJsonSerializableObject& value, const FilePath& filen
 
 std::optional<std::string> SerializeToMemoryStream(const IJsonSerializableObject& value, bool indented) {
     try {
-        return Serialize(value, indented).insert(0, Utf8::BYTE_ORDER_MARK);
+        return Serialize(value, indented, Utf8::BYTE_ORDER_MARK);
     } catch (const std::exception& failure) {
         Log::Error("Error in SerializeToMemoryStream!");
         Log::Exception(failure);

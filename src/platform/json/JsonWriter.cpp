@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -38,6 +39,12 @@ std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
 }
 
 }  // namespace
+
+JsonWriter::JsonWriter(bool indented, std::string_view preamble, std::size_t capacity) : indented(indented) {
+    text.reserve(std::max(capacity, preamble.size()));
+    text = preamble;
+    documentStart = text.size();
+}
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     if (!openBrackets.ends_with('{') || awaitsValue) throw Error("JSON member \"{}\" is out of place", name);
@@ -99,7 +106,7 @@ void JsonWriter::BeginValue() {
         awaitsValue = false;
     } else if (openBrackets.ends_with('[')) {
         BeginEntry();
-    } else if (!text.empty()) {
+    } else if (text.size() != documentStart) {
         throw Error("A JSON value lacks its member name");
     }
 }

@@ -15,6 +15,9 @@ class JsonValue;
 class JsonWriter {
 public:
     explicit JsonWriter(bool indented = false) : indented(indented) {}
+    /// Starts the text with bytes that stand before the document, such as a byte order mark, and makes room for
+    /// `capacity` bytes in all, so that a document of about that size is never regrown.
+    JsonWriter(bool indented, std::string_view preamble, std::size_t capacity);
 
     void WriteStartObject() { Open('{'); }
     void WriteEndObject() { Close('{', '}'); }
@@ -57,6 +60,7 @@ private:
     void AppendQuoted(std::string_view value);
 
     std::string text;
+    std::size_t documentStart = 0;
     std::string openBrackets;
     bool indented;
     bool isFirstEntry = true;
