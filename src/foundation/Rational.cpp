@@ -106,11 +106,14 @@ Rational Rational::operator-() const {
 }
 
 Rational Rational::operator+(Rational other) const {
+    // Over one denominator the sum of the tops is the whole sum; it fits a word, and so reduces cheaply.
+    if (Denominator == other.Denominator) return Normalize(static_cast<Wide>(Numerator) + other.Numerator, Denominator);
     return Normalize(Times(Numerator, other.Denominator) + Times(Denominator, other.Numerator),
                      Times(Denominator, other.Denominator));
 }
 
 Rational Rational::operator-(Rational other) const {
+    if (Denominator == other.Denominator) return Normalize(static_cast<Wide>(Numerator) - other.Numerator, Denominator);
     return Normalize(Times(Numerator, other.Denominator) - Times(Denominator, other.Numerator),
                      Times(Denominator, other.Denominator));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "foundation/collections/ListQueries.h"
@@ -69,6 +70,62 @@ TEST(RationalTest, SumsAndAveragesAreExact) {
     const auto reciprocal = [](int n) { return Rational(1, n); };
     EXPECT_EQ(AverageF(std::vector{2, 3}, reciprocal).ToString(), "5/12");
     EXPECT_EQ(AverageF(std::vector<int>{}, reciprocal).ToString(), "0/1");
+}
+
+}  // namespace
+}  // namespace rz
+
+namespace rz {
+namespace {
+
+/// The same fraction over twice its denominator, unreduced, so that it meets the other over a different one.
+Rational OverTwice(Rational value) {
+    Rational doubled;
+    doubled.Numerator = value.Numerator * 2;
+    doubled.Denominator = value.Denominator * 2;
+    return doubled;
+}
+
+Rational Raw(std::int64_t numerator, std::int64_t denominator) {
+    Rational value;
+    value.Numerator = numerator;
+    value.Denominator = denominator;
+    return value;
+}
+
+TEST(RationalTest, OneDenominatorAddsAsAnyOther) {
+    constexpr std::int64_t LARGEST = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t SMALLEST = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        Rational a, b, sum, difference;
+    };
+    const Case cases[] = {
+        {Raw(1, 6), Raw(1, 6), Rational(1, 3), Rational::zero},
+        {Raw(-5, 6), Raw(1, 6), Rational(-2, 3), Rational(-1, 1)},
+        {Raw(0, 7), Raw(3, 7), Rational(3, 7), Rational(-3, 7)},
+        {Raw(1, 1), Raw(1, 1), Rational(2), Rational::zero},
+        {Raw(3, 0), Raw(4, 0), Rational::zero, Rational::zero},
+        {Raw(LARGEST, 1), Raw(LARGEST, 1), Raw(LARGEST, 1), Rational::zero},
+        {Raw(SMALLEST, 1), Raw(1, 1), Raw(SMALLEST + 1, 1), Raw(SMALLEST, 1)},
+        {Raw(LARGEST - 1, LARGEST), Raw(1, LARGEST), Rational(1), Rational(LARGEST - 2, LARGEST)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.ToString() + " and " + c.b.ToString());
+        const Rational sum = c.a + c.b;
+        const Rational difference = c.a - c.b;
+        EXPECT_EQ(sum.Numerator, c.sum.Numerator);
+        EXPECT_EQ(sum.Denominator, c.sum.Denominator);
+        EXPECT_EQ(difference.Numerator, c.difference.Numerator);
+        EXPECT_EQ(difference.Denominator, c.difference.Denominator);
+        if (std::abs(c.b.Denominator) < LARGEST / 2 && std::abs(c.b.Numerator) < LARGEST / 2) {
+            const Rational general = c.a + OverTwice(c.b);
+            EXPECT_EQ(general.Numerator, sum.Numerator);
+            EXPECT_EQ(general.Denominator, sum.Denominator);
+            const Rational generalDifference = c.a - OverTwice(c.b);
+            EXPECT_EQ(generalDifference.Numerator, difference.Numerator);
+            EXPECT_EQ(generalDifference.Denominator, difference.Denominator);
+        }
+    }
 }
 
 }  // namespace
