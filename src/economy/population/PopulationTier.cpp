@@ -11,6 +11,7 @@
 #include "economy/population/House.h"
 #include "economy/population/PopulationManager.h"
 #include "economy/research/ResearchManager.h"
+#include "foundation/RationalRemainder.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/json/JsonMembers.h"
 #include "meta/statistics/GameStatistics.h"
@@ -19,16 +20,6 @@
 #include "military/units/UnitStorage.h"
 
 namespace rz {
-namespace {
-
-/// Adds a second's production to the remainder and takes the whole units out of it.
-int Accrue(Rational& remainder, Rational produced) {
-    const Rational total = remainder + produced;
-    remainder = total.Frac();
-    return total.Trunc();
-}
-
-}  // namespace
 
 PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* data)
     : Data(data), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds), Island(island) {}

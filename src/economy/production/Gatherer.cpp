@@ -9,6 +9,7 @@
 #include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/ResourceStorage.h"
+#include "foundation/RationalRemainder.h"
 #include "foundation/json/JsonMembers.h"
 #include "meta/statistics/StatisticsManager.h"
 
@@ -108,9 +109,7 @@ bool Gatherer::OnExecute() {
     Indicate(EnumIndicator::ResourcesMissing, shares <= 0);
     if (shares <= 0) return false;
 
-    const Rational gathered = AmountRemainder + UnitsPerCycle(shares);
-    const int units = gathered.Trunc();
-    AmountRemainder = gathered.Frac();
+    const int units = Accrue(AmountRemainder, UnitsPerCycle(shares));
     StatisticsManager::Current()->GoodsByBuildings.Inc(GatheredResource, units);
     output.Transact(GatheredResource, units);
     AddGatherTasks(units);

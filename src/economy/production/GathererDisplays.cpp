@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -111,6 +110,7 @@ void Gatherer::AssembleDisplay(SceneObject& display, const Sprite* picture) {
 
 void Gatherer::AddGatherTasks(int count) {
     InhabitantManager& walkers = *InhabitantManager::Instance();
+    // Asked before the shuffle too, so that no random numbers are drawn for walkers nobody would see.
     if (count < 1 || AllGatherSpots.empty() || !walkers.AllowNewTask()) return;
     // These are caught from boats.
     if (GatheredResource == EnumResource::Lobster || GatheredResource == EnumResource::SpermWhale) return;
@@ -120,9 +120,8 @@ void Gatherer::AddGatherTasks(int count) {
     const std::size_t walkerCount = std::min(static_cast<std::size_t>(count), AllGatherSpots.size());
     for (const Vec2 spot : std::span(AllGatherSpots).first(walkerCount)) {
         const Vec2 target = tendsDisplays ? spot - Vec2{0, TENDING_DISTANCE} : spot;
-        walkers.AddTask(std::make_unique<GatherGoodTask>(Island(), InhabitantShirtColor, Field->Coordinate, target,
-                                                         GatheredResource, WorkAnimation(GatheredResource),
-                                                         tendsDisplays));
+        walkers.AddTaskIfAllowed<GatherGoodTask>(Island(), InhabitantShirtColor, Field->Coordinate, target,
+                                                 GatheredResource, WorkAnimation(GatheredResource), tendsDisplays);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "economy/production/Harvester.h"
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -71,12 +70,10 @@ bool Harvester::OnExecute() {
 }
 
 void Harvester::AddHarvestTask(Vec2 toPosition, int spotIndex, bool isTree) {
-    InhabitantManager& walkers = *InhabitantManager::Instance();
-    if (!walkers.AllowNewTask()) return;
     toPosition.y -= isTree ? STANDING_DISTANCE : CROP_STANDING_DISTANCE;
-    walkers.AddTask(std::make_unique<HarvestTask>(Island(), InhabitantShirtColor, Field->Coordinate, toPosition,
-                                                  HarvestedResource, ResourceToAnimation(HarvestedResource, isTree),
-                                                  spotIndex));
+    InhabitantManager::Instance()->AddTaskIfAllowed<HarvestTask>(
+        Island(), InhabitantShirtColor, Field->Coordinate, toPosition, HarvestedResource,
+        ResourceToAnimation(HarvestedResource, isTree), spotIndex);
 }
 
 std::string_view Harvester::ResourceToAnimation(EnumResource resource, bool isTree) {

@@ -3,6 +3,7 @@
 #include "core/islands/Island.h"
 #include "core/resources/GlobalResourceManager.h"
 #include "economy/production/ProductionStatistics.h"
+#include "foundation/RationalRemainder.h"
 #include "foundation/json/JsonMembers.h"
 
 namespace rz {
@@ -12,9 +13,7 @@ int IslandGatherer::GathererFieldCount(const rz::Island* island) const {
 }
 
 bool IslandGatherer::OnExecute() {
-    const Rational gathered = AmountRemainder + Rational(GathererFieldCount(), VirtualGatherCap);
-    const int units = gathered.Trunc();
-    AmountRemainder = gathered.Frac();
+    const int units = Accrue(AmountRemainder, Rational(GathererFieldCount(), VirtualGatherCap));
     CountProduction(GatheredResource, units);
     GlobalResourceManager::Transact(GatheredResource, units, Island());
     return true;

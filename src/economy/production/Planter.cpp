@@ -1,7 +1,5 @@
 #include "economy/production/Planter.h"
 
-#include <memory>
-
 #include "core/islands/GridField.h"
 #include "economy/production/Resource.h"
 #include "economy/production/ResourceField.h"
@@ -21,11 +19,9 @@ bool Planter::Plant() {
 }
 
 void Planter::AddPlantTask(Vec2 toPosition, int spotIndex) {
-    InhabitantManager& walkers = *InhabitantManager::Instance();
-    if (!walkers.AllowNewTask()) return;
     toPosition.y -= STANDING_DISTANCE;
-    walkers.AddTask(
-        std::make_unique<PlantTask>(Island(), InhabitantShirtColor, Field->Coordinate, toPosition, spotIndex));
+    InhabitantManager::Instance()->AddTaskIfAllowed<PlantTask>(Island(), InhabitantShirtColor, Field->Coordinate,
+                                                               toPosition, spotIndex);
 }
 
 }  // namespace rz

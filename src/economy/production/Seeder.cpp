@@ -1,7 +1,6 @@
 #include "economy/production/Seeder.h"
 
 #include <cstddef>
-#include <memory>
 
 #include "core/islands/GridField.h"
 #include "economy/production/Resource.h"
@@ -28,11 +27,9 @@ bool Seeder::Seed() {
 }
 
 void Seeder::AddSeedTask(Vec2 toPosition, int spotIndex) {
-    InhabitantManager& walkers = *InhabitantManager::Instance();
-    if (!walkers.AllowNewTask()) return;
     toPosition.y -= STANDING_DISTANCE;
-    walkers.AddTask(
-        std::make_unique<SeedTask>(Island(), InhabitantShirtColor, Field->Coordinate, toPosition, spotIndex));
+    InhabitantManager::Instance()->AddTaskIfAllowed<SeedTask>(Island(), InhabitantShirtColor, Field->Coordinate,
+                                                              toPosition, spotIndex);
 }
 
 void Seeder::SubscribeToWakeUpEvents() {

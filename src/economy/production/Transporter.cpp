@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <utility>
 
 #include "core/clock/Shortcuts.h"
@@ -115,9 +114,7 @@ bool Transporter::TakeFromIsland(int leave) {
 }
 
 void Transporter::AddTransportTask(Vec2i from, Vec2i to, EnumResource good) {
-    InhabitantManager& walkers = *InhabitantManager::Instance();
-    if (!walkers.AllowNewTask()) return;
-    walkers.AddTask(std::make_unique<TransportGoodTask>(Island(), InhabitantShirtColor, from, to, good));
+    InhabitantManager::Instance()->AddTaskIfAllowed<TransportGoodTask>(Island(), InhabitantShirtColor, from, to, good);
 }
 
 void Transporter::AfterConstruction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "economy/walkers/InhabitantTask.h"
@@ -42,6 +43,13 @@ public:
     /// Whether a task made now has a chance of being seen. Ask before making one.
     bool AllowNewTask() const;
     void AddTask(std::unique_ptr<InhabitantTask> task);
+    /// Makes a task and queues it, but only when `AllowNewTask` says it may be seen. Returns whether it was queued.
+    template <typename TaskType, typename... Args>
+    bool AddTaskIfAllowed(Args&&... args) {
+        if (!AllowNewTask()) return false;
+        AddTask(std::make_unique<TaskType>(std::forward<Args>(args)...));
+        return true;
+    }
     /// Sends residents to visit each other.
     void ProcessPopulation();
     void ProcessTasks();
