@@ -1,12 +1,11 @@
 #pragma once
 
 #include <bitset>
-#include <vector>
 
 #include "core/clock/Shortcuts.h"
 #include "core/resources/EnumResource.h"
 #include "platform/base/Delegate.h"
-#include "platform/base/ScopeExit.h"
+#include "platform/base/Subscriptions.h"
 
 namespace rz {
 
@@ -17,20 +16,15 @@ class GoodsEvent {
 public:
     using Subscriber = Delegate<EnumResource>;
 
-    void Subscribe(Subscriber subscriber) { Entries.push_back({subscriber, {}}); }
+    void Subscribe(Subscriber subscriber) { Entries.Add({subscriber, {}}); }
 
     /// Removes the latest matching subscription, if there is one.
-    void Unsubscribe(Subscriber subscriber) {
-        Entry* entry = Latest(subscriber);
-        if (!entry) return;
-        *entry = {};
-        HasGaps = true;
-        CloseGaps();
-    }
+    void Unsubscribe(Subscriber subscriber) { Entries.RemoveLatest(Calling{subscriber}); }
 
     /// Whether the latest matching subscription hears of the good from now on.
     void Care(Subscriber subscriber, EnumResource resource, bool cares) {
-        if (Entry* entry = Latest(subscriber)) entry->Goods.set(static_cast<std::size_t>(resource), cares);
+        if (Entry* entry = Entries.Latest(Calling{subscriber}))
+            entry->Goods.set(static_cast<std::size_t>(resource), cares);
     }
 
     template <auto Method, class Owner>
@@ -49,44 +43,28 @@ public:
     }
 
     void Raise(EnumResource resource) {
-        const std::size_t count = Entries.size();
-        if (count == 0) return;
-        ++Depth;
-        const ScopeExit leave([this] {
-            --Depth;
-            CloseGaps();
-        });
         const auto index = static_cast<std::size_t>(resource);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Entry& entry = Entries[i];
-            if (!entry.Call || (Shortcuts::Enabled && !entry.Goods.test(index))) continue;
-            const Subscriber call = entry.Call;
-            call(resource);
-        }
+        Entries.ForEach([resource, index](const Entry& entry) {
+            if (!Shortcuts::Enabled || entry.Goods.test(index)) entry.Call(resource);
+        });
     }
 
 private:
     struct Entry {
         Subscriber Call;
         std::bitset<RESOURCE_INDEX_COUNT> Goods;
+
+        explicit operator bool() const { return bool(Call); }
     };
 
-    Entry* Latest(Subscriber subscriber) {
-        for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry) {
-            if (entry->Call == subscriber) return &*entry;
-        }
-        return nullptr;
-    }
+    /// Picks the entries of one subscriber.
+    struct Calling {
+        Subscriber Wanted;
 
-    void CloseGaps() {
-        if (!HasGaps || Depth > 0) return;
-        std::erase_if(Entries, [](const Entry& entry) { return !entry.Call; });
-        HasGaps = false;
-    }
+        bool operator()(const Entry& entry) const { return entry.Call == Wanted; }
+    };
 
-    std::vector<Entry> Entries;
-    int Depth = 0;
-    bool HasGaps = false;
+    Subscriptions<Entry> Entries;
 };
 
 }  // namespace rz

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/base/Delegate.h"
-#include "platform/base/ScopeExit.h"
+#include "platform/base/Subscriptions.h"
 
 namespace rz {
 
@@ -17,15 +14,11 @@ class Event {
 public:
     using Subscriber = Delegate<Args...>;
 
-    void Subscribe(Subscriber subscriber) { Subscribers.push_back(subscriber); }
+    void Subscribe(Subscriber subscriber) { Subscribers.Add(subscriber); }
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
-        const auto found = std::find(Subscribers.rbegin(), Subscribers.rend(), subscriber);
-        if (found == Subscribers.rend()) return;
-        *found = {};
-        HasGaps = true;
-        CloseGaps();
+        Subscribers.RemoveLatest([subscriber](Subscriber entry) { return entry == subscriber; });
     }
 
     template <auto Method, class Owner>
@@ -38,39 +31,16 @@ public:
         Unsubscribe(Subscriber::template Bind<Method>(owner));
     }
 
-    void Clear() {
-        std::fill(Subscribers.begin(), Subscribers.end(), Subscriber{});
-        HasGaps = true;
-        CloseGaps();
-    }
+    void Clear() { Subscribers.Clear(); }
 
-    [[nodiscard]] bool HasSubscribers() const {
-        return std::any_of(Subscribers.begin(), Subscribers.end(), [](Subscriber s) { return bool(s); });
-    }
+    [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
 
     void Raise(Args... args) {
-        const size_t count = Subscribers.size();
-        if (count == 0) return;
-        ++Depth;
-        const ScopeExit leave([this] {
-            --Depth;
-            CloseGaps();
-        });
-        for (size_t i = 0; i < count; ++i) {
-            if (const Subscriber subscriber = Subscribers[i]) subscriber(args...);
-        }
+        Subscribers.ForEach([&](Subscriber subscriber) { subscriber(args...); });
     }
 
 private:
-    void CloseGaps() {
-        if (!HasGaps || Depth > 0) return;
-        std::erase(Subscribers, Subscriber{});
-        HasGaps = false;
-    }
-
-    std::vector<Subscriber> Subscribers;
-    int Depth = 0;
-    bool HasGaps = false;
+    Subscriptions<Subscriber> Subscribers;
 };
 
 }  // namespace rz

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/base/ScopeExit.h"
+
+namespace rz {
+
+/// The subscriptions of an event, in the order in which they were made, walked without allocating.
+///
+/// Subscriptions may come and go while they are walked: one that left is passed over, one that came waits for the next
+/// walk. A left one only leaves a gap, which is closed once no walk is running. An entry is default-constructible, and
+/// reads as false when it is a gap.
+template <class Entry>
+class Subscriptions {
+public:
+    void Add(Entry entry) { Entries.push_back(entry); }
+
+    /// The latest entry for which `matches` holds, or null.
+    template <class Match>
+    Entry* Latest(Match matches) {
+        const auto found = std::find_if(Entries.rbegin(), Entries.rend(), matches);
+        return found == Entries.rend() ? nullptr : &*found;
+    }
+
+    /// Removes the latest entry for which `matches` holds, if there is one.
+    template <class Match>
+    void RemoveLatest(Match matches) {
+        Entry* entry = Latest(matches);
+        if (!entry) return;
+        *entry = {};
+        HasGaps = true;
+        CloseGaps();
+    }
+
+    void Clear() {
+        std::fill(Entries.begin(), Entries.end(), Entry{});
+        HasGaps = true;
+        CloseGaps();
+    }
+
+    [[nodiscard]] bool Any() const {
+        return std::any_of(Entries.begin(), Entries.end(), [](const Entry& entry) { return bool(entry); });
+    }
+
+    /// Hands a copy of each entry that was there when the walk began, and is still there, to `visit`.
+    template <class Visit>
+    void ForEach(Visit visit) {
+        const std::size_t count = Entries.size();
+        if (count == 0) return;
+        ++Depth;
+        const ScopeExit leave([this] {
+            --Depth;
+            CloseGaps();
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            if (const Entry entry = Entries[i]) visit(entry);
+        }
+    }
+
+private:
+    void CloseGaps() {
+        if (!HasGaps || Depth > 0) return;
+        std::erase_if(Entries, [](const Entry& entry) { return !entry; });
+        HasGaps = false;
+    }
+
+    std::vector<Entry> Entries;
+    int Depth = 0;
+    bool HasGaps = false;
+};
+
+}  // namespace rz
