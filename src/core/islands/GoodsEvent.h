@@ -12,7 +12,7 @@ namespace rz {
 /// An event with a good, whose subscribers each name the goods they care for and hear only of those. The order of the
 /// calls is that of the subscriptions, whenever a subscriber began to care for a good; with the shortcuts off, every
 /// subscriber hears of every good. Subscribers may come, go and change their goods while it is raised, as with `Event`.
-class GoodsEvent {
+class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
 
@@ -27,15 +27,8 @@ public:
             entry->Goods.set(static_cast<std::size_t>(resource), cares);
     }
 
-    template <auto Method, class Owner>
-    void Subscribe(Owner* owner) {
-        Subscribe(Subscriber::template Bind<Method>(owner));
-    }
-
-    template <auto Method, class Owner>
-    void Unsubscribe(Owner* owner) {
-        Unsubscribe(Subscriber::template Bind<Method>(owner));
-    }
+    using MethodSubscriptions<GoodsEvent, Subscriber>::Subscribe;
+    using MethodSubscriptions<GoodsEvent, Subscriber>::Unsubscribe;
 
     template <auto Method, class Owner>
     void Care(Owner* owner, EnumResource resource, bool cares) {

@@ -10,7 +10,7 @@ namespace rz {
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. Subscribing twice means being called twice. An owner unsubscribes before it dies.
 template <class... Args>
-class Event {
+class Event : public MethodSubscriptions<Event<Args...>, Delegate<Args...>> {
 public:
     using Subscriber = Delegate<Args...>;
 
@@ -21,15 +21,8 @@ public:
         Subscribers.RemoveLatest([subscriber](Subscriber entry) { return entry == subscriber; });
     }
 
-    template <auto Method, class Owner>
-    void Subscribe(Owner* owner) {
-        Subscribe(Subscriber::template Bind<Method>(owner));
-    }
-
-    template <auto Method, class Owner>
-    void Unsubscribe(Owner* owner) {
-        Unsubscribe(Subscriber::template Bind<Method>(owner));
-    }
+    using MethodSubscriptions<Event, Subscriber>::Subscribe;
+    using MethodSubscriptions<Event, Subscriber>::Unsubscribe;
 
     void Clear() { Subscribers.Clear(); }
 

@@ -72,4 +72,20 @@ private:
     bool HasGaps = false;
 };
 
+/// Gives an event, which takes and drops subscribers of type `Subscriber`, the same for an owner's method. The event
+/// says `using MethodSubscriptions<...>::Subscribe;` and the same of `Unsubscribe`, beside its own.
+template <class Event, class Subscriber>
+class MethodSubscriptions {
+public:
+    template <auto Method, class Owner>
+    void Subscribe(Owner* owner) {
+        static_cast<Event*>(this)->Subscribe(Subscriber::template Bind<Method>(owner));
+    }
+
+    template <auto Method, class Owner>
+    void Unsubscribe(Owner* owner) {
+        static_cast<Event*>(this)->Unsubscribe(Subscriber::template Bind<Method>(owner));
+    }
+};
+
 }  // namespace rz
