@@ -1,6 +1,7 @@
 #include "economy/population/PopulationConsumption.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
@@ -45,7 +46,9 @@ void PopulationConsumption::Consume(int times) {
     LastConsumptionTimes = times;
     CurrentRingIndex = (CurrentRingIndex + 1) % TIMELINE_SECONDS;
     float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
-    const float supplied = Supply(CurrentConsumedAmount() * times);
+    const Rational amount = CurrentConsumedAmount();
+    const std::optional<float> overOneDenominator = SupplyOverOneDenominator(amount, times);
+    const float supplied = overOneDenominator ? *overOneDenominator : Supply(amount * times);
     // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
     if (supplied == slot && Shortcuts::Enabled) return;
     slot = supplied;
@@ -65,6 +68,40 @@ float PopulationConsumption::Supply(Rational need) {
         return static_cast<float>(atHand / need);
     }
     ConsumeRemainder = atHand - need;
+    return 1;
+}
+
+/// `Supply` in whole numbers over the amount's denominator, where the remainder's divides it, as it does once the
+/// good has been consumed at this amount: the same sums and comparisons, and only the new remainder to reduce. None,
+/// before anything is taken, where the numbers could come near the limits of a word.
+std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational amount, int times) {
+    constexpr std::int64_t SMALL = std::int64_t{1} << 30;
+    constexpr std::int64_t LARGE = std::int64_t{1} << 60;
+    const std::int64_t denominator = amount.Denominator;
+    const Rational remainder = ConsumeRemainder;
+    if (!Shortcuts::Enabled || denominator <= 0 || denominator >= SMALL || remainder.Denominator <= 0 ||
+        denominator % remainder.Denominator != 0 || amount.Numerator <= -SMALL || amount.Numerator >= SMALL ||
+        times < 0) {
+        return std::nullopt;
+    }
+    const std::int64_t scale = denominator / remainder.Denominator;
+    if (remainder.Numerator <= -LARGE / scale || remainder.Numerator >= LARGE / scale) return std::nullopt;
+
+    // Tops over `denominator`: what is at hand and what is needed. Neither comes near 2^60, nor does what is taken.
+    const std::int64_t need = amount.Numerator * times;
+    std::int64_t atHand = remainder.Numerator * scale;
+    if (atHand < need) {
+        const std::int64_t missing = need - atHand;
+        const auto units = static_cast<int>(missing / denominator + (missing % denominator > 0 ? 1 : 0));
+        int taken = 0;
+        Island->Storage->PayPossible(Data->ConsumedResource, units, taken, /*applyThreshold=*/true);
+        atHand += taken * denominator;
+    }
+    if (atHand < need) {
+        ConsumeRemainder = Rational::zero;
+        return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
+    }
+    ConsumeRemainder = Rational(atHand - need, denominator);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
@@ -45,6 +46,7 @@ public:
 
 private:
     float Supply(Rational need);
+    std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
     void SumTimeline();
 
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
