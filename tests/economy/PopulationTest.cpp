@@ -59,12 +59,12 @@ TEST_F(Inhabitants, GoodsAreTakenInWholeUnitsAndAShortageCountsInProportion) {
             SetStock(Fish, c.Stock);
             ActiveIsland().Storage->ChangeStockpileThreshold(Fish, c.Stockpile);
             PopulationConsumption fish(&ActiveIsland(), &data);
-            fish.ConsumeRemainder = c.Remainder;
+            fish.SetConsumeRemainder(c.Remainder);
 
             fish.Consume(c.Inhabitants);
 
             EXPECT_EQ(Stock(Fish), c.StockAfter);
-            EXPECT_EQ(fish.ConsumeRemainder, c.RemainderAfter);
+            EXPECT_EQ(fish.ConsumeRemainder(), c.RemainderAfter);
             EXPECT_FLOAT_EQ(fish.Satisfaction(), c.Supply / 60);
             EXPECT_EQ(fish.CurrentSatisfaction(), Rational(RoundToInt(c.Supply * 100 / 60), 100));
         }
@@ -125,7 +125,7 @@ TEST_F(Inhabitants, TheLowerTierIsServedFirstWhicheverWasBuiltFirst) {
     Build("HouseHomesteaders", {6, 5});
     SetStock(Fish, 1);
     PlaySeconds(1);
-    EXPECT_GT(Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0].ConsumeRemainder, 0);
+    EXPECT_GT(Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0].ConsumeRemainder(), 0);
 
     FieldAt({6, 5})->Clear();
     EXPECT_EQ(PopulationManager::Instance()->Consumers, std::vector{&Tier(EnumPopulation::Colonists)});

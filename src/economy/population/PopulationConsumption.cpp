@@ -57,35 +57,39 @@ void PopulationConsumption::Consume(int times) {
 
 /// Covers the need from the remainder and with whole units from the storage, and returns the share covered.
 float PopulationConsumption::Supply(Rational need) {
-    Rational atHand = ConsumeRemainder;
+    Rational atHand = ConsumeRemainder();
     if (atHand < need) {
         int taken = 0;
         Island->Storage->PayPossible(Data->ConsumedResource, (need - atHand).Ceiling(), taken, /*applyThreshold=*/true);
         atHand += taken;
     }
     if (atHand < need) {
-        ConsumeRemainder = Rational::zero;
+        SetConsumeRemainder(Rational::zero);
         return static_cast<float>(atHand / need);
     }
-    ConsumeRemainder = atHand - need;
+    SetConsumeRemainder(atHand - need);
     return 1;
 }
 
 /// `Supply` in whole numbers over the amount's denominator, where the remainder's divides it, as it does once the
-/// good has been consumed at this amount: the same sums and comparisons, and only the new remainder to reduce. None,
-/// before anything is taken, where the numbers could come near the limits of a word.
+/// good has been consumed at this amount: the same sums and comparisons, and the remainder left over the same
+/// denominator, unreduced. None, before anything is taken, where the numbers could come near the limits of a word.
 std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational amount, int times) {
     constexpr std::int64_t SMALL = std::int64_t{1} << 30;
     constexpr std::int64_t LARGE = std::int64_t{1} << 60;
     const std::int64_t denominator = amount.Denominator;
-    const Rational remainder = ConsumeRemainder;
-    if (!Shortcuts::Enabled || denominator <= 0 || denominator >= SMALL || remainder.Denominator <= 0 ||
-        denominator % remainder.Denominator != 0 || amount.Numerator <= -SMALL || amount.Numerator >= SMALL ||
-        times < 0) {
+    const Rational remainder = Remainder;
+    if (!Shortcuts::Enabled || denominator <= 0 || denominator >= SMALL || amount.Numerator <= -SMALL ||
+        amount.Numerator >= SMALL || times < 0) {
         return std::nullopt;
     }
-    const std::int64_t scale = denominator / remainder.Denominator;
-    if (remainder.Numerator <= -LARGE / scale || remainder.Numerator >= LARGE / scale) return std::nullopt;
+    std::int64_t scale = 1;
+    if (remainder.Denominator != denominator) {
+        if (remainder.Denominator <= 0 || denominator % remainder.Denominator != 0) return std::nullopt;
+        scale = denominator / remainder.Denominator;
+    }
+    const std::int64_t largestTop = scale == 1 ? LARGE : LARGE / scale;
+    if (remainder.Numerator <= -largestTop || remainder.Numerator >= largestTop) return std::nullopt;
 
     // Tops over `denominator`: what is at hand and what is needed. Neither comes near 2^60, nor does what is taken.
     const std::int64_t need = amount.Numerator * times;
@@ -98,10 +102,12 @@ std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational am
         atHand += taken * denominator;
     }
     if (atHand < need) {
-        ConsumeRemainder = Rational::zero;
+        SetConsumeRemainder(Rational::zero);
         return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
     }
-    ConsumeRemainder = Rational(atHand - need, denominator);
+    Remainder.Numerator = atHand - need;
+    Remainder.Denominator = denominator;
+    IsRemainderReduced = false;
     return 1;
 }
 
@@ -119,13 +125,13 @@ void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {
         WriteArray(writer, "SatisfactionTimeline", SatisfactionTimeline);
     }
     WritePropertyNameAndValue(writer, "CurrentRingIndex", CurrentRingIndex);
-    WritePropertyNameAndValue(writer, "ConsumeRemainder", ConsumeRemainder);
+    WritePropertyNameAndValue(writer, "ConsumeRemainder", ConsumeRemainder());
 }
 
 void PopulationConsumption::LoadFromJson(const JsonValue& json) {
     if (json.Has("SatisfactionTimeline")) PopulateArray(json, "SatisfactionTimeline", SatisfactionTimeline);
     CurrentRingIndex = Helper::WrapIndex(RequiredValue<int>(json, "CurrentRingIndex"), TIMELINE_SECONDS);
-    ConsumeRemainder = RequiredValue<Rational>(json, "ConsumeRemainder").Max(0);
+    SetConsumeRemainder(RequiredValue<Rational>(json, "ConsumeRemainder").Max(0));
     SumTimeline();
 }
 

@@ -24,8 +24,13 @@ public:
 
     rz::Island* Island;
     const PopulationConsumptionData* Data;
+
     /// Taken from the storage but not yet used up.
-    Rational ConsumeRemainder = Rational::zero;
+    Rational ConsumeRemainder() const { return IsRemainderReduced ? Remainder : Remainder.Reduce(); }
+    void SetConsumeRemainder(Rational remainder) {
+        Remainder = remainder;
+        IsRemainderReduced = true;
+    }
 
     /// One second of consumption by that many inhabitants.
     void Consume(int times);
@@ -49,6 +54,9 @@ private:
     std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
     void SumTimeline();
 
+    /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
+    Rational Remainder = Rational::zero;
+    bool IsRemainderReduced = true;
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
     /// The slot written last.
     int CurrentRingIndex = 0;
