@@ -51,24 +51,73 @@ Rational PopulationTier::CurrentEffectProductionAmount() const {
     return sum;
 }
 
+namespace {
+
+/// The same parts, not merely the same value: a raw 0/0 adds up unlike 0/1.
+bool IsSame(Rational a, Rational b) {
+    return a.Numerator == b.Numerator && a.Denominator == b.Denominator;
+}
+
+}  // namespace
+
 Rational PopulationTier::CurrentPalaceProductionAmount() const {
-    return LuxuryNeeds.CurrentProductionAmount() * CurrentPopulation + CurrentEffectProductionAmount();
+    const Rational luxury = LuxuryNeeds.CurrentProductionAmount();
+    const Rational effects = CurrentEffectProductionAmount();
+    Yields& last = LastYields;
+    const bool isKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
+                         last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
+    if (!isKnown) {
+        last.Palace = luxury * CurrentPopulation + effects;
+        last.LuxuryProduction = luxury;
+        last.Population = CurrentPopulation;
+        last.EffectProduction = effects;
+        last.TaxBonus = Rational();
+        last.IsKnown = true;
+    }
+    return last.Palace;
 }
 
 Rational PopulationTier::CurrentProductionAmount() const {
-    return CurrentPalaceProductionAmount() * ResearchManager::Instance()->TaxBonus(Data);
+    const Rational palace = CurrentPalaceProductionAmount();
+    const Rational bonus = ResearchManager::Instance()->TaxBonus(Data);
+    if (!IsSame(LastYields.TaxBonus, bonus) || !Shortcuts::Enabled) {
+        LastYields.Taxed = palace * bonus;
+        LastYields.TaxBonus = bonus;
+    }
+    return LastYields.Taxed;
 }
 
 void PopulationTier::Consume() {
     ConsumeBasicNeeds();
     ConsumeLuxuryNeeds();
 
-    const Rational produced = CurrentPalaceProductionAmount();
-    BookTax(Accrue(ProductionAmountRemainder, produced * ResearchManager::Instance()->TaxBonus(Data)));
+    const Rational taxed = CurrentProductionAmount();
+    BookTax(ProductionAmountRemainder.Add(taxed));
     if (Data->ProducedPalaceProgress != EnumResource::None) {
         GlobalResourceManager::GlobalStorage.Transact(Data->ProducedPalaceProgress,
-                                                      Accrue(PalaceProductionAmountRemainder, produced));
+                                                      PalaceProductionAmountRemainder.Add(LastYields.Palace));
     }
+}
+
+int PopulationTier::Accrual::Add(Rational produced) {
+    // Below 2^61 on either side the sum stays below 2^62, and every fraction on the way is held exactly.
+    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+    const std::int64_t denominator = produced.Denominator;
+    if (Shortcuts::Enabled && denominator > 0 && Kept.Denominator > 0 && produced.Numerator > -LARGE &&
+        produced.Numerator < LARGE && denominator % Kept.Denominator == 0) {
+        const std::int64_t scale = denominator / Kept.Denominator;
+        if (Kept.Numerator > -LARGE / scale && Kept.Numerator < LARGE / scale) {
+            const std::int64_t total = Kept.Numerator * scale + produced.Numerator;
+            Kept.Numerator = total % denominator;
+            Kept.Denominator = denominator;
+            IsReduced = false;
+            return static_cast<int>(total / denominator);
+        }
+    }
+    Rational remainder = Value();
+    const int whole = Accrue(remainder, produced);
+    Set(remainder);
+    return whole;
 }
 
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
@@ -225,15 +274,15 @@ void PopulationTier::LeavePopulationClock() {
 void PopulationTier::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndObject(writer, "BasicNeeds", BasicNeeds);
     WritePropertyNameAndObject(writer, "LuxuryNeeds", LuxuryNeeds);
-    WritePropertyNameAndValue(writer, "ProductionAmountRemainder", ProductionAmountRemainder);
-    WritePropertyNameAndValue(writer, "PalaceProductionAmountRemainder", PalaceProductionAmountRemainder);
+    WritePropertyNameAndValue(writer, "ProductionAmountRemainder", ProductionAmountRemainder.Value());
+    WritePropertyNameAndValue(writer, "PalaceProductionAmountRemainder", PalaceProductionAmountRemainder.Value());
 }
 
 void PopulationTier::LoadFromJson(const JsonValue& json) {
     TryPopulateObject(json, "BasicNeeds", BasicNeeds);
     TryPopulateObject(json, "LuxuryNeeds", LuxuryNeeds);
-    ProductionAmountRemainder = AsRational(json, "ProductionAmountRemainder");
-    PalaceProductionAmountRemainder = AsRational(json, "PalaceProductionAmountRemainder");
+    ProductionAmountRemainder.Set(AsRational(json, "ProductionAmountRemainder"));
+    PalaceProductionAmountRemainder.Set(AsRational(json, "PalaceProductionAmountRemainder"));
 }
 
 }  // namespace rz
