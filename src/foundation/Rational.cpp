@@ -82,6 +82,13 @@ std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
     return static_cast<std::uint64_t>(CommonDivisor(Magnitude(a), Magnitude(b)));
 }
 
+std::int64_t Rational::CommonOfDifferentDenominators(std::int64_t a, std::int64_t b, std::int64_t largest) {
+    if (a <= 0 || b <= 0) return 0;
+    // The factor that takes `b` there, checked before it is multiplied.
+    const std::int64_t factor = a / static_cast<std::int64_t>(std::gcd(a, b));
+    return factor <= largest / b ? factor * b : 0;
+}
+
 Rational Rational::Abs() const {
     return Normalize(static_cast<Wide>(Magnitude(Numerator)), static_cast<Wide>(Magnitude(Denominator)));
 }

@@ -44,7 +44,8 @@ float PopulationConsumption::ConsumptionRate() const {
 
 void PopulationConsumption::Consume(int times) {
     LastConsumptionTimes = times;
-    CurrentRingIndex = (CurrentRingIndex + 1) % TIMELINE_SECONDS;
+    // The index stays within the ring, so it wraps without a division.
+    if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
     float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
     const Rational amount = CurrentConsumedAmount();
     const std::optional<float> overOneDenominator = SupplyOverOneDenominator(amount, times);
@@ -71,29 +72,33 @@ float PopulationConsumption::Supply(Rational need) {
     return 1;
 }
 
-/// `Supply` in whole numbers over the amount's denominator, where the remainder's divides it, as it does once the
-/// good has been consumed at this amount: the same sums and comparisons, and the remainder left over the same
+/// `Supply` in whole numbers over a denominator that the amount's and the remainder's divide, as the amount's does
+/// once the good has been consumed at this amount: the same sums and comparisons, and the remainder left over the same
 /// denominator, unreduced. None, before anything is taken, where the numbers could come near the limits of a word.
 std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational amount, int times) {
     constexpr std::int64_t SMALL = std::int64_t{1} << 30;
     constexpr std::int64_t LARGE = std::int64_t{1} << 60;
-    const std::int64_t denominator = amount.Denominator;
-    const Rational remainder = Remainder;
-    if (!Shortcuts::Enabled || denominator <= 0 || denominator >= SMALL || amount.Numerator <= -SMALL ||
-        amount.Numerator >= SMALL || times < 0) {
+    if (!Shortcuts::Enabled || amount.Numerator <= -SMALL || amount.Numerator >= SMALL || times < 0) {
         return std::nullopt;
     }
-    std::int64_t scale = 1;
-    if (remainder.Denominator != denominator) {
-        if (remainder.Denominator <= 0 || denominator % remainder.Denominator != 0) return std::nullopt;
-        scale = denominator / remainder.Denominator;
+    // Tops over `denominator`: what is at hand and what is needed. Neither reaches 2^61, nor does what is taken.
+    std::int64_t denominator = amount.Denominator;
+    std::int64_t need = amount.Numerator * times;
+    std::int64_t atHand = Remainder.Numerator;
+    if (Remainder.Denominator == denominator && denominator > 0 && denominator <= SMALL) {
+        if (atHand <= -LARGE || atHand >= LARGE) return std::nullopt;
+    } else {
+        denominator = Rational::CommonDenominator(amount.Denominator, Remainder.Denominator, SMALL);
+        if (denominator == 0) return std::nullopt;
+        Rational needed;
+        needed.Numerator = need;
+        needed.Denominator = amount.Denominator;
+        const std::optional<std::int64_t> needTop = needed.NumeratorOver(denominator, LARGE);
+        const std::optional<std::int64_t> atHandTop = Remainder.NumeratorOver(denominator, LARGE);
+        if (!needTop || !atHandTop) return std::nullopt;
+        need = *needTop;
+        atHand = *atHandTop;
     }
-    const std::int64_t largestTop = scale == 1 ? LARGE : LARGE / scale;
-    if (remainder.Numerator <= -largestTop || remainder.Numerator >= largestTop) return std::nullopt;
-
-    // Tops over `denominator`: what is at hand and what is needed. Neither comes near 2^60, nor does what is taken.
-    const std::int64_t need = amount.Numerator * times;
-    std::int64_t atHand = remainder.Numerator * scale;
     if (atHand < need) {
         const std::int64_t missing = need - atHand;
         const auto units = static_cast<int>(missing / denominator + (missing % denominator > 0 ? 1 : 0));

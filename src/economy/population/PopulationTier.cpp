@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
@@ -58,6 +60,15 @@ bool IsSame(Rational a, Rational b) {
     return a.Numerator == b.Numerator && a.Denominator == b.Denominator;
 }
 
+/// The top of the fraction over `common`, a multiple of its denominator; none from 2^61 on.
+std::optional<std::int64_t> TopOver(std::int64_t common, Rational value) {
+    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+    const std::int64_t scale = value.Denominator == common ? 1 : common / value.Denominator;
+    const std::int64_t largest = scale == 1 ? LARGE : LARGE / scale;
+    if (value.Numerator <= -largest || value.Numerator >= largest) return std::nullopt;
+    return value.Numerator * scale;
+}
+
 }  // namespace
 
 Rational PopulationTier::CurrentPalaceProductionAmount() const {
@@ -100,18 +111,19 @@ void PopulationTier::Consume() {
 }
 
 int PopulationTier::Accrual::Add(Rational produced) {
-    // Below 2^61 on either side the sum stays below 2^62, and every fraction on the way is held exactly.
-    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
-    const std::int64_t denominator = produced.Denominator;
-    if (Shortcuts::Enabled && denominator > 0 && Kept.Denominator > 0 && produced.Numerator > -LARGE &&
-        produced.Numerator < LARGE && denominator % Kept.Denominator == 0) {
-        const std::int64_t scale = denominator / Kept.Denominator;
-        if (Kept.Numerator > -LARGE / scale && Kept.Numerator < LARGE / scale) {
-            const std::int64_t total = Kept.Numerator * scale + produced.Numerator;
-            Kept.Numerator = total % denominator;
-            Kept.Denominator = denominator;
+    // Each top is below 2^61, so their sum is below 2^62, and every fraction on the way is held exactly.
+    const std::int64_t common =
+        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, std::int64_t{1} << 61)
+                           : 0;
+    if (common > 0) {
+        const std::optional<std::int64_t> kept = TopOver(common, Kept);
+        const std::optional<std::int64_t> added = TopOver(common, produced);
+        if (kept && added) {
+            const std::int64_t total = *kept + *added;
+            Kept.Numerator = total % common;
+            Kept.Denominator = common;
             IsReduced = false;
-            return static_cast<int>(total / denominator);
+            return static_cast<int>(total / common);
         }
     }
     Rational remainder = Value();
