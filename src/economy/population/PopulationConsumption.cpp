@@ -121,7 +121,11 @@ void PopulationConsumption::SumTimeline() {
     float sum = 0;
     for (const float supply : SatisfactionTimeline) sum += supply;
     _Satisfaction = sum / TIMELINE_SECONDS;
+    const Rational before = _CurrentSatisfaction;
     _CurrentSatisfaction = Rational(RoundToInt(_Satisfaction * 100), 100);
+    const bool isChanged =
+        before.Numerator != _CurrentSatisfaction.Numerator || before.Denominator != _CurrentSatisfaction.Denominator;
+    if (isChanged && SatisfactionChanges) ++*SatisfactionChanges;
 }
 
 void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "foundation/Rational.h"
@@ -50,10 +51,14 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
+    friend class PopulationNeeds;
+
     float Supply(Rational need);
     std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
     void SumTimeline();
 
+    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
+    std::uint64_t* SatisfactionChanges = nullptr;
     /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
     Rational Remainder = Rational::zero;
     bool IsRemainderReduced = true;
