@@ -65,7 +65,10 @@ bool Harvester::OnExecute() {
     const int units = IsProductionDoubled() ? 2 : 1;
     StatisticsManager::Current()->GoodsByBuildings.Inc(HarvestedResource, units);
     output.Transact(HarvestedResource, units);
-    AddHarvestTask(target.Spot->Position(), target.SpotIndex, target.Owner->Field->HasTree());
+    // Where the walker goes is worked out only for a walker that may be seen.
+    if (InhabitantManager::Instance()->AllowNewTask()) {
+        AddHarvestTask(target.Spot->Position(), target.SpotIndex, target.Owner->Field->HasTree());
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 namespace rz {
 
 bool Seeder::Seed() {
+    // Where a walker goes is worked out only for a walker that may be seen.
+    const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
     for (ResourceField* crop : NearbyResourceFields()) {
         const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
@@ -20,7 +22,7 @@ bool Seeder::Seed() {
         if (index < 0) continue;
         Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
         spot.Seed();
-        AddSeedTask(spot.Position(), index);
+        if (walkers.AllowNewTask()) AddSeedTask(spot.Position(), index);
         seededAny = true;
     }
     return seededAny;
