@@ -14,7 +14,20 @@ void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
     if (event.Queue) event.Queue->Remove(event);
     event.Tick = tick;
     event.Rank = NextRank++;
-    Insert(event, /*isNew=*/true);
+    // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without a
+    // look at the rest.
+    const std::int64_t distance = std::int64_t{tick} - WheelStart;
+    if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) {
+        Insert(event, /*isNew=*/true);
+        return;
+    }
+    event.Queue = this;
+    const std::size_t index = BucketOf(tick);
+    Bucket& bucket = Wheel[index];
+    event.Slot = static_cast<std::uint32_t>(bucket.Events.size());
+    bucket.Events.push_back(&event);
+    if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
+    ++WheelCount;
 }
 
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {

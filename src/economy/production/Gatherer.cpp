@@ -101,8 +101,8 @@ Rational Gatherer::UnitsPerCycle(Rational shares) const {
 }
 
 Rational Gatherer::CycleShares() {
-    if (!Shortcuts::Enabled || Range == 0) return GatherCount(Field, /*previewGatherer=*/false);
-    // A grid that grew would give another neighbourhood.
+    if (!Shortcuts::Enabled) return GatherCount(Field, /*previewGatherer=*/false);
+    // A grid that grew would give another neighbourhood. With range 0 the field in range is its own.
     const std::size_t gridSize = Island()->GridList.size();
     if (!KnownShares || KnownGridSize != gridSize) {
         ForgetShares();
