@@ -65,8 +65,13 @@ GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
     if (!Heap.empty() && (!head || RunsBefore(*Heap.front(), *head))) head = Heap.front();
     if (!head || head->Tick > tick) return nullptr;
 
+    const bool fromWheel = head->HeapIndex == GameTimeEvent::NOT_IN_HEAP;
     Remove(*head);
     WheelStart = std::max(WheelStart, head->Tick);
+    // The events lie scattered in their owners: the next one of the tick is fetched while this one runs.
+    if (const Bucket& bucket = Wheel[BucketOf(head->Tick)]; fromWheel && bucket.Live != 0) {
+        __builtin_prefetch(bucket.Events[bucket.Head]);
+    }
     return head;
 }
 
