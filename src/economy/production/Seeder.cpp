@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "economy/production/Resource.h"
 #include "economy/production/ResourceField.h"
@@ -16,6 +17,8 @@ bool Seeder::Seed() {
     const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
     for (ResourceField* crop : NearbyResourceFields()) {
+        // Where every spot is ripe, none is uncultivated.
+        if (crop->RipeSpotCount() == crop->ResourceSpotCount() && Shortcuts::Enabled) continue;
         const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
             return spot->ResourceType == SeededResource && spot->IsUncultivated();
         });
