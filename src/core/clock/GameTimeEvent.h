@@ -26,6 +26,8 @@ public:
 
     /// What runs when the event is due: a method of the owner, which the clock calls without a function object.
     Delegate<> Callback;
+    /// Optional: the object that the callback works on, which the clock fetches from memory ahead of its turn.
+    const void* Owner = nullptr;
 
 private:
     friend class GameTimeQueue;

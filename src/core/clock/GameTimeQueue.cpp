@@ -68,9 +68,11 @@ GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
     const bool fromWheel = head->HeapIndex == GameTimeEvent::NOT_IN_HEAP;
     Remove(*head);
     WheelStart = std::max(WheelStart, head->Tick);
-    // The events lie scattered in their owners: the next one of the tick is fetched while this one runs.
+    // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of the
+    // tick, whose own fetch began at the last turn, and the event after that.
     if (const Bucket& bucket = Wheel[BucketOf(head->Tick)]; fromWheel && bucket.Live != 0) {
-        __builtin_prefetch(bucket.Events[bucket.Head]);
+        __builtin_prefetch(bucket.Events[bucket.Head]->Owner);
+        if (bucket.Head + 1 < bucket.Events.size()) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
     }
     return head;
 }

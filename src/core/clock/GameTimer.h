@@ -29,6 +29,7 @@ public:
     template <auto Method, class Owner>
     void ExecuteOn(Owner* owner) {
         ExecutedOwner = owner;
+        Execution.Owner = owner;
         Execution.Callback = Delegate<>::Bind<&GameTimer::ExecuteOwner<Method, Owner>>(this);
     }
 
