@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "LargestBattle.h"
 #include "Yardstick.h"
 #include "app/CommandLine.h"
 #include "core/clock/GameTimeManager.h"
@@ -16,6 +17,7 @@
 #include "empire/Empire.h"
 #include "foundation/json/JsonFiles.h"
 #include "foundation/math/TimeUnits.h"
+#include "military/battle/BattleManager.h"
 #include "platform/base/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/Camera.h"
@@ -36,7 +38,8 @@ constexpr std::string_view USAGE =
   --empire DIR         measure on an empire written before, and leave out the one twice as large
   --write-empire DIR   only save the empire in a new data folder, for the --data-dir of rovodazer and playtest
 Otherwise it builds the empire (and one twice as large) in temporary folders and measures the replay against a bare
-heap of timers, loading, saving and generating. The options of the measuring library pass through.
+heap of timers, loading, saving, generating and the preview of the largest battle. The options of the measuring
+library pass through.
 )";
 
 constexpr double LARGEST_SCALE = 20;
@@ -148,6 +151,21 @@ void MeasureSave(benchmark::State& state, const FilePath& empire) {
     }
 }
 
+/// Both battles of the preview that the attack dialog shows, on the largest battle there can be.
+void MeasureBattlePreview(benchmark::State& state, const FilePath& empire) {
+    const EmpireCopy copy(empire);
+    const HeadlessGame game(copy.Folder);
+    LargestBattle::Prepare();
+    BattleManager& battles = *BattleManager::Instance();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        battles.ComputeBattlePreview();
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["attackers"] = battles.AssignedUnitsCount() + battles.AssignedSupportersCount();
+    state.SetLabel(LargestBattle::Describe());
+}
+
 void MeasureGeneration(benchmark::State& state) {
     const FilePath folder = TemporaryFolder("generate");
     {
@@ -218,6 +236,10 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
             ->Iterations(30);
     }
     benchmark::RegisterBenchmark("generate/island_40x40", MeasureGeneration)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("battle/largest_preview", MeasureBattlePreview, empire)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
