@@ -81,6 +81,47 @@ TEST_F(JsonTest, TextsAreWrittenByteForByte) {
     EXPECT_EQ(TextOf([](JsonWriter& writer) { WritePropertyNameAndValue(writer, "Na\"me", 1); }), R"({"Na\"me":1})");
 }
 
+TEST_F(JsonTest, ACharacterThatNeedsCareIsFoundAtEveryPlaceOfALongText) {
+    // Plain stretches are checked several bytes at a time; the odd one out may stand anywhere among them.
+    const std::pair<std::string, std::string> characters[] = {
+        {"\"", R"(\")"},
+        {"\\", R"(\\)"},
+        {"\n", R"(\n)"},
+        {"\x1F", R"(\u001f)"},
+        {std::string(1, '\0'), R"(\u0000)"},
+        {"\x7F", "\x7F"},
+        {"é", "é"},
+        {"\xFF", "\uFFFD"},
+        {" ", " "},
+    };
+    for (std::size_t length = 1; length <= 18; ++length) {
+        for (std::size_t place = 0; place < length; ++place) {
+            for (const auto& [character, written] : characters) {
+                std::string text(length - 1, 'x');
+                text.insert(place, character);
+                JsonWriter writer;
+                writer.WriteValue(text);
+                const std::string expected =
+                    '"' + std::string(place, 'x') + written + std::string(length - 1 - place, 'x') + '"';
+                ASSERT_EQ(writer.Finish(), expected) << "at " << place << " of " << length;
+            }
+        }
+    }
+}
+
+TEST_F(JsonTest, FloatsAreWrittenInTheirShortestForm) {
+    const std::pair<float, std::string_view> cases[] = {
+        {1, "1.0"},         {0, "0.0"},          {-0.0f, "-0.0"},          {-7, "-7.0"},         {9999, "9999.0"},
+        {-9999, "-9999.0"}, {10000, "10000.0"},  {1e6f, "1e+06"},          {123456, "123456.0"}, {0.5f, "0.5"},
+        {-0.25f, "-0.25"},  {9999.5f, "9999.5"}, {16777216, "16777216.0"},
+    };
+    for (const auto& [value, written] : cases) {
+        JsonWriter writer;
+        writer.WriteValue(value);
+        EXPECT_EQ(writer.Finish(), written) << value;
+    }
+}
+
 TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
     const float twiceRounded = 7.038531e-26f;
     for (const float value : {0.1f, -0.0f, 16777216.0f, 1e-45f, 3.4028235e38f, twiceRounded, INFINITY, -INFINITY}) {
