@@ -141,34 +141,21 @@ void JsonWriter::Open(char bracket) {
 void JsonWriter::Close(char opening, char closing) {
     if (!openBrackets.ends_with(opening) || awaitsValue) throw Error("JSON bracket '{}' is out of place", closing);
     openBrackets.pop_back();
-    if (!isFirstEntry) BreakLine();
+    if (!isFirstEntry && indented) BreakLine();
     Append(closing);
     isFirstEntry = false;
 }
 
-void JsonWriter::BeginValue() {
-    if (awaitsValue) {
-        awaitsValue = false;
-    } else if (openBrackets.ends_with('[')) {
-        BeginEntry();
-    } else if (length != documentStart) {
-        throw Error("A JSON value lacks its member name");
-    }
-}
-
-void JsonWriter::BeginEntry() {
-    if (!isFirstEntry) Append(',');
-    isFirstEntry = false;
-    BreakLine();
-}
-
 void JsonWriter::BreakLine() {
-    if (!indented) return;
     const std::size_t width = openBrackets.size() * INDENT_WIDTH;
     Reserve(1 + width);
     text[length++] = '\n';
     std::fill_n(text.data() + length, width, ' ');
     length += width;
+}
+
+void JsonWriter::ThrowMissingName() {
+    throw Error("A JSON value lacks its member name");
 }
 
 void JsonWriter::WriteToken(std::string_view token) {

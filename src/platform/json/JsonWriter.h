@@ -50,9 +50,23 @@ public:
 private:
     void Open(char bracket);
     void Close(char opening, char closing);
-    void BeginValue();
-    void BeginEntry();
+    // Called for every token, and so kept where they can be inlined.
+    void BeginValue() {
+        if (awaitsValue) {
+            awaitsValue = false;
+        } else if (openBrackets.ends_with('[')) {
+            BeginEntry();
+        } else if (length != documentStart) {
+            ThrowMissingName();
+        }
+    }
+    void BeginEntry() {
+        if (!isFirstEntry) Append(',');
+        isFirstEntry = false;
+        if (indented) BreakLine();
+    }
     void BreakLine();
+    [[noreturn]] static void ThrowMissingName();
     void WriteToken(std::string_view token);
     void WriteInteger(std::int64_t value);
     void WriteNumber(float value);
