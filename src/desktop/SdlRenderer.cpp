@@ -42,19 +42,23 @@ void WithBound(SDL_Texture* texture, Command command) {
 }
 
 /// SDL has no mipmaps, and without them a zoomed-out island glitters. The levels are laid out before the page is
-/// uploaded: made later, they would be made in a copy of the whole texture, which would stand beside the first.
-void PrepareMipmaps(SDL_Texture* texture) {
+/// uploaded: added later, they would be made in a copy of the whole texture, which would stand beside the first. The
+/// storage that SDL made for one level goes first, by shrinking the texture, and then it grows again with its levels.
+void PrepareMipmaps(SDL_Texture* texture, Vec2i size) {
     // As many levels as the gutters between the atlas's sprites allow; the bias keeps the middle distance sharp.
     constexpr int LEVELS = 2;
     constexpr float SHARPNESS_BIAS = -0.4f;
-    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    using Define = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    const auto define = reinterpret_cast<Define>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set) return;
+    if (!define || !set) return;
     WithBound(texture, [&] {
         set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
-        generate(GL_TEXTURE_2D);
+        // The format in which SDL keeps a texture of RGBA32.
+        define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        define(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     });
 }
 
@@ -248,7 +252,7 @@ void SdlRenderer::UploadAtlasPage(Upload& upload, const std::filesystem::path& f
         file, ROWS_PER_BAND,
         [&](Vec2i size) {
             Fit(upload, size);
-            PrepareMipmaps(upload.Copy.get());
+            PrepareMipmaps(upload.Copy.get(), size);
         },
         [&](Picture& band, int top) {
             Premultiply(band);

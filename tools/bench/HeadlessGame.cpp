@@ -17,7 +17,8 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const FilePath& dataFolder) {
+HeadlessGame::HeadlessGame(const FilePath& dataFolder, std::function<void()> afterFrame)
+    : AfterFrame(std::move(afterFrame)) {
     Files::SetDataFolder(dataFolder);
     Preferences::Open(Files::DataFolder() / "preferences.txt");
     // Where playtest starts too, so that it meets a save of ours without an absence.
@@ -41,7 +42,7 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Time::Pass(FRAME_SECONDS);
-        RunFrame();
+        RunOneFrame();
     }
     ThrowIfFailed();
 }
@@ -56,9 +57,14 @@ void HeadlessGame::GoAway(double seconds) {
 
 void HeadlessGame::RunUntilLive() {
     do {
-        RunFrame();
+        RunOneFrame();
         ThrowIfFailed();
     } while (!IsGameLive());
+}
+
+void HeadlessGame::RunOneFrame() {
+    RunFrame();
+    if (AfterFrame) AfterFrame();
 }
 
 void HeadlessGame::ThrowIfFailed() const {

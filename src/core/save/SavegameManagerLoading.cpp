@@ -11,6 +11,7 @@
 #include "meta/tutorial/TutorialManager.h"
 #include "military/garrison/GarrisonManager.h"
 #include "platform/system/Log.h"
+#include "platform/system/Memory.h"
 #include "ui/shell/ErrorManager.h"
 
 namespace rz {
@@ -93,6 +94,8 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
     } catch (const std::exception&) {
         LoadGameException = std::current_exception();
     }
+    // The parsed document lay among the objects that were made from it; the pages it leaves free go back now.
+    Memory::ReturnFreePages();
     LoadGameLoadedSomething = true;
     if (LoadGameException) co_return;
 
