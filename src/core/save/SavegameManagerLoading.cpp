@@ -86,7 +86,7 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
     Task<JsonValue> parse = LoadFromTextFileAsync(filename);
     co_await parse.Completion();
     try {
-        const JsonValue document = parse.TakeResult();
+        JsonValue document = parse.TakeResult();
         co_await NextFrame();
         LoadGameFoundNewerVersion = AsValue(document, "SaveFileVersion", -1) > SaveFileVersion;
         if (document.Count() == 0 || LoadGameFoundNewerVersion) co_return;
