@@ -191,10 +191,29 @@ TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
         EXPECT_EQ(LoadFromText(text).Count(), 0) << text;
     }
     const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const std::string& text :
-         std::vector<std::string>{"[]", "{\"a\":1", "{}{}", "{\"a\":\"\xFF\"}", {0, 0}, deep}) {
+    for (const std::string& text : std::vector<std::string>{"[]",
+                                                            "{\"a\":1",
+                                                            "{}{}",
+                                                            "{\"a\":\"\xFF\"}",
+                                                            {0, 0},
+                                                            deep,
+                                                            "{\"a\":[1,2}",
+                                                            "{\"a\":tru}",
+                                                            "{\"a\":1}x",
+                                                            "{\"a\":01}",
+                                                            "{\"a\":\"\\q\"}",
+                                                            "{\"a\" 1}",
+                                                            "{\"a\":1,}",
+                                                            "{\"a\":[1 2]}",
+                                                            "{\"a\":-}",
+                                                            "{\"a\":1e}",
+                                                            "{\"a\":nul}"}) {
         EXPECT_THROW(LoadFromText(text), Error) << text.substr(0, 10);
     }
+    // Past the largest integer a number is read as a float.
+    EXPECT_EQ(LoadFromText(R"({"a":18446744073709551615,"b":-9223372036854775808})")["a"].As<double>(),
+              1.8446744073709552e19);
+    EXPECT_EQ(LoadFromText(R"({"b":-9223372036854775808})")["b"].As<std::int64_t>(), INT64_MIN);
 }
 
 TEST_F(JsonTest, TheTwoWritesDifferOnlyInTheByteOrderMark) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/RandomGenerator.h"
 #include "platform/system/Time.h"
@@ -36,6 +37,8 @@ HeadlessGame::HeadlessGame(const FilePath& dataFolder, std::function<void()> aft
 
 HeadlessGame::~HeadlessGame() {
     Scene::Clear();
+    // The next game of the run starts from the memory that one game leaves, as it would in a process of its own.
+    Memory::ReturnFreePages();
     Log::OnMessage().Unsubscribe<&HeadlessGame::Hear>(this);
 }
 
