@@ -38,7 +38,7 @@ HeadlessGame::HeadlessGame(const FilePath& dataFolder, std::function<void()> aft
 HeadlessGame::~HeadlessGame() {
     Scene::Clear();
     // The next game of the run starts from the memory that one game leaves, as it would in a process of its own.
-    Memory::ReturnFreePages();
+    ReturnFreePages();
     Log::OnMessage().Unsubscribe<&HeadlessGame::Hear>(this);
 }
 

@@ -95,7 +95,7 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
         LoadGameException = std::current_exception();
     }
     // The parsed document lay among the objects that were made from it; the pages it leaves free go back now.
-    Memory::ReturnFreePages();
+    ReturnFreePages();
     LoadGameLoadedSomething = true;
     if (LoadGameException) co_return;
 
