@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "foundation/Rational.h"
 #include "foundation/binding/LiveBindingNode.h"
@@ -11,13 +13,17 @@
 
 namespace {
 
-thread_local int allocationCount = 0;
+// Only the test's own thread counts: workers of other tests may still be about. A thread-local counter would do the
+// same, but the linker we use can place its one word where the loader then fails to protect the relocated data.
+std::atomic<std::thread::id> countedThread;
+std::atomic<int> allocationCount = 0;
 
 }  // namespace
 
 // These replace the allocator of this whole test program. Inlined, they would look like mismatched pairs.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
+    if (std::this_thread::get_id() == countedThread.load(std::memory_order_relaxed))
+        allocationCount.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
 
@@ -47,6 +53,7 @@ TEST(AllocationTest, WhatRunsEveryTickOrFrameAllocatesOnlyTheFirstTime) {
     events.Subscribe(1, Delegate<>::Refer(book));
     node.IntEvent.Subscribe(Delegate<int>::Bind<&EventDictionary<int>::Invoke>(&events));
 
+    countedThread = std::this_thread::get_id();
     const auto allocationsOfAStep = [&] {
         const int before = allocationCount;
         node.UpdateString(longText, longText)
