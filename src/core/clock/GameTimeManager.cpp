@@ -8,6 +8,7 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Log.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Time.h"
 
 namespace rz {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float SECONDS_PER_TICK = 1.0f / GameTimeManager::TICKS_PER_SECOND;
 constexpr int LONG_ABSENCE_SECONDS = 6 * SECONDS_PER_HOUR;
+/// From two hours of a large empire on, the replay gains more from large pages than moving the world to them costs.
+constexpr int LARGE_PAGES_FROM_TICKS = 2 * SECONDS_PER_HOUR * GameTimeManager::TICKS_PER_SECOND;
 /// Over thirteen years of play. It leaves room for a replay and for the cooldowns that start in it.
 constexpr int LATEST_LOADABLE_TICK = MAX_INT - 30 * SECONDS_PER_DAY * GameTimeManager::TICKS_PER_SECOND;
 
@@ -97,6 +100,8 @@ int GameTimeManager::GoOnline(std::optional<int> maxProcessedEvents, bool skipRe
     const DateTime now = DateTime::Now();
     const int ticks = skipRemainingTicks ? 0 : OfflineTicksTo(now, true);
     RemainingOfflineTicks = ticks;
+    if (!IsReplaying && ticks >= LARGE_PAGES_FROM_TICKS) BackWorldWithLargePages();
+    IsReplaying = true;
     const int done = ReplayOfflineTicks(ticks, maxProcessedEvents);
     if (done < ticks) {
         OfflineSince = now.AddSeconds(-static_cast<double>(ticks - done) / TICKS_PER_SECOND);
@@ -104,6 +109,7 @@ int GameTimeManager::GoOnline(std::optional<int> maxProcessedEvents, bool skipRe
     }
 
     IsOffline = false;
+    IsReplaying = false;
     RemainingOfflineTicks = 0;
     OfflineSince.reset();
     OnOfflineFinished.Raise();
@@ -173,6 +179,7 @@ void GameTimeManager::Reset() {
     OfflineSince.reset();
     IsOffline = true;
     RemainingOfflineTicks = 0;
+    IsReplaying = false;
 }
 
 void GameTimeManager::WriteAsJson(JsonWriter& writer) const {

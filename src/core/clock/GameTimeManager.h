@@ -83,6 +83,8 @@ private:
 
     std::optional<DateTime> OfflineSince;
     int RemainingOfflineTicks = 0;
+    /// From the first batch of a replay to its end.
+    bool IsReplaying = false;
     std::int64_t _EventsRun = 0;
     GameTimeQueue WaitingEvents;
 };
