@@ -30,19 +30,42 @@ void Premultiply(Picture& picture) {
     }
 }
 
-/// SDL has no mipmaps, and without them a zoomed-out island glitters.
-void AddMipmaps(SDL_Texture* texture) {
+/// The rows of an atlas page that are read and uploaded at a time.
+constexpr int ROWS_PER_BAND = 128;
+
+/// Runs a texture command of OpenGL on the texture, if the driver has it.
+template <class Command>
+void WithBound(SDL_Texture* texture, Command command) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    command();
+    SDL_GL_UnbindTexture(texture);
+}
+
+/// SDL has no mipmaps, and without them a zoomed-out island glitters. The levels are laid out before the page is
+/// uploaded: added later, they would be made in a copy of the whole texture, which would stand beside the first. The
+/// storage that SDL made for one level goes first, by shrinking the texture, and then it grows again with its levels.
+void PrepareMipmaps(SDL_Texture* texture, Vec2i size) {
     // As many levels as the gutters between the atlas's sprites allow; the bias keeps the middle distance sharp.
     constexpr int LEVELS = 2;
     constexpr float SHARPNESS_BIAS = -0.4f;
-    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    using Define = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    const auto define = reinterpret_cast<Define>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
-    SDL_GL_UnbindTexture(texture);
+    if (!define || !set) return;
+    WithBound(texture, [&] {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
+        // The format in which SDL keeps a texture of RGBA32.
+        define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        define(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    });
+}
+
+/// Works out the smaller levels from the uploaded page.
+void AddMipmaps(SDL_Texture* texture) {
+    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    if (generate) WithBound(texture, [&] { generate(GL_TEXTURE_2D); });
 }
 
 }  // namespace
@@ -214,6 +237,32 @@ SDL_Texture* SdlRenderer::Fit(Layer& layer, Vec2i size) {
     return layer.Target.get();
 }
 
+void SdlRenderer::Fit(Upload& upload, Vec2i size) {
+    if (upload.Copy && upload.Size == size) return;
+    upload.Copy.reset(
+        SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                 "make a texture"));
+    upload.Size = size;
+    SDL_SetTextureBlendMode(upload.Copy.get(), PremultipliedBlending());
+}
+
+void SdlRenderer::UploadAtlasPage(Upload& upload, const std::filesystem::path& file) {
+    // A page is the largest thing the game holds, so it goes up a band at a time.
+    PictureFiles::LoadPngInBands(
+        file, ROWS_PER_BAND,
+        [&](Vec2i size) {
+            Fit(upload, size);
+            PrepareMipmaps(upload.Copy.get(), size);
+        },
+        [&](Picture& band, int top) {
+            Premultiply(band);
+            const SDL_Rect rows{0, top, band.Size.x, band.Size.y};
+            SDL_UpdateTexture(upload.Copy.get(), &rows, band.Pixels.data(),
+                              band.Size.x * static_cast<int>(sizeof(Pixel)));
+        });
+    AddMipmaps(upload.Copy.get());
+}
+
 SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     if (!texture.Uploaded) {
         const auto upload = std::make_shared<Upload>();
@@ -224,20 +273,16 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     Upload& upload = *static_cast<Upload*>(texture.Uploaded.get());
     if (upload.Copy && upload.Revision == texture.Revision) return upload.Copy.get();
 
-    const bool isAtlasPage = !texture.File.empty();
-    Picture picture = isAtlasPage ? PictureFiles::Load(texture.File) : texture.Contents;
-    Premultiply(picture);
-    if (!upload.Copy || upload.Size != picture.Size) {
-        upload.Copy.reset(SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                     picture.Size.x, picture.Size.y),
-                                   "make a texture"));
-        upload.Size = picture.Size;
-        SDL_SetTextureBlendMode(upload.Copy.get(), PremultipliedBlending());
+    if (!texture.File.empty()) {
+        UploadAtlasPage(upload, texture.File);
+    } else {
+        Picture picture = texture.Contents;
+        Premultiply(picture);
+        Fit(upload, picture.Size);
+        SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(),
+                          picture.Size.x * static_cast<int>(sizeof(Pixel)));
     }
-    SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(),
-                      picture.Size.x * static_cast<int>(sizeof(Pixel)));
     upload.Revision = texture.Revision;
-    if (isAtlasPage) AddMipmaps(upload.Copy.get());
     return upload.Copy.get();
 }
 

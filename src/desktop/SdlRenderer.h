@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ private:
     Picture ReadPixels(Vec2i size);
     SDL_Texture* Fit(Layer& layer, Vec2i size);
     SDL_Texture* Uploaded(const Texture& texture);
+    /// Makes the upload's texture anew unless it has that size.
+    void Fit(Upload& upload, Vec2i size);
+    void UploadAtlasPage(Upload& upload, const std::filesystem::path& file);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Backend;
     /// Textures can outlive the renderer; their uploads cannot.

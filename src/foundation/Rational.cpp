@@ -40,7 +40,19 @@ Rational Normalize(Wide numerator, Wide denominator) {
     WideMagnitude top = Magnitude(numerator);
     WideMagnitude bottom = Magnitude(denominator);
 
-    if (const WideMagnitude divisor = CommonDivisor(top, bottom); divisor != 1) {
+    if (FitsWord(top, bottom)) {
+        // The usual case: reduced in a machine word, and a whole number not at all.
+        auto wordTop = static_cast<std::uint64_t>(top);
+        auto wordBottom = static_cast<std::uint64_t>(bottom);
+        if (wordBottom != 1) {
+            if (const std::uint64_t divisor = std::gcd(wordTop, wordBottom); divisor != 1) {
+                wordTop /= divisor;
+                wordBottom /= divisor;
+            }
+        }
+        top = wordTop;
+        bottom = wordBottom;
+    } else if (const WideMagnitude divisor = CommonDivisor(top, bottom); divisor != 1) {
         top /= divisor;
         bottom /= divisor;
     }
@@ -70,15 +82,26 @@ std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
     return static_cast<std::uint64_t>(CommonDivisor(Magnitude(a), Magnitude(b)));
 }
 
+std::int64_t Rational::CommonOfDifferentDenominators(std::int64_t a, std::int64_t b, std::int64_t largest) {
+    if (a <= 0 || b <= 0) return 0;
+    // The factor that takes `b` there, checked before it is multiplied.
+    const std::int64_t factor = a / static_cast<std::int64_t>(std::gcd(a, b));
+    return factor <= largest / b ? factor * b : 0;
+}
+
 Rational Rational::Abs() const {
     return Normalize(static_cast<Wide>(Magnitude(Numerator)), static_cast<Wide>(Magnitude(Denominator)));
 }
 
+// With a positive denominator, as every result has, the quotient and the remainder fit a word; only -1 can overflow.
+
 Rational Rational::Frac() const {
+    if (Denominator > 0) return Normalize(Numerator % Denominator, Denominator);
     return Denominator == 0 ? zero : Normalize(static_cast<Wide>(Numerator) % Denominator, Denominator);
 }
 
 int Rational::Trunc() const {
+    if (Denominator > 0) return static_cast<int>(Numerator / Denominator);
     return Denominator == 0 ? 0 : static_cast<int>(static_cast<Wide>(Numerator) / Denominator);
 }
 
@@ -87,6 +110,7 @@ int Rational::Round() const {
 }
 
 int Rational::Ceiling() const {
+    if (Denominator > 0) return static_cast<int>(Numerator / Denominator + (Numerator % Denominator > 0 ? 1 : 0));
     if (Denominator == 0) return 0;
     const Wide numerator = Numerator;
     return static_cast<int>(numerator / Denominator + (numerator % Denominator > 0 ? 1 : 0));

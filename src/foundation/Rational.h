@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rz {
@@ -25,6 +26,20 @@ struct Rational {
     Rational(std::int64_t numerator, std::int64_t denominator);
 
     static std::uint64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+    /// The least number that both positive denominators divide; 0 where either is not positive or that number would
+    /// exceed `largest`.
+    static std::int64_t CommonDenominator(std::int64_t a, std::int64_t b, std::int64_t largest) {
+        if (a == b) return a > 0 && a <= largest ? a : 0;
+        return CommonOfDifferentDenominators(a, b, largest);
+    }
+    /// The numerator of the same value over `denominator`, which must be a multiple of this one's; none where its
+    /// magnitude would reach `limit`.
+    [[nodiscard]] std::optional<std::int64_t> NumeratorOver(std::int64_t denominator, std::int64_t limit) const {
+        const std::int64_t scale = Denominator == denominator ? 1 : denominator / Denominator;
+        const std::int64_t largest = scale == 1 ? limit : limit / scale;
+        if (Numerator <= -largest || Numerator >= largest) return std::nullopt;
+        return Numerator * scale;
+    }
 
     Rational Reduce() const { return {Numerator, Denominator}; }
     Rational Abs() const;
@@ -71,6 +86,7 @@ struct Rational {
     Rational& operator/=(auto other) { return *this = *this / other; }
 
 private:
+    static std::int64_t CommonOfDifferentDenominators(std::int64_t a, std::int64_t b, std::int64_t largest);
     Rational DivideOrZero(Rational divisor) const;
 };
 

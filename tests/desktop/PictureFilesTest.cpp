@@ -47,11 +47,38 @@ TEST_F(PictureFilesTest, APngComesBackExactlyAndAJpegCloseWithoutItsTransparency
     EXPECT_LT(largestError, 24);
 }
 
+TEST_F(PictureFilesTest, APngReadInBandsIsThePictureRowForRow) {
+    const Picture picture = Gradient();
+    const FilePath file = Files::DataFolder() / "picture.png";
+    Files::Write(file, PictureFiles::EncodePng(picture));
+    Picture joined;
+    std::vector<int> tops;
+    PictureFiles::LoadPngInBands(
+        file, 5, [&](Vec2i size) { joined = Picture(size); },
+        [&](Picture& band, int top) {
+            tops.push_back(top);
+            ASSERT_EQ(band.Size.x, picture.Size.x);
+            std::ranges::copy(band.Pixels, joined.Pixels.begin() + top * picture.Size.x);
+        });
+    EXPECT_THAT(tops, testing::ElementsAre(0, 5, 10, 15));
+    EXPECT_TRUE(joined.Pixels == picture.Pixels);
+}
+
 TEST_F(PictureFilesTest, AFileThatIsNoPictureFailsWithItsName) {
     Files::Write(Files::DataFolder() / "broken.png", "\x89PNG\r\n\x1a\n and then nothing");
     EXPECT_THAT([] { PictureFiles::Load(Files::DataFolder() / "broken.png"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("broken.png")));
     EXPECT_ANY_THROW(PictureFiles::Load(Files::DataFolder() / "missing.png"));
+    const auto readInBands = [](const char* name) {
+        PictureFiles::LoadPngInBands(
+            Files::DataFolder() / name, 8, [](Vec2i) {}, [](Picture&, int) {});
+    };
+    EXPECT_THAT([&] { readInBands("broken.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("broken.png")));
+    EXPECT_THAT([&] { readInBands("missing.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("missing.png")));
+    // Cut off among the rows: the header reads, the pixels do not.
+    const std::string whole = PictureFiles::EncodePng(Gradient());
+    Files::Write(Files::DataFolder() / "cut.png", whole.substr(0, whole.size() / 2));
+    EXPECT_THAT([&] { readInBands("cut.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.png")));
 }
 
 }  // namespace

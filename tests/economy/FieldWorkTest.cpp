@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -44,10 +45,17 @@ TEST_F(FieldWork, ASpotIsWornDownSeededAndGrowsBack) {
 }
 
 TEST_F(FieldWork, SpotsKeepTheirPlacesAndStatesThroughALoad) {
+    // The field keeps count of its ripe spots for the harvesters, through every change and a load.
+    const auto expectRipeCounted = [this](int ripe) {
+        const ResourceField& field = At<ResourceField>({5, 5});
+        EXPECT_EQ(std::ranges::count(field.ResourceSpots, true, &Resource::IsRipe), ripe);
+        EXPECT_EQ(field.RipeSpotCount(), ripe);
+    };
     Begin();
     int strength = 5;
     PlaceRipe("Forest", {5, 5}).Harvest(strength);
     At<ResourceField>({5, 5}).AddSpot();
+    expectRipeCounted(1);
     const std::vector<Vec2> places = SelectF(At<ResourceField>({5, 5}).ResourceSpots, &Resource::Position);
     PlaySeconds(30);
 
@@ -56,10 +64,15 @@ TEST_F(FieldWork, SpotsKeepTheirPlacesAndStatesThroughALoad) {
     const std::vector<Resource*>& spots = At<ResourceField>({5, 5}).ResourceSpots;
     ASSERT_EQ(SelectF(spots, &Resource::Position), places);
     EXPECT_EQ(spots[0]->CurrentHealth, 15);
+    expectRipeCounted(1);
     PlaySeconds(69);
     EXPECT_TRUE(spots[1]->IsGrowing());
     PlaySeconds(1);
     EXPECT_TRUE(spots[1]->IsRipe);
+    expectRipeCounted(2);
+    strength = 100;
+    spots[0]->Harvest(strength);
+    expectRipeCounted(1);
 }
 
 TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {

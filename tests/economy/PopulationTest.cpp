@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "core/content/EnumPopulation.h"
 #include "core/content/PopulationTierData.h"
 #include "core/resources/EnumResource.h"
@@ -18,6 +19,7 @@
 #include "foundation/Rational.h"
 #include "foundation/translation/Trans.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/json/JsonValue.h"
 #include "ui/shell/EnumDialog.h"
 #include "ui/shell/UIManager.h"
@@ -42,23 +44,30 @@ TEST_F(Inhabitants, GoodsAreTakenInWholeUnitsAndAShortageCountsInProportion) {
         Rational RemainderAfter;
         float Supply;
     } cases[] = {
+        // The last two keep a remainder over a denominator that the amount's is no multiple of.
         {30, 5, 0, {0, 1}, 4, {7, 10}, 1},    {30, 5, 0, {7, 10}, 5, {4, 10}, 1},
         {30, 0, 0, {0, 1}, 0, {0, 1}, 0},     {30, 0, 0, {1, 10}, 0, {0, 1}, 1.0f / 3},
         {250, 1, 0, {0, 1}, 0, {0, 1}, 0.4f}, {30, 50, 50, {0, 1}, 50, {0, 1}, 0},
+        {30, 5, 0, {1, 3}, 5, {1, 30}, 1},    {30, 5, 0, {1, 7}, 4, {59, 70}, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(&c - cases);
-        SetStock(Fish, c.Stock);
-        ActiveIsland().Storage->ChangeStockpileThreshold(Fish, c.Stockpile);
-        PopulationConsumption fish(&ActiveIsland(), &data);
-        fish.ConsumeRemainder = c.Remainder;
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    for (const bool shortcuts : {true, false}) {
+        Shortcuts::Enabled = shortcuts;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "case " << &c - cases << (shortcuts ? " with" : " without") << " the shortcuts");
+            SetStock(Fish, c.Stock);
+            ActiveIsland().Storage->ChangeStockpileThreshold(Fish, c.Stockpile);
+            PopulationConsumption fish(&ActiveIsland(), &data);
+            fish.SetConsumeRemainder(c.Remainder);
 
-        fish.Consume(c.Inhabitants);
+            fish.Consume(c.Inhabitants);
 
-        EXPECT_EQ(Stock(Fish), c.StockAfter);
-        EXPECT_EQ(fish.ConsumeRemainder, c.RemainderAfter);
-        EXPECT_FLOAT_EQ(fish.Satisfaction(), c.Supply / 60);
-        EXPECT_EQ(fish.CurrentSatisfaction(), Rational(RoundToInt(c.Supply * 100 / 60), 100));
+            EXPECT_EQ(Stock(Fish), c.StockAfter);
+            EXPECT_EQ(fish.ConsumeRemainder(), c.RemainderAfter);
+            EXPECT_FLOAT_EQ(fish.Satisfaction(), c.Supply / 60);
+            EXPECT_EQ(fish.CurrentSatisfaction(), Rational(RoundToInt(c.Supply * 100 / 60), 100));
+        }
     }
 }
 
@@ -116,7 +125,7 @@ TEST_F(Inhabitants, TheLowerTierIsServedFirstWhicheverWasBuiltFirst) {
     Build("HouseHomesteaders", {6, 5});
     SetStock(Fish, 1);
     PlaySeconds(1);
-    EXPECT_GT(Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0].ConsumeRemainder, 0);
+    EXPECT_GT(Tier(EnumPopulation::Homesteaders).BasicNeeds.ConsumedResources[0].ConsumeRemainder(), 0);
 
     FieldAt({6, 5})->Clear();
     EXPECT_EQ(PopulationManager::Instance()->Consumers, std::vector{&Tier(EnumPopulation::Colonists)});

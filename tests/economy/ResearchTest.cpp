@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -7,11 +8,14 @@
 #include "core/content/EnumPopulation.h"
 #include "core/content/EnumResearch.h"
 #include "core/content/GameEntityData.h"
+#include "core/content/PopulationTierData.h"
 #include "core/content/ResearchData.h"
 #include "core/resources/EnumResource.h"
 #include "core/resources/ResourceItem.h"
 #include "economy/EconomyTest.h"
 #include "economy/research/ResearchManager.h"
+#include "foundation/Rational.h"
+#include "foundation/json/JsonFiles.h"
 #include "military/units/UnitStorage.h"
 #include "platform/base/Numbers.h"
 #include "ui/shell/EnumDialog.h"
@@ -115,6 +119,26 @@ TEST_F(Researching, BonusesAddUpOrReplaceEachOther) {
     EXPECT_EQ(std::pair(Manager().ArmySizeBonus(false), Manager().ArmySizeBonus(true)), std::pair(10, 20));
     EXPECT_EQ(std::pair(Manager().IslandSlotBonus(false), Manager().IslandSlotBonus(true)), std::pair(0, 1));
     EXPECT_EQ(Manager().BattleDurationBonus(), 600);
+}
+
+TEST_F(Researching, TheTaxBonusFollowsWhatIsResearchedThroughAResetAndALoad) {
+    Begin();
+    const PopulationTierData* colonists = EnumPopulationExtensions::Data(EnumPopulation::Colonists);
+    const PopulationTierData* homesteaders = EnumPopulationExtensions::Data(EnumPopulation::Homesteaders);
+    const auto bonuses = [&] { return std::pair(Manager().TaxBonus(colonists), Manager().TaxBonus(homesteaders)); };
+    const std::pair none(Rational::one, Rational::one);
+    EXPECT_EQ(bonuses(), none);
+
+    // The coin tax research raises every tier that pays coin; the production research only its own tier.
+    Learn(EnumResearch::TaxHomesteaders);
+    Learn(EnumResearch::ProductionHomesteaders);
+    const std::pair raised(Rational(11, 10), Rational(11, 10));
+    EXPECT_EQ(bonuses(), raised);
+    const std::string saved = SerializeToMemoryStream(Manager()).value();
+    Manager().Reset();
+    EXPECT_EQ(bonuses(), none);
+    Manager().LoadFromJson(LoadFromText(saved));
+    EXPECT_EQ(bonuses(), raised);
 }
 
 TEST_F(Researching, AStorageResearchGivesStandingIslandsTheCapsThatALoadWould) {

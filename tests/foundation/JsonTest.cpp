@@ -81,6 +81,47 @@ TEST_F(JsonTest, TextsAreWrittenByteForByte) {
     EXPECT_EQ(TextOf([](JsonWriter& writer) { WritePropertyNameAndValue(writer, "Na\"me", 1); }), R"({"Na\"me":1})");
 }
 
+TEST_F(JsonTest, ACharacterThatNeedsCareIsFoundAtEveryPlaceOfALongText) {
+    // Plain stretches are checked several bytes at a time; the odd one out may stand anywhere among them.
+    const std::pair<std::string, std::string> characters[] = {
+        {"\"", R"(\")"},
+        {"\\", R"(\\)"},
+        {"\n", R"(\n)"},
+        {"\x1F", R"(\u001f)"},
+        {std::string(1, '\0'), R"(\u0000)"},
+        {"\x7F", "\x7F"},
+        {"é", "é"},
+        {"\xFF", "\uFFFD"},
+        {" ", " "},
+    };
+    for (std::size_t length = 1; length <= 18; ++length) {
+        for (std::size_t place = 0; place < length; ++place) {
+            for (const auto& [character, written] : characters) {
+                std::string text(length - 1, 'x');
+                text.insert(place, character);
+                JsonWriter writer;
+                writer.WriteValue(text);
+                const std::string expected =
+                    '"' + std::string(place, 'x') + written + std::string(length - 1 - place, 'x') + '"';
+                ASSERT_EQ(writer.Finish(), expected) << "at " << place << " of " << length;
+            }
+        }
+    }
+}
+
+TEST_F(JsonTest, FloatsAreWrittenInTheirShortestForm) {
+    const std::pair<float, std::string_view> cases[] = {
+        {1, "1.0"},         {0, "0.0"},          {-0.0f, "-0.0"},          {-7, "-7.0"},         {9999, "9999.0"},
+        {-9999, "-9999.0"}, {10000, "10000.0"},  {1e6f, "1e+06"},          {123456, "123456.0"}, {0.5f, "0.5"},
+        {-0.25f, "-0.25"},  {9999.5f, "9999.5"}, {16777216, "16777216.0"},
+    };
+    for (const auto& [value, written] : cases) {
+        JsonWriter writer;
+        writer.WriteValue(value);
+        EXPECT_EQ(writer.Finish(), written) << value;
+    }
+}
+
 TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
     const float twiceRounded = 7.038531e-26f;
     for (const float value : {0.1f, -0.0f, 16777216.0f, 1e-45f, 3.4028235e38f, twiceRounded, INFINITY, -INFINITY}) {
@@ -150,10 +191,29 @@ TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
         EXPECT_EQ(LoadFromText(text).Count(), 0) << text;
     }
     const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    for (const std::string& text :
-         std::vector<std::string>{"[]", "{\"a\":1", "{}{}", "{\"a\":\"\xFF\"}", {0, 0}, deep}) {
+    for (const std::string& text : std::vector<std::string>{"[]",
+                                                            "{\"a\":1",
+                                                            "{}{}",
+                                                            "{\"a\":\"\xFF\"}",
+                                                            {0, 0},
+                                                            deep,
+                                                            "{\"a\":[1,2}",
+                                                            "{\"a\":tru}",
+                                                            "{\"a\":1}x",
+                                                            "{\"a\":01}",
+                                                            "{\"a\":\"\\q\"}",
+                                                            "{\"a\" 1}",
+                                                            "{\"a\":1,}",
+                                                            "{\"a\":[1 2]}",
+                                                            "{\"a\":-}",
+                                                            "{\"a\":1e}",
+                                                            "{\"a\":nul}"}) {
         EXPECT_THROW(LoadFromText(text), Error) << text.substr(0, 10);
     }
+    // Past the largest integer a number is read as a float.
+    EXPECT_EQ(LoadFromText(R"({"a":18446744073709551615,"b":-9223372036854775808})")["a"].As<double>(),
+              1.8446744073709552e19);
+    EXPECT_EQ(LoadFromText(R"({"b":-9223372036854775808})")["b"].As<std::int64_t>(), INT64_MIN);
 }
 
 TEST_F(JsonTest, TheTwoWritesDifferOnlyInTheByteOrderMark) {

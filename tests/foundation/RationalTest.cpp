@@ -66,6 +66,20 @@ TEST(RationalTest, WhatCannotBeHeldStaysNearItsValue) {
     EXPECT_FLOAT_EQ(static_cast<float>(Rational(LARGEST - 1, LARGEST) + Rational(LARGEST - 3, LARGEST - 2)), 2);
 }
 
+TEST(RationalTest, TheCommonDenominatorIsTheLeastThatFits) {
+    const struct {
+        std::int64_t A, B, Largest, Common;
+    } cases[] = {
+        {6, 4, 100, 12}, {4, 6, 12, 12},
+        {4, 6, 11, 0},   {5, 5, 5, 5},
+        {5, 5, 4, 0},    {100, 57600, LARGEST, 57600},
+        {1, 7, 7, 7},    {0, 3, 100, 0},
+        {-2, 3, 100, 0}, {LARGEST, LARGEST - 1, LARGEST, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rational::CommonDenominator(c.A, c.B, c.Largest), c.Common) << c.A << ", " << c.B;
+}
+
 TEST(RationalTest, SumsAndAveragesAreExact) {
     const auto reciprocal = [](int n) { return Rational(1, n); };
     EXPECT_EQ(AverageF(std::vector{2, 3}, reciprocal).ToString(), "5/12");

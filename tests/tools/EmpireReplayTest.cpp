@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <vector>
 
 #include "core/clock/Shortcuts.h"
+#include "core/entities/GameEntity.h"
+#include "core/islands/GridField.h"
 #include "core/islands/Island.h"
 #include "core/islands/IslandManager.h"
 #include "economy/population/House.h"
 #include "economy/population/Population.h"
 #include "empire/Empire.h"
 #include "foundation/math/TimeUnits.h"
+#include "military/garrison/Barrack.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Time.h"
 #include "support/TestGame.h"
+#include "ui/indicators/IndicatorHandler.h"
 
 namespace rz {
 namespace {
@@ -24,6 +29,28 @@ protected:
         std::map<FilePath, std::string> files;
         for (const FileInfo& file : Files::List(Files::DataFolder())) files[file.Path] = Files::Read(file.Path);
         return files;
+    }
+
+    /// What the status icons of the buildings show: the save does not hold them.
+    static std::vector<int> ShownIndicators() {
+        std::vector<int> shown;
+        for (const Island* island : IslandManager::Instance()->Islands) {
+            for (const GridField* field : island->GridList) {
+                if (!field->Object || field->Object->Components().empty()) continue;
+                const IndicatorHandler* handler = field->Object->Components().front()->IndicatorHandler;
+                if (handler) shown.push_back(handler->ShownIndicator() ? ToInt(*handler->ShownIndicator()) : -1);
+            }
+        }
+        return shown;
+    }
+
+    static void PauseOneBarracks() {
+        for (const Island* island : IslandManager::Instance()->Islands) {
+            for (const GridField* field : island->GridList) {
+                if (Barrack* barrack = field->TryGetComponent<Barrack>()) return barrack->OnPause();
+            }
+        }
+        FAIL() << "the empire has no barracks";
     }
 
     static int MovingHouses() {
@@ -47,6 +74,7 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
     const std::map<FilePath, std::string> slots = ReadSlots();
 
     std::vector<std::string> ends;
+    std::vector<std::vector<int>> indicators;
     for (const bool shortcuts : {false, true}) {
         Kill();
         for (const auto& [file, bytes] : slots) Files::Replace(file, bytes);
@@ -54,13 +82,17 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
         Shortcuts::Enabled = shortcuts;
         Reopen();
         ASSERT_EQ(SaveText(), atStart);
+        // A barracks paused by hand has nothing to learn from the global storage either.
+        PauseOneBarracks();
         Away(AWAY);
         // Needs run short, so that the houses are not all at rest and the shortcuts have something to skip.
         EXPECT_GT(MovingHouses(), 0);
         ends.push_back(SaveText());
+        indicators.push_back(ShownIndicators());
     }
     EXPECT_NE(ends[0], atStart);
     EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_EQ(indicators[0], indicators[1]);
 }
 
 }  // namespace

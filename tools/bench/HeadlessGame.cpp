@@ -6,6 +6,7 @@
 #include "platform/scene/Frame.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/RandomGenerator.h"
 #include "platform/system/Time.h"
@@ -17,7 +18,8 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const FilePath& dataFolder) {
+HeadlessGame::HeadlessGame(const FilePath& dataFolder, std::function<void()> afterFrame)
+    : AfterFrame(std::move(afterFrame)) {
     Files::SetDataFolder(dataFolder);
     Preferences::Open(Files::DataFolder() / "preferences.txt");
     // Where playtest starts too, so that it meets a save of ours without an absence.
@@ -35,13 +37,15 @@ HeadlessGame::HeadlessGame(const FilePath& dataFolder) {
 
 HeadlessGame::~HeadlessGame() {
     Scene::Clear();
+    // The next game of the run starts from the memory that one game leaves, as it would in a process of its own.
+    ReturnFreePages();
     Log::OnMessage().Unsubscribe<&HeadlessGame::Hear>(this);
 }
 
 void HeadlessGame::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Time::Pass(FRAME_SECONDS);
-        RunFrame();
+        RunOneFrame();
     }
     ThrowIfFailed();
 }
@@ -56,9 +60,14 @@ void HeadlessGame::GoAway(double seconds) {
 
 void HeadlessGame::RunUntilLive() {
     do {
-        RunFrame();
+        RunOneFrame();
         ThrowIfFailed();
     } while (!IsGameLive());
+}
+
+void HeadlessGame::RunOneFrame() {
+    RunFrame();
+    if (AfterFrame) AfterFrame();
 }
 
 void HeadlessGame::ThrowIfFailed() const {

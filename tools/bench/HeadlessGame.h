@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,11 +9,12 @@
 
 namespace rz {
 
-/// The shipped game on a data folder, without a window and on a simulated clock. There is one at a time.
+/// The shipped game on a data folder, on a simulated clock, and without a window unless `afterFrame` draws one. There
+/// is one at a time.
 class HeadlessGame {
 public:
     /// Opens the slot that was played last, or a new game, and returns when the world is live.
-    explicit HeadlessGame(const FilePath& dataFolder);
+    explicit HeadlessGame(const FilePath& dataFolder, std::function<void()> afterFrame = {});
     HeadlessGame(const HeadlessGame&) = delete;
     /// Nothing is saved.
     ~HeadlessGame();
@@ -27,6 +29,9 @@ private:
     void ThrowIfFailed() const;
     void Hear(const LogEntry& entry);
 
+    void RunOneFrame();
+
+    std::function<void()> AfterFrame;
     std::optional<std::string> Failure;
 };
 

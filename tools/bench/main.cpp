@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "LargestBattle.h"
 #include "Yardstick.h"
 #include "app/CommandLine.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/islands/IslandManager.h"
 #include "core/save/SavegameManager.h"
+#include "desktop/Window.h"
 #include "empire/Census.h"
 #include "empire/Empire.h"
 #include "foundation/json/JsonFiles.h"
 #include "foundation/math/TimeUnits.h"
+#include "military/battle/BattleManager.h"
 #include "platform/base/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/Camera.h"
@@ -30,13 +33,15 @@ namespace rz {
 namespace {
 
 constexpr std::string_view USAGE =
-    R"(usage: bench [--scale F] [--days D] [--empire DIR | --write-empire DIR] [--benchmark_...]
+    R"(usage: bench [--scale F] [--days D] [--empire DIR [--window] | --write-empire DIR] [--benchmark_...]
   --scale F            the size of the empire; 1 is twelve islands
   --days D             the absence that is replayed, 7 unless given
   --empire DIR         measure on an empire written before, and leave out the one twice as large
+  --window             only load that empire drawing into an off-screen window, and tell the peak memory
   --write-empire DIR   only save the empire in a new data folder, for the --data-dir of rovodazer and playtest
 Otherwise it builds the empire (and one twice as large) in temporary folders and measures the replay against a bare
-heap of timers, loading, saving and generating. The options of the measuring library pass through.
+heap of timers, loading, saving, generating and the preview of the largest battle. The options of the measuring
+library pass through.
 )";
 
 constexpr double LARGEST_SCALE = 20;
@@ -148,6 +153,21 @@ void MeasureSave(benchmark::State& state, const FilePath& empire) {
     }
 }
 
+/// Both battles of the preview that the attack dialog shows, on the largest battle there can be.
+void MeasureBattlePreview(benchmark::State& state, const FilePath& empire) {
+    const EmpireCopy copy(empire);
+    const HeadlessGame game(copy.Folder);
+    LargestBattle::Prepare();
+    BattleManager& battles = *BattleManager::Instance();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        battles.ComputeBattlePreview();
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["attackers"] = battles.AssignedUnitsCount() + battles.AssignedSupportersCount();
+    state.SetLabel(LargestBattle::Describe());
+}
+
 void MeasureGeneration(benchmark::State& state) {
     const FilePath folder = TemporaryFolder("generate");
     {
@@ -187,6 +207,17 @@ double PeakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// The game as the player has it: the window exists before the slot loads, and every frame is drawn into it.
+void MeasureWindow(const FilePath& empire) {
+    constexpr int FRAMES_IN_PLAY = 30;
+    const EmpireCopy copy(empire);
+    Display::Current().Size = {1280, 720};
+    Window window("bench", Display::Current().Size, Window::Kind::OffScreen);
+    HeadlessGame game(copy.Folder, [&] { window.PresentFrame(); });
+    game.RunFrames(FRAMES_IN_PLAY);
+    fmt::print("peak memory with a window {:.0f} MiB\n", PeakMebibytes());
+}
+
 void Measure(const std::optional<FilePath>& given, double scale, double days, int argc, char** argv) {
     std::optional<FilePath> twice;
     const FilePath empire = given ? *given : TemporaryFolder("empire");
@@ -218,6 +249,10 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
             ->Iterations(30);
     }
     benchmark::RegisterBenchmark("generate/island_40x40", MeasureGeneration)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("battle/largest_preview", MeasureBattlePreview, empire)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
@@ -259,7 +294,7 @@ void Run(int argc, char** argv) {
         (std::string_view(argv[index]).starts_with("--benchmark_") ? theirs : ours).push_back(argv[index]);
     }
     const CommandLine arguments(static_cast<int>(ours.size()), ours.data(),
-                                {"--scale", "--days", "--empire", "--write-empire"}, {"--help"});
+                                {"--scale", "--days", "--empire", "--write-empire"}, {"--help", "--window"});
     if (arguments.Has("--help")) return fmt::print("{}", USAGE);
     const std::optional<double> scale = ParseNumber<double>(arguments.Value("--scale").value_or("1"));
     if (!scale || !(*scale > 0 && *scale <= LARGEST_SCALE))
@@ -270,6 +305,10 @@ void Run(int argc, char** argv) {
     Log::PrintFrom(LogKind::Warning);
     if (arguments.Has("--write-empire")) return WriteEmpire(*arguments.Value("--write-empire"), *scale);
     const std::optional<std::string> empire = arguments.Value("--empire");
+    if (arguments.Has("--window")) {
+        if (!empire) throw UsageError("--window measures an empire written before: name it with --empire");
+        return MeasureWindow(*empire);
+    }
     Measure(empire ? std::optional<FilePath>(*empire) : std::nullopt, *scale, *days, static_cast<int>(theirs.size()),
             theirs.data());
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "platform/base/Delegate.h"
 
 namespace rz {
 
 class GameTimeQueue;
 
-/// One appointment on the clock. It lives inside its owner and is linked into the queue, so scheduling allocates
-/// nothing and an owner that dies takes its appointment with it.
+/// One appointment on the clock. It lives inside its owner and is filed in the queue by address, so an owner that
+/// dies takes its appointment with it.
 class GameTimeEvent {
 public:
     GameTimeEvent() = default;
-    explicit GameTimeEvent(std::function<void()> callback) : Callback(std::move(callback)) {}
+    explicit GameTimeEvent(Delegate<> callback) : Callback(callback) {}
     GameTimeEvent(const GameTimeEvent&) = delete;
     GameTimeEvent& operator=(const GameTimeEvent&) = delete;
     ~GameTimeEvent() { Cancel(); }
@@ -23,7 +24,10 @@ public:
     /// Takes the event off the clock. Harmless when it has run already or the clock was reset.
     void Cancel();
 
-    std::function<void()> Callback;
+    /// What runs when the event is due: a method of the owner, which the clock calls without a function object.
+    Delegate<> Callback;
+    /// Optional: the object that the callback works on, which the clock fetches from memory ahead of its turn.
+    const void* Owner = nullptr;
 
 private:
     friend class GameTimeQueue;
@@ -31,12 +35,12 @@ private:
     static constexpr int NOT_IN_HEAP = -1;
 
     GameTimeQueue* Queue = nullptr;
-    GameTimeEvent* Previous = nullptr;
-    GameTimeEvent* Next = nullptr;
     /// Decides among events of one tick: the one queued first runs first.
     std::uint64_t Rank = 0;
     int Tick = 0;
     int HeapIndex = NOT_IN_HEAP;
+    /// The event's place in its bucket of the wheel.
+    std::uint32_t Slot = 0;
 };
 
 }  // namespace rz

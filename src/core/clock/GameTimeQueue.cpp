@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace rz {
 
@@ -13,13 +14,28 @@ void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
     if (event.Queue) event.Queue->Remove(event);
     event.Tick = tick;
     event.Rank = NextRank++;
-    Insert(event);
+    // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without a
+    // look at the rest.
+    const std::int64_t distance = std::int64_t{tick} - WheelStart;
+    if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) {
+        Insert(event, /*isNew=*/true);
+        return;
+    }
+    event.Queue = this;
+    const std::size_t index = BucketOf(tick);
+    Bucket& bucket = Wheel[index];
+    event.Slot = static_cast<std::uint32_t>(bucket.Events.size());
+    bucket.Events.push_back(&event);
+    if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
+    ++WheelCount;
 }
 
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {
+    // With its tick and its rank, the event keeps its place.
+    if (event.Queue == this && event.Tick == tick) return;
     Remove(event);
     event.Tick = tick;
-    Insert(event);
+    Insert(event, /*isNew=*/false);
 }
 
 void GameTimeQueue::Remove(GameTimeEvent& event) {
@@ -34,8 +50,13 @@ void GameTimeQueue::Remove(GameTimeEvent& event) {
 void GameTimeQueue::Clear() {
     while (!Heap.empty()) Remove(*Heap.back());
     for (Bucket& bucket : Wheel) {
-        while (bucket.First) Remove(*bucket.First);
+        for (GameTimeEvent* event : bucket.Events) {
+            if (event) event->Queue = nullptr;
+        }
+        bucket = {};
     }
+    Occupied.fill(0);
+    WheelCount = 0;
     WheelStart = 0;
 }
 
@@ -44,8 +65,15 @@ GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
     if (!Heap.empty() && (!head || RunsBefore(*Heap.front(), *head))) head = Heap.front();
     if (!head || head->Tick > tick) return nullptr;
 
+    const bool fromWheel = head->HeapIndex == GameTimeEvent::NOT_IN_HEAP;
     Remove(*head);
     WheelStart = std::max(WheelStart, head->Tick);
+    // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of the
+    // tick, whose own fetch began at the last turn, and the event after that.
+    if (const Bucket& bucket = Wheel[BucketOf(head->Tick)]; fromWheel && bucket.Live != 0) {
+        __builtin_prefetch(bucket.Events[bucket.Head]->Owner);
+        if (bucket.Head + 1 < bucket.Events.size()) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
+    }
     return head;
 }
 
@@ -53,50 +81,65 @@ bool GameTimeQueue::RunsBefore(const GameTimeEvent& a, const GameTimeEvent& b) {
     return a.Tick != b.Tick ? a.Tick < b.Tick : a.Rank < b.Rank;
 }
 
-void GameTimeQueue::Insert(GameTimeEvent& event) {
+void GameTimeQueue::Insert(GameTimeEvent& event, bool isNew) {
     event.Queue = this;
     const std::int64_t distance = std::int64_t{event.Tick} - WheelStart;
     if (distance >= 0 && distance < std::int64_t{WHEEL_TICKS}) {
-        LinkIntoWheel(event);
+        LinkIntoWheel(event, isNew);
     } else {
         Heap.push_back(&event);
         SettleInHeap(event, Heap.size() - 1);
     }
 }
 
-void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event) {
+void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
     const std::size_t index = BucketOf(event.Tick);
     Bucket& bucket = Wheel[index];
+    std::vector<GameTimeEvent*>& events = bucket.Events;
 
-    // Only a moved event has to step in front of others.
-    GameTimeEvent* previous = bucket.Last;
-    GameTimeEvent* next = nullptr;
-    while (previous && previous->Rank > event.Rank) {
-        next = previous;
-        previous = previous->Previous;
+    // A new event goes last without a look at the others; a moved one steps in front of those that rank behind it.
+    std::size_t slot = events.size();
+    if (!isNew) {
+        for (std::size_t at = events.size(); at > bucket.Head; --at) {
+            const GameTimeEvent* other = events[at - 1];
+            if (!other) continue;
+            if (other->Rank < event.Rank) break;
+            slot = at - 1;
+        }
     }
-    event.Previous = previous;
-    event.Next = next;
-    (previous ? previous->Next : bucket.First) = &event;
-    (next ? next->Previous : bucket.Last) = &event;
+    if (slot == events.size()) {
+        events.push_back(&event);
+    } else {
+        events.insert(events.begin() + static_cast<std::ptrdiff_t>(slot), &event);
+        for (std::size_t at = slot + 1; at < events.size(); ++at) {
+            if (events[at]) events[at]->Slot = static_cast<std::uint32_t>(at);
+        }
+    }
+    event.Slot = static_cast<std::uint32_t>(slot);
 
-    Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
+    if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
 }
 
 void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
     const std::size_t index = BucketOf(event.Tick);
     Bucket& bucket = Wheel[index];
-    (event.Previous ? event.Previous->Next : bucket.First) = event.Next;
-    (event.Next ? event.Next->Previous : bucket.Last) = event.Previous;
-
-    if (!bucket.First) Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
     --WheelCount;
+    if (--bucket.Live == 0) {
+        // Keeps the array's room for the tick a turn later.
+        bucket.Events.clear();
+        bucket.Head = 0;
+        Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
+        return;
+    }
+    bucket.Events[event.Slot] = nullptr;
+    while (!bucket.Events[bucket.Head]) ++bucket.Head;
 }
 
 GameTimeEvent* GameTimeQueue::WheelHead() const {
     const std::size_t start = BucketOf(WheelStart);
-    if (Wheel[start].First || WheelCount == 0) return Wheel[start].First;
+    if (const Bucket& bucket = Wheel[start]; bucket.Live != 0) return bucket.Events[bucket.Head];
+    if (WheelCount == 0) return nullptr;
 
     // The bits below `start` in its word are the far end of the turn: they count once the scan has come round.
     std::size_t word = start / WORD_BITS;
@@ -105,7 +148,8 @@ GameTimeEvent* GameTimeQueue::WheelHead() const {
         word = (word + 1) % Occupied.size();
         bits = Occupied[word];
     }
-    return Wheel[word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits))].First;
+    const Bucket& bucket = Wheel[word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits))];
+    return bucket.Events[bucket.Head];
 }
 
 void GameTimeQueue::RemoveFromHeap(GameTimeEvent& event) {

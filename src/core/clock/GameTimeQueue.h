@@ -11,9 +11,11 @@ namespace rz {
 
 /// The clock's events, ordered by tick and then by when they were first queued.
 ///
-/// Nearly every event is a production cycle a few seconds or minutes ahead. Those go on a timing wheel with one list
-/// per tick, where queueing and taking cost the same however many buildings there are. The few that are overdue or
-/// further away than the wheel reaches wait in a heap, and the head of the queue is the earlier of the two heads.
+/// Nearly every event is a production cycle a few seconds or minutes ahead. Those go on a timing wheel with one bucket
+/// per tick, where queueing and taking cost the same however many buildings there are. A bucket is an array of the
+/// events' addresses, so that filing one touches no other event: the events live scattered in their owners. The few
+/// that are overdue or further away than the wheel reaches wait in a heap, and the head of the queue is the earlier of
+/// the two heads. Only a bucket that grows beyond its busiest turn so far allocates.
 class GameTimeQueue {
 public:
     GameTimeQueue() = default;
@@ -39,16 +41,20 @@ private:
     static constexpr std::size_t WORD_BITS = 64;
 
     struct Bucket {
-        GameTimeEvent* First = nullptr;
-        GameTimeEvent* Last = nullptr;
+        /// In the order of rank. A removed event leaves a gap, which goes when the bucket has emptied.
+        std::vector<GameTimeEvent*> Events;
+        /// The first that has not been removed, while there is one.
+        std::uint32_t Head = 0;
+        std::uint32_t Live = 0;
     };
 
     static bool RunsBefore(const GameTimeEvent& a, const GameTimeEvent& b);
     static std::size_t BucketOf(int tick) { return static_cast<std::uint32_t>(tick) % WHEEL_TICKS; }
 
-    void Insert(GameTimeEvent& event);
+    /// A new event ranks behind all others; a moved one keeps its rank.
+    void Insert(GameTimeEvent& event, bool isNew);
 
-    void LinkIntoWheel(GameTimeEvent& event);
+    void LinkIntoWheel(GameTimeEvent& event, bool isNew);
     void UnlinkFromWheel(GameTimeEvent& event);
     [[nodiscard]] GameTimeEvent* WheelHead() const;
 

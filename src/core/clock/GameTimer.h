@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/clock/GameTimeEvent.h"
+#include "core/clock/GameTimeManager.h"
 #include "foundation/json/IJsonSerializableObject.h"
 
 namespace rz {
@@ -22,6 +23,15 @@ public:
     int LastExecutionTick = 0;
     bool IsPaused = false;
     std::function<void()> OnExecute;
+
+    /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
+    /// them: for the timers of the buildings, which run by the million in a replay.
+    template <auto Method, class Owner>
+    void ExecuteOn(Owner* owner) {
+        ExecutedOwner = owner;
+        Execution.Owner = owner;
+        Execution.Callback = Delegate<>::Bind<&GameTimer::ExecuteOwner<Method, Owner>>(this);
+    }
 
     /// Queues the next run one cooldown after the last; with `restartCooldown`, one cooldown after now less the
     /// `initialProgress` seconds that count as elapsed.
@@ -62,7 +72,14 @@ private:
     void ExecuteAt(int triggersAtTick);
     void Execute();
 
+    template <auto Method, class Owner>
+    void ExecuteOwner() {
+        LastExecutionTick = GameTimeManager::CurrentTick;
+        (static_cast<Owner*>(ExecutedOwner)->*Method)();
+    }
+
     int PauseTick = 0;
+    void* ExecutedOwner = nullptr;
     GameTimeEvent Execution;
 };
 

@@ -10,7 +10,7 @@ namespace rz {
 void GameTimeComponent::OnCreate() {
     GameComponent::OnCreate();
     Timer.Duration = Cooldown;
-    Timer.OnExecute = [this] { OnExecuteTimer(); };
+    Timer.ExecuteOn<&GameTimeComponent::OnExecuteTimer>(this);
     if (!CooldownIsDynamic) Timer.Start();
 }
 

@@ -188,20 +188,21 @@ void IslandManager::LoadFromJson(const JsonValue& /*json*/) {
     throw Error("Not implemented: islands load in stages");
 }
 
-Routine IslandManager::LoadFromJsonStaged(const JsonValue& json, std::function<void(int)> beforeStep) {
+Routine IslandManager::LoadFromJsonStaged(JsonValue& json, std::function<void(int)> beforeStep) {
     int step = 0;
     beforeStep(++step);
     co_await NextFrame();
 
     beforeStep(++step);
-    const JsonValue::Array& savedIslands = json["islands"].Items();
+    JsonValue::Array& savedIslands = json.MemberToFree("islands").Items();
     co_await NextFrame();
 
-    for (const JsonValue& saved : savedIslands) {
+    for (JsonValue& saved : savedIslands) {
         beforeStep(++step);
         Island* island = CreateNewIsland();
         island->Object().SetActive(false);
         island->LoadFromJson(AsObject(saved));
+        saved = JsonValue();
         AddIsland(island);
         co_await NextFrame();
     }

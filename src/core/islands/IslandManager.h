@@ -101,8 +101,9 @@ public:
     /// Always throws: the islands load through `LoadFromJsonStaged`.
     void LoadFromJson(const JsonValue& json) override;
     /// Restores one island a frame, after `Reset`, and calls `beforeStep` with each step's number from 1 on. The
-    /// document must outlive the routine.
-    Routine LoadFromJsonStaged(const JsonValue& json, std::function<void(int)> beforeStep);
+    /// document must outlive the routine; each island's entry is set to null once it is loaded, so that the document
+    /// does not stand beside all the islands made from it.
+    Routine LoadFromJsonStaged(JsonValue& json, std::function<void(int)> beforeStep);
 
     // The interface.
 

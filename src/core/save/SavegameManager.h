@@ -124,7 +124,8 @@ private:
     Routine LoadGameStaged();
     Routine LoadGame();
     Routine LoadSavefile(FilePath filename);
-    Routine LoadFromJsonStaged(const JsonValue& json);
+    /// Sets the parts of the document that it has read to null.
+    Routine LoadFromJsonStaged(JsonValue& json);
     static void LogLoadingError(const std::exception_ptr& error);
     /// Ends the running game's right to be saved, in the same step in which it loses its slot or its state.
     void InvalidateGame();

@@ -76,7 +76,7 @@ void SavegameManager::LoadFromJson(const JsonValue& /*json*/) {
     throw Error("Not implemented: a game loads in stages");
 }
 
-Routine SavegameManager::LoadFromJsonStaged(const JsonValue& json) {
+Routine SavegameManager::LoadFromJsonStaged(JsonValue& json) {
     using Key = EnumLoadingState;
     const ScopedValue loading(IsLoadingGame, true);
     HasDevCheats = AsValue(json, "HasDevCheats", false);
@@ -91,7 +91,11 @@ Routine SavegameManager::LoadFromJsonStaged(const JsonValue& json) {
     co_await NextFrame();
     LoadOrReset<MagicManager>(json, Key::MagicManager);
     co_await NextFrame();
-    const JsonValue& islands = AsObject(json, EnumName(Key::IslandManager));
+    // Read in place, so that each island's part of the document can go once the island stands.
+    JsonValue noIslands = JsonValue::EmptyObject();
+    JsonValue& islands =
+        json.Has(EnumName(Key::IslandManager)) ? json.MemberToFree(EnumName(Key::IslandManager)) : noIslands;
+    AsObject(islands);
     co_await IslandManager::Instance()->LoadFromJsonStaged(islands, ShowIslandStep);
     co_await NextFrame();
     LoadManager<RouteManager>(json, Key::RouteManager);

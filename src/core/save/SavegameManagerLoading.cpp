@@ -11,6 +11,7 @@
 #include "meta/tutorial/TutorialManager.h"
 #include "military/garrison/GarrisonManager.h"
 #include "platform/system/Log.h"
+#include "platform/system/Memory.h"
 #include "ui/shell/ErrorManager.h"
 
 namespace rz {
@@ -85,7 +86,7 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
     Task<JsonValue> parse = LoadFromTextFileAsync(filename);
     co_await parse.Completion();
     try {
-        const JsonValue document = parse.TakeResult();
+        JsonValue document = parse.TakeResult();
         co_await NextFrame();
         LoadGameFoundNewerVersion = AsValue(document, "SaveFileVersion", -1) > SaveFileVersion;
         if (document.Count() == 0 || LoadGameFoundNewerVersion) co_return;
@@ -93,6 +94,8 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
     } catch (const std::exception&) {
         LoadGameException = std::current_exception();
     }
+    // The parsed document lay among the objects that were made from it; the pages it leaves free go back now.
+    ReturnFreePages();
     LoadGameLoadedSomething = true;
     if (LoadGameException) co_return;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
@@ -23,8 +25,13 @@ public:
 
     rz::Island* Island;
     const PopulationConsumptionData* Data;
+
     /// Taken from the storage but not yet used up.
-    Rational ConsumeRemainder = Rational::zero;
+    Rational ConsumeRemainder() const { return IsRemainderReduced ? Remainder : Remainder.Reduce(); }
+    void SetConsumeRemainder(Rational remainder) {
+        Remainder = remainder;
+        IsRemainderReduced = true;
+    }
 
     /// One second of consumption by that many inhabitants.
     void Consume(int times);
@@ -44,9 +51,17 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
+    friend class PopulationNeeds;
+
     float Supply(Rational need);
+    std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
     void SumTimeline();
 
+    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
+    std::uint64_t* SatisfactionChanges = nullptr;
+    /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
+    Rational Remainder = Rational::zero;
+    bool IsRemainderReduced = true;
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
     /// The slot written last.
     int CurrentRingIndex = 0;

@@ -8,6 +8,7 @@ namespace rz {
 
 PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data) : Data(data) {
     for (const PopulationConsumptionData& good : data->ConsumedResources) ConsumedResources.emplace_back(island, &good);
+    for (PopulationConsumption& good : ConsumedResources) good.SatisfactionChanges = &SatisfactionChanges;
 }
 
 void PopulationNeeds::Consume(int populationCount) {
@@ -25,26 +26,19 @@ Rational PopulationNeeds::CurrentProductionAmount() const {
 }
 
 bool PopulationNeeds::Remembers() const {
-    if (!Shortcuts::Enabled || RememberedSatisfactions.size() != ConsumedResources.size()) return false;
-    for (std::size_t index = 0; index < ConsumedResources.size(); ++index) {
-        const Rational now = ConsumedResources[index].CurrentSatisfaction();
-        const Rational then = RememberedSatisfactions[index];
-        if (now.Numerator != then.Numerator || now.Denominator != then.Denominator) return false;
-    }
-    return true;
+    return Shortcuts::Enabled && RememberedChanges == SatisfactionChanges;
 }
 
 void PopulationNeeds::Remember() const {
-    RememberedSatisfactions.clear();
     Rational satisfaction = Rational::zero;
     Rational production = Rational::zero;
     for (const PopulationConsumption& good : ConsumedResources) {
-        RememberedSatisfactions.push_back(good.CurrentSatisfaction());
         satisfaction += good.CurrentSatisfaction();
         production += good.CurrentProductionAmount();
     }
     RememberedResourceSatisfaction = satisfaction / ConsumedResourceCount();
     RememberedProductionAmount = production;
+    RememberedChanges = SatisfactionChanges;
 }
 
 void PopulationNeeds::WriteAsJson(JsonWriter& writer) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "economy/population/PopulationConsumption.h"
@@ -17,8 +19,12 @@ struct PopulationWantsData;
 class PopulationNeeds final : public IJsonSerializableObject {
 public:
     PopulationNeeds(Island* island, const PopulationWantsData* data);
+    /// Its goods count their changes in it.
+    PopulationNeeds(const PopulationNeeds&) = delete;
+    PopulationNeeds& operator=(const PopulationNeeds&) = delete;
 
     const PopulationWantsData* Data;
+    /// One for each of the record's goods, made with the needs.
     std::vector<PopulationConsumption> ConsumedResources;
 
     void Consume(int populationCount);
@@ -32,11 +38,13 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
-    /// Both means follow from the goods' satisfactions alone, which stand still for most seconds.
+    /// Both means follow from the goods' satisfactions alone, which stand still for most seconds: they are worked out
+    /// again only after one of them has changed.
     void Remember() const;
     [[nodiscard]] bool Remembers() const;
 
-    mutable std::vector<Rational> RememberedSatisfactions;
+    std::uint64_t SatisfactionChanges = 0;
+    mutable std::optional<std::uint64_t> RememberedChanges;
     mutable Rational RememberedResourceSatisfaction = Rational::zero;
     mutable Rational RememberedProductionAmount = Rational::zero;
 };

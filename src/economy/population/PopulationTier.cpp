@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
@@ -51,24 +53,83 @@ Rational PopulationTier::CurrentEffectProductionAmount() const {
     return sum;
 }
 
+namespace {
+
+/// The same parts, not merely the same value: a raw 0/0 adds up unlike 0/1.
+bool IsSame(Rational a, Rational b) {
+    return a.Numerator == b.Numerator && a.Denominator == b.Denominator;
+}
+
+/// The top of the fraction over `common`, a multiple of its denominator; none from 2^61 on.
+std::optional<std::int64_t> TopOver(std::int64_t common, Rational value) {
+    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+    const std::int64_t scale = value.Denominator == common ? 1 : common / value.Denominator;
+    const std::int64_t largest = scale == 1 ? LARGE : LARGE / scale;
+    if (value.Numerator <= -largest || value.Numerator >= largest) return std::nullopt;
+    return value.Numerator * scale;
+}
+
+}  // namespace
+
 Rational PopulationTier::CurrentPalaceProductionAmount() const {
-    return LuxuryNeeds.CurrentProductionAmount() * CurrentPopulation + CurrentEffectProductionAmount();
+    const Rational luxury = LuxuryNeeds.CurrentProductionAmount();
+    const Rational effects = CurrentEffectProductionAmount();
+    Yields& last = LastYields;
+    const bool isKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
+                         last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
+    if (!isKnown) {
+        last.Palace = luxury * CurrentPopulation + effects;
+        last.LuxuryProduction = luxury;
+        last.Population = CurrentPopulation;
+        last.EffectProduction = effects;
+        last.TaxBonus = Rational();
+        last.IsKnown = true;
+    }
+    return last.Palace;
 }
 
 Rational PopulationTier::CurrentProductionAmount() const {
-    return CurrentPalaceProductionAmount() * ResearchManager::Instance()->TaxBonus(Data);
+    const Rational palace = CurrentPalaceProductionAmount();
+    const Rational bonus = ResearchManager::Instance()->TaxBonus(Data);
+    if (!IsSame(LastYields.TaxBonus, bonus) || !Shortcuts::Enabled) {
+        LastYields.Taxed = palace * bonus;
+        LastYields.TaxBonus = bonus;
+    }
+    return LastYields.Taxed;
 }
 
 void PopulationTier::Consume() {
     ConsumeBasicNeeds();
     ConsumeLuxuryNeeds();
 
-    const Rational produced = CurrentPalaceProductionAmount();
-    BookTax(Accrue(ProductionAmountRemainder, produced * ResearchManager::Instance()->TaxBonus(Data)));
+    const Rational taxed = CurrentProductionAmount();
+    BookTax(ProductionAmountRemainder.Add(taxed));
     if (Data->ProducedPalaceProgress != EnumResource::None) {
         GlobalResourceManager::GlobalStorage.Transact(Data->ProducedPalaceProgress,
-                                                      Accrue(PalaceProductionAmountRemainder, produced));
+                                                      PalaceProductionAmountRemainder.Add(LastYields.Palace));
     }
+}
+
+int PopulationTier::Accrual::Add(Rational produced) {
+    // Each top is below 2^61, so their sum is below 2^62, and every fraction on the way is held exactly.
+    const std::int64_t common =
+        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, std::int64_t{1} << 61)
+                           : 0;
+    if (common > 0) {
+        const std::optional<std::int64_t> kept = TopOver(common, Kept);
+        const std::optional<std::int64_t> added = TopOver(common, produced);
+        if (kept && added) {
+            const std::int64_t total = *kept + *added;
+            Kept.Numerator = total % common;
+            Kept.Denominator = common;
+            IsReduced = false;
+            return static_cast<int>(total / common);
+        }
+    }
+    Rational remainder = Value();
+    const int whole = Accrue(remainder, produced);
+    Set(remainder);
+    return whole;
 }
 
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
@@ -225,15 +286,15 @@ void PopulationTier::LeavePopulationClock() {
 void PopulationTier::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndObject(writer, "BasicNeeds", BasicNeeds);
     WritePropertyNameAndObject(writer, "LuxuryNeeds", LuxuryNeeds);
-    WritePropertyNameAndValue(writer, "ProductionAmountRemainder", ProductionAmountRemainder);
-    WritePropertyNameAndValue(writer, "PalaceProductionAmountRemainder", PalaceProductionAmountRemainder);
+    WritePropertyNameAndValue(writer, "ProductionAmountRemainder", ProductionAmountRemainder.Value());
+    WritePropertyNameAndValue(writer, "PalaceProductionAmountRemainder", PalaceProductionAmountRemainder.Value());
 }
 
 void PopulationTier::LoadFromJson(const JsonValue& json) {
     TryPopulateObject(json, "BasicNeeds", BasicNeeds);
     TryPopulateObject(json, "LuxuryNeeds", LuxuryNeeds);
-    ProductionAmountRemainder = AsRational(json, "ProductionAmountRemainder");
-    PalaceProductionAmountRemainder = AsRational(json, "PalaceProductionAmountRemainder");
+    ProductionAmountRemainder.Set(AsRational(json, "ProductionAmountRemainder"));
+    PalaceProductionAmountRemainder.Set(AsRational(json, "PalaceProductionAmountRemainder"));
 }
 
 }  // namespace rz

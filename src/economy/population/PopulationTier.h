@@ -34,9 +34,6 @@ public:
     int CurrentPopulation = 0;
     rz::Island* Island;
     std::vector<House*> Houses;
-    /// Produced, but not yet a whole unit.
-    Rational ProductionAmountRemainder = Rational::zero;
-    Rational PalaceProductionAmountRemainder = Rational::zero;
     /// The means over the houses in the last second.
     Rational CurrentBasicNeedsSatisfaction = Rational::zero;
     Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
@@ -80,6 +77,35 @@ private:
     void BookTax(int amount);
     void LeavePopulationClock();
 
+    /// Produced, but not yet a whole unit. Second after second the same yield as a rule is added, so the remainder
+    /// is kept over the yield's denominator, unreduced, and its whole units come out by a division of whole numbers.
+    struct Accrual {
+        [[nodiscard]] Rational Value() const { return IsReduced ? Kept : Kept.Reduce(); }
+        void Set(Rational value) {
+            Kept = value;
+            IsReduced = true;
+        }
+        /// What `Accrue` gives and leaves.
+        int Add(Rational produced);
+
+    private:
+        Rational Kept = Rational::zero;
+        bool IsReduced = true;
+    };
+    /// The yields of the last second, and what they were reckoned from: the same parts give the same fractions.
+    struct Yields {
+        bool IsKnown = false;
+        Rational LuxuryProduction;
+        int Population = 0;
+        Rational EffectProduction;
+        Rational Palace;
+        Rational TaxBonus;
+        Rational Taxed;
+    };
+
+    Accrual ProductionAmountRemainder;
+    Accrual PalaceProductionAmountRemainder;
+    mutable Yields LastYields;
     /// Those of `Houses`, in their order, that did not stand at their target in the last second.
     std::vector<House*> MovingHouses;
     /// The supply of the last full pass over the houses; none when the next second needs one.

@@ -7,6 +7,7 @@
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
+#include "core/islands/Island.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/ResourceStorage.h"
 #include "foundation/RationalRemainder.h"
@@ -99,17 +100,41 @@ Rational Gatherer::UnitsPerCycle(Rational shares) const {
     return shares * Rational(IsProductionDoubled() ? 2 : 1, VirtualGatherCap);
 }
 
+Rational Gatherer::CycleShares() {
+    if (!Shortcuts::Enabled) return GatherCount(Field, /*previewGatherer=*/false);
+    // A grid that grew would give another neighbourhood. With range 0 the field in range is its own.
+    const std::size_t gridSize = Island()->GridList.size();
+    if (!KnownShares || KnownGridSize != gridSize) {
+        ForgetShares();
+        KnownShares = GatherCount(Field, /*previewGatherer=*/false);
+        KnownGridSize = gridSize;
+    }
+    return *KnownShares;
+}
+
+Rational Gatherer::CycleUnits(Rational shares) {
+    if (!Shortcuts::Enabled || !KnownShares) return UnitsPerCycle(shares);
+    const bool isDoubled = IsProductionDoubled();
+    if (!KnownUnits || KnownUnits->first != isDoubled) KnownUnits.emplace(isDoubled, UnitsPerCycle(shares));
+    return KnownUnits->second;
+}
+
+void Gatherer::ForgetShares() {
+    KnownShares.reset();
+    KnownUnits.reset();
+}
+
 bool Gatherer::OnExecute() {
     ResourceStorage& output = InternalStorage()->OutputResources;
     const bool isFull = output.IsFull(GatheredResource);
     Indicate(EnumIndicator::StorageFull, isFull);
     if (isFull) return false;
 
-    const Rational shares = GatherCount(Field, /*previewGatherer=*/false);
+    const Rational shares = CycleShares();
     Indicate(EnumIndicator::ResourcesMissing, shares <= 0);
     if (shares <= 0) return false;
 
-    const int units = Accrue(AmountRemainder, UnitsPerCycle(shares));
+    const int units = Accrue(AmountRemainder, CycleUnits(shares));
     StatisticsManager::Current()->GoodsByBuildings.Inc(GatheredResource, units);
     output.Transact(GatheredResource, units);
     AddGatherTasks(units);
@@ -136,15 +161,28 @@ void Gatherer::RemoveFromGrid(GridField* field) {
     RangedComponent::RemoveFromGrid(field);
 }
 
+void Gatherer::OnObjectsInRangeChanged() {
+    ForgetShares();
+    WakeUp();
+}
+
 void Gatherer::SubscribeToWakeUpEvents() {
     RangedComponent::SubscribeToWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->OnObjectsChanged.Subscribe<&Gatherer::WakeUp>(this);
+    ForgetShares();
+    for (GridField* field : FieldsInRange()) {
+        field->OnObjectsChanged.Subscribe<&Gatherer::OnObjectsInRangeChanged>(this);
+        field->OnEffectsChanged.Subscribe<&Gatherer::ForgetShares>(this);
+    }
     InternalStorage()->OnStorageChanged.Subscribe<&Gatherer::WakeUp>(this);
 }
 
 void Gatherer::UnsubscribeFromWakeUpEvents() {
     RangedComponent::UnsubscribeFromWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->OnObjectsChanged.Unsubscribe<&Gatherer::WakeUp>(this);
+    ForgetShares();
+    for (GridField* field : FieldsInRange()) {
+        field->OnObjectsChanged.Unsubscribe<&Gatherer::OnObjectsInRangeChanged>(this);
+        field->OnEffectsChanged.Unsubscribe<&Gatherer::ForgetShares>(this);
+    }
     InternalStorage()->OnStorageChanged.Unsubscribe<&Gatherer::WakeUp>(this);
 }
 

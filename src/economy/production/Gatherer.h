@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/entities/RangedComponent.h"
@@ -87,6 +90,12 @@ protected:
 
 private:
     const std::vector<GridField*>& FieldsInRange() const;
+    /// `GatherCount` and `UnitsPerCycle` for a cycle, from what is known since the last change in range where it can.
+    Rational CycleShares();
+    Rational CycleUnits(Rational shares);
+    /// Something was built, removed or unlocked in range.
+    void OnObjectsInRangeChanged();
+    void ForgetShares();
     bool IsOfGatheredKind(const GridField& field, bool theoretical) const;
     Rational SumShares(const std::vector<GridField*>& fields, bool previewGatherer) const;
     Rational SumSharesOneByOne(const std::vector<GridField*>& fields, bool previewGatherer) const;
@@ -107,6 +116,12 @@ private:
     Dictionary<Vec2i, std::vector<Vec2>> GatherSpots;
     /// Every point that a walker may be sent to.
     std::vector<Vec2> AllGatherSpots;
+    /// The shares of the fields in range as the last cycle found them, and the units they gave with the production
+    /// doubled or not. Whatever they depend on raises an event of a field in range when it changes: its entity, its
+    /// lock or its effects, and so the users sharing it. The terrain stays as it was generated.
+    std::optional<Rational> KnownShares;
+    std::optional<std::pair<bool, Rational>> KnownUnits;
+    std::size_t KnownGridSize = 0;
 };
 
 }  // namespace rz

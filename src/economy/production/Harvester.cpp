@@ -1,9 +1,11 @@
 #include "economy/production/Harvester.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/ResourceStorage.h"
@@ -31,7 +33,16 @@ Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
     for (ResourceField* crop : NearbyResourceFields()) {
-        // Most crops in range are growing; the count of harvesters is looked up for a ripe spot only.
+        // Most crops in range are growing. One without a ripe spot only tells whether the good grows in range, and
+        // once that is known it need not be visited.
+        if (crop->RipeSpotCount() == 0 && Shortcuts::Enabled) {
+            target.AnySpotInRange =
+                target.AnySpotInRange || std::ranges::any_of(crop->ResourceSpots, [this](const Resource* spot) {
+                    return spot->ResourceType == HarvestedResource;
+                });
+            continue;
+        }
+        // The count of harvesters is looked up for a ripe spot only.
         std::optional<int> harvesters;
         for (int index = 0; index < crop->ResourceSpotCount(); ++index) {
             Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(index)];
@@ -65,7 +76,10 @@ bool Harvester::OnExecute() {
     const int units = IsProductionDoubled() ? 2 : 1;
     StatisticsManager::Current()->GoodsByBuildings.Inc(HarvestedResource, units);
     output.Transact(HarvestedResource, units);
-    AddHarvestTask(target.Spot->Position(), target.SpotIndex, target.Owner->Field->HasTree());
+    // Where the walker goes is worked out only for a walker that may be seen.
+    if (InhabitantManager::Instance()->AllowNewTask()) {
+        AddHarvestTask(target.Spot->Position(), target.SpotIndex, target.Owner->Field->HasTree());
+    }
     return true;
 }
 

@@ -12,7 +12,8 @@ bool Planter::Plant() {
     for (ResourceField* crop : NearbyResourceFields()) {
         if (crop->ResourceType != PlantedResource || crop->ResourceSpotCount() >= PlantCap) continue;
         const auto [spot, index] = crop->AddSpot();
-        AddPlantTask(spot->Position(), index);
+        // Where the walker goes is worked out only for a walker that may be seen.
+        if (InhabitantManager::Instance()->AllowNewTask()) AddPlantTask(spot->Position(), index);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 
 #include "core/clock/GameTimeManager.h"
 #include "core/islands/GridField.h"
+#include "economy/production/ResourceField.h"
 #include "foundation/json/JsonMembers.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -18,7 +19,7 @@ void Resource::OnCreate() {
     GameTimeComponent::OnCreate();
     CachedSpriteRenderer = Object().FindUpwards<SpriteRenderer>();
     cachedAnimatorHelper = Object().Find<AnimatorHelper>();
-    IsRipe = true;
+    SetRipe(true);
     CurrentHealth = MaxHealth;
     Timer.Stop();
     if (FlipRandomlyOnCreate && CachedSpriteRenderer) CachedSpriteRenderer->FlipX = RandomGenerator::Value() > 0.5f;
@@ -51,8 +52,13 @@ void Resource::Deplete() {
     BecomeEmpty();
 }
 
+void Resource::SetRipe(bool isRipe) {
+    if (Crop && isRipe != IsRipe) Crop->_RipeSpotCount += isRipe ? 1 : -1;
+    IsRipe = isRipe;
+}
+
 void Resource::BecomeEmpty() {
-    IsRipe = false;
+    SetRipe(false);
     LastDepletedTick = GameTimeManager::CurrentTick;
     if (AutoSeed) Seed();
     UpdateSprite();
@@ -67,7 +73,7 @@ void Resource::Seed(int initialProgress) {
 
 void Resource::Refill() {
     if (IsRipe) return;
-    IsRipe = true;
+    SetRipe(true);
     CurrentHealth = MaxHealth;
     Field->ResourceRefilled();
     UpdateSprite();
@@ -95,7 +101,7 @@ void Resource::WriteAsJson(JsonWriter& writer) const {
 void Resource::LoadFromJson(const JsonValue& json) {
     GameTimeComponent::LoadFromJson(json);
     CurrentHealth = std::max(0, AsValue(json, "Health", CurrentHealth));
-    IsRipe = AsValue(json, "IsRipe", true);
+    SetRipe(AsValue(json, "IsRipe", true));
     if (IsRipe) {
         Timer.Stop();
     } else {

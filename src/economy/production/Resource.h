@@ -15,6 +15,7 @@ class AnimatorHelper;
 class IsRipe;
 class JsonValue;
 class JsonWriter;
+class ResourceField;
 class SceneObject;
 class SpriteRenderer;
 struct Sprite;
@@ -31,6 +32,7 @@ public:
     bool AutoSeed = false;
     bool FlipRandomlyOnCreate = false;
 
+    /// Changed by the spot's own methods only, so that its field can count the ripe ones.
     bool IsRipe = true;
     int CurrentHealth = 0;
     int LastDepletedTick = 0;
@@ -77,6 +79,9 @@ protected:
     void OnFrame() override;
 
 private:
+    friend class ResourceField;
+
+    void SetRipe(bool isRipe);
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 
@@ -86,6 +91,8 @@ private:
     double _HarvestingAnimationFinishedAt = 0;
     AnimatorHelper* cachedAnimatorHelper = nullptr;
     SpriteRenderer* CachedSpriteRenderer = nullptr;
+    /// The field whose spot this is, once it has taken it in.
+    ResourceField* Crop = nullptr;
     std::string lastAnimation;
 };
 

@@ -88,9 +88,12 @@ Vec2 ResourceField::CropOffset() const {
 
 Resource& ResourceField::CreateSpot(Vec2 offset) {
     SceneObject& object = ResourcePrefab.Instantiate(Object(), IsCrop() ? CropOffset() : offset + SortingOffset);
-    ResourceSpots.push_back(&object.Require<Resource>());
+    Resource& spot = object.Require<Resource>();
+    ResourceSpots.push_back(&spot);
     SpotOffsets.push_back(offset);
-    return *ResourceSpots.back();
+    spot.Crop = this;
+    if (spot.IsRipe) ++_RipeSpotCount;
+    return spot;
 }
 
 void ResourceField::ReadySpotInGrid(Resource& spot) {

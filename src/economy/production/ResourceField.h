@@ -35,6 +35,8 @@ public:
     std::vector<Resource*> ResourceSpots;
 
     int ResourceSpotCount() const { return static_cast<int>(ResourceSpots.size()); }
+    /// Kept by the spots, so that a look for a ripe one need not visit them all.
+    int RipeSpotCount() const { return _RipeSpotCount; }
     /// The spots of a field that the player lays out.
     int BuiltSpotCount() const;
     int RandomSpotCount(bool randomize) const;
@@ -51,6 +53,8 @@ public:
     void ReadyInGrid(GridField* field) override;
 
 private:
+    friend class Resource;
+
     bool IsCrop() const;
     Vec2 CropOffset() const;
     Vec2 FindRoomyOffset() const;
@@ -59,6 +63,7 @@ private:
 
     /// Where each spot stands, from the middle of the cell and without `SortingOffset`.
     std::vector<Vec2> SpotOffsets;
+    int _RipeSpotCount = 0;
 };
 
 }  // namespace rz

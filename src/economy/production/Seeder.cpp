@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "economy/production/Resource.h"
 #include "economy/production/ResourceField.h"
@@ -12,15 +13,19 @@
 namespace rz {
 
 bool Seeder::Seed() {
+    // Where a walker goes is worked out only for a walker that may be seen.
+    const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
     for (ResourceField* crop : NearbyResourceFields()) {
+        // Where every spot is ripe, none is uncultivated.
+        if (crop->RipeSpotCount() == crop->ResourceSpotCount() && Shortcuts::Enabled) continue;
         const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
             return spot->ResourceType == SeededResource && spot->IsUncultivated();
         });
         if (index < 0) continue;
         Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
         spot.Seed();
-        AddSeedTask(spot.Position(), index);
+        if (walkers.AllowNewTask()) AddSeedTask(spot.Position(), index);
         seededAny = true;
     }
     return seededAny;

@@ -171,6 +171,13 @@ private:
     CountDictionary<EnumResearch> CompletedResearchTimes;
     TierTable<bool> CompletedTrees;
     std::optional<int> ResearchableCountCache;
+    /// The population asks for its tax bonus every second; it changes only with what is researched, so each change of
+    /// `CompletedResearchTimes` clears it.
+    struct CachedTaxBonus {
+        const PopulationTierData* Tier = nullptr;
+        Rational Bonus;
+    };
+    mutable TierTable<CachedTaxBonus> TaxBonusCache;
 };
 
 }  // namespace rz

@@ -91,8 +91,12 @@ int ResearchManager::CoinTaxBonus() const {
 }
 
 Rational ResearchManager::TaxBonus(const PopulationTierData* tier) const {
+    CachedTaxBonus& cached = TaxBonusCache[tier->Population];
+    if (cached.Tier == tier) return cached.Bonus;
     const std::int64_t onCoin = tier->ProducedResource == EnumResource::Coin ? CoinTaxBonus() : 0;
-    return {100 + onCoin + ValueIfResearched(Lists::IncreasesPopulationProduction(tier->Population)), 100};
+    cached.Bonus = {100 + onCoin + ValueIfResearched(Lists::IncreasesPopulationProduction(tier->Population)), 100};
+    cached.Tier = tier;
+    return cached.Bonus;
 }
 
 int ResearchManager::GenericCreativityBonus() const {

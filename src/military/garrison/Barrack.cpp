@@ -59,8 +59,9 @@ void Barrack::WakeUp() {
 
 void Barrack::OnGlobalStorageChanged() {
     // Nothing of what the obstacles show lies in the global storage, and their own inputs and the garrison wake the
-    // barracks whenever they change. So once it has looked, and while its cycle is on the clock, nothing is new.
-    if (ObstaclesAreCurrent && Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
+    // barracks whenever they change; so does the heat, in the north. So once it has looked, and while its cycle is on
+    // the clock or paused, a wake-up would find everything as it is.
+    if (ObstaclesAreCurrent && (Timer.IsWaitingForExecution() || Timer.IsPaused) && Shortcuts::Enabled) return;
     WakeUp();
 }
 

@@ -62,7 +62,13 @@ void Element::InvalidateSiblings() {
 }
 
 Element* Element::Parent() const {
-    if (!_Parent && Object().Parent()) _Parent = Object().Parent()->Find<Element>();
+    if (_Parent) return _Parent.Get();
+    const SceneObject* above = Object().Parent();
+    // The top element of a canvas is asked on every change below it; its object above gains no element meanwhile.
+    if (!above || (above == _SearchedParent && _SearchedAt == SceneObject::AdoptionCount())) return nullptr;
+    _Parent = above->Find<Element>();
+    _SearchedParent = _Parent ? nullptr : above;
+    _SearchedAt = SceneObject::AdoptionCount();
     return _Parent.Get();
 }
 

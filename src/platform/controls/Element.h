@@ -83,6 +83,9 @@ private:
     bool _Collapsed = false;
 
     mutable Handle<Element> _Parent;
+    /// The object above that had no element when it was last searched, and the adoption count then.
+    mutable const SceneObject* _SearchedParent = nullptr;
+    mutable std::uint64_t _SearchedAt = 0;
     std::vector<Element*> _Children;
     std::vector<Graphic*> _Graphics;
     rz::Control* _Control = nullptr;

@@ -6,49 +6,82 @@
 namespace rz {
 namespace {
 
-JsonValue ToTree(simdjson::dom::element element);
-
-JsonValue ToArray(simdjson::dom::array source) {
-    JsonValue::Array items;
-    items.reserve(source.size());
-    for (const simdjson::dom::element item : source) items.push_back(ToTree(item));
-    return JsonValue(std::move(items));
-}
-
-JsonValue ToObject(simdjson::dom::object source) {
-    JsonValue::Object members;
-    members.reserve(source.size());
-    for (const auto [name, value] : source) members.emplace_back(name, ToTree(value));
-    return JsonValue(std::move(members));
-}
-
-JsonValue ToTree(simdjson::dom::element element) {
-    using Kind = simdjson::dom::element_type;
-    switch (element.type()) {
-        case Kind::ARRAY: return ToArray(element.get_array().value_unsafe());
-        case Kind::OBJECT: return ToObject(element.get_object().value_unsafe());
-        case Kind::INT64: return JsonValue(element.get_int64().value_unsafe());
-        case Kind::UINT64:
-        case Kind::DOUBLE: return JsonValue(element.get_double().value_unsafe());
-        case Kind::STRING: return JsonValue(std::string(element.get_string().value_unsafe()));
-        case Kind::BOOL: return JsonValue(element.get_bool().value_unsafe());
-        default: return {};
-    }
-}
+namespace ondemand = simdjson::ondemand;
 
 void Check(simdjson::error_code status) {
     if (status != simdjson::SUCCESS) throw Error("Malformed JSON: {}", simdjson::error_message(status));
 }
 
+/// Takes a result apart, or throws its error.
+template <class T>
+T Take(simdjson::simdjson_result<T>&& result) {
+    T value;
+    Check(std::move(result).get(value));
+    return value;
+}
+
+template <class Source>
+JsonValue ToTree(Source& source, int depth);
+
+JsonValue ToArray(ondemand::array source, int depth) {
+    JsonValue::Array items;
+    for (auto item : source) {
+        ondemand::value value = Take(std::move(item));
+        items.push_back(ToTree(value, depth));
+    }
+    return JsonValue(std::move(items));
+}
+
+JsonValue ToObject(ondemand::object source, int depth) {
+    JsonValue::Object members;
+    for (auto entry : source) {
+        ondemand::field field = Take(std::move(entry));
+        // The unescaped name lives in the parser's buffer only until the next text is read.
+        std::string name(Take(field.unescaped_key()));
+        ondemand::value value = field.value();
+        members.emplace_back(std::move(name), ToTree(value, depth));
+    }
+    return JsonValue(std::move(members));
+}
+
+/// The whole document is read in one pass, as a tree, so every part of it is checked; what would not parse throws.
+template <class Source>
+JsonValue ToTree(Source& source, int depth) {
+    using Kind = ondemand::json_type;
+    switch (Take(source.type())) {
+        case Kind::array:
+            if (depth >= JsonValue::MAX_DEPTH) Check(simdjson::DEPTH_ERROR);
+            return ToArray(Take(source.get_array()), depth + 1);
+        case Kind::object:
+            if (depth >= JsonValue::MAX_DEPTH) Check(simdjson::DEPTH_ERROR);
+            return ToObject(Take(source.get_object()), depth + 1);
+        case Kind::number:
+            switch (Take(source.get_number_type())) {
+                case ondemand::number_type::signed_integer: return JsonValue(Take(source.get_int64()));
+                case ondemand::number_type::unsigned_integer:
+                    return JsonValue(static_cast<double>(Take(source.get_uint64())));
+                default: return JsonValue(Take(source.get_double()));
+            }
+        case Kind::string: return JsonValue(std::string(Take(source.get_string())));
+        case Kind::boolean: return JsonValue(Take(source.get_bool()));
+        default:
+            if (!Take(source.is_null())) Check(simdjson::INCORRECT_TYPE);
+            return {};
+    }
+}
+
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text) {
-    simdjson::dom::parser parser;
+    // Reading on demand keeps no tape of the whole document beside the tree that is built from it.
+    ondemand::parser parser;
     Check(parser.allocate(text.size(), MAX_DEPTH));
     const simdjson::padded_string padded(text);
-    simdjson::dom::element root;
-    Check(parser.parse(padded).get(root));
-    return ToTree(root);
+    ondemand::document document = Take(parser.iterate(padded));
+    JsonValue tree = ToTree(document, 0);
+    // Past the end of the document there is no location.
+    if (document.current_location().error() == simdjson::SUCCESS) Check(simdjson::TRAILING_CONTENT);
+    return tree;
 }
 
 }  // namespace rz

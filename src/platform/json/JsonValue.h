@@ -41,12 +41,16 @@ public:
     int Count() const;
     const Array& Items() const;
     const Object& Members() const;
+    /// So that a reader can free the parts of a document it has read, by setting them to null.
+    Array& Items() { return const_cast<Array&>(std::as_const(*this).Items()); }
 
     /// The member of exactly that name, or null. Of repeated names the last counts.
     const JsonValue* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     /// A member that must be there.
     const JsonValue& operator[](std::string_view name) const;
+    /// The same, for a reader that frees what it has read.
+    JsonValue& MemberToFree(std::string_view name) { return const_cast<JsonValue&>(std::as_const(*this)[name]); }
     /// An element that must be there.
     const JsonValue& operator[](int index) const;
 

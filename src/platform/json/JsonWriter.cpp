@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "platform/base/Error.h"
 #include "platform/base/Utf8.h"
@@ -28,9 +30,36 @@ private:
     std::size_t length;
 };
 
+/// Whether one of eight bytes is a control character, not ASCII, a quote or a backslash. A byte below the space
+/// borrows in the subtraction, and so may mark the bytes above it too; that only sends the eight the slow way.
+constexpr bool NeedsEscapeOrDecoding(std::uint64_t bytes) {
+    constexpr std::uint64_t ONES = 0x0101'0101'0101'0101;
+    constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+    const auto anyZero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH_BITS; };
+    return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
+           anyZero(bytes ^ (ONES * '\\')) != 0;
+}
+
 /// Where the bytes from `position` on stop being printable ASCII that needs no escape.
 std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
-    while (position < value.size()) {
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const std::size_t size = value.size();
+    for (; position + WORD <= size; position += WORD) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, value.data() + position, WORD);
+        if (NeedsEscapeOrDecoding(bytes)) break;
+    }
+    if (size - position < WORD) {
+        // The rest in one word: the last eight bytes, or a shorter text padded with a plain letter.
+        std::uint64_t bytes = 0x6161'6161'6161'6161;
+        if (size >= WORD) {
+            std::memcpy(&bytes, value.data() + size - WORD, WORD);
+        } else {
+            std::memcpy(&bytes, value.data() + position, size - position);
+        }
+        if (!NeedsEscapeOrDecoding(bytes)) return size;
+    }
+    while (position < size) {
         const auto byte = static_cast<unsigned char>(value[position]);
         if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
         ++position;
@@ -38,19 +67,28 @@ std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
     return position;
 }
 
+/// A float that is a whole number of at most four digits; the shortest form of any other may be shorter than its
+/// digits, or written with an exponent.
+std::optional<int> SmallWholeNumber(float value) {
+    constexpr float LIMIT = 10'000;
+    if (!(value > -LIMIT && value < LIMIT) || (value == 0 && std::signbit(value))) return std::nullopt;
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) == value ? std::optional(whole) : std::nullopt;
+}
+
 }  // namespace
 
 JsonWriter::JsonWriter(bool indented, std::string_view preamble, std::size_t capacity) : indented(indented) {
-    text.reserve(std::max(capacity, preamble.size()));
-    text = preamble;
-    documentStart = text.size();
+    text.resize(std::max(capacity, preamble.size()));
+    Append(preamble);
+    documentStart = length;
 }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     if (!openBrackets.ends_with('{') || awaitsValue) throw Error("JSON member \"{}\" is out of place", name);
     BeginEntry();
     AppendQuoted(name);
-    text += indented ? ": " : ":";
+    Append(indented ? ": " : ":");
     awaitsValue = true;
 }
 
@@ -83,12 +121,19 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
 
 std::string JsonWriter::Finish() {
     if (!openBrackets.empty()) throw Error("The JSON document ends inside an object or array");
+    text.resize(length);
+    length = 0;
     return std::move(text);
+}
+
+void JsonWriter::Grow(std::size_t count) {
+    constexpr std::size_t SMALLEST = 256;
+    text.resize(std::max({SMALLEST, 2 * text.size(), length + count}));
 }
 
 void JsonWriter::Open(char bracket) {
     BeginValue();
-    text += bracket;
+    Append(bracket);
     openBrackets += bracket;
     isFirstEntry = true;
 }
@@ -96,43 +141,42 @@ void JsonWriter::Open(char bracket) {
 void JsonWriter::Close(char opening, char closing) {
     if (!openBrackets.ends_with(opening) || awaitsValue) throw Error("JSON bracket '{}' is out of place", closing);
     openBrackets.pop_back();
-    if (!isFirstEntry) BreakLine();
-    text += closing;
+    if (!isFirstEntry && indented) BreakLine();
+    Append(closing);
     isFirstEntry = false;
-}
-
-void JsonWriter::BeginValue() {
-    if (awaitsValue) {
-        awaitsValue = false;
-    } else if (openBrackets.ends_with('[')) {
-        BeginEntry();
-    } else if (text.size() != documentStart) {
-        throw Error("A JSON value lacks its member name");
-    }
-}
-
-void JsonWriter::BeginEntry() {
-    if (!isFirstEntry) text += ',';
-    isFirstEntry = false;
-    BreakLine();
 }
 
 void JsonWriter::BreakLine() {
-    if (!indented) return;
-    text += '\n';
-    text.append(openBrackets.size() * INDENT_WIDTH, ' ');
+    const std::size_t width = openBrackets.size() * INDENT_WIDTH;
+    Reserve(1 + width);
+    text[length++] = '\n';
+    std::fill_n(text.data() + length, width, ' ');
+    length += width;
+}
+
+void JsonWriter::ThrowMissingName() {
+    throw Error("A JSON value lacks its member name");
 }
 
 void JsonWriter::WriteToken(std::string_view token) {
     BeginValue();
-    text += token;
+    Append(token);
 }
 
 void JsonWriter::WriteInteger(std::int64_t value) {
-    WriteToken(NumberText(value).View());
+    constexpr std::size_t LONGEST = 20;
+    BeginValue();
+    Reserve(LONGEST);
+    char* const start = text.data() + length;
+    length += static_cast<std::size_t>(std::to_chars(start, start + LONGEST, value).ptr - start);
 }
 
 void JsonWriter::WriteNumber(float value) {
+    if (const std::optional<int> whole = SmallWholeNumber(value)) {
+        WriteInteger(*whole);
+        Append(".0");
+        return;
+    }
     const NumberText shortest(value);
     const std::string_view digits = shortest.View();
     // The reader goes through a double, and for a rare float that second rounding lands on its neighbour.
@@ -157,35 +201,37 @@ void JsonWriter::WriteNumber(double value) {
 
 void JsonWriter::WriteDecimal(std::string_view digits) {
     WriteToken(digits);
-    if (digits.find_first_of(".e") == std::string_view::npos) text += ".0";
+    if (digits.find_first_of(".e") == std::string_view::npos) Append(".0");
 }
 
 void JsonWriter::AppendQuoted(std::string_view value) {
-    text += '"';
+    Append('"');
     for (std::size_t position = 0; position < value.size();) {
         // Names and identifiers are plain ASCII; such a stretch stands as it is, in one piece.
         const std::size_t plainEnd = PlainStretchEnd(value, position);
         if (plainEnd != position) {
-            text.append(value.data() + position, plainEnd - position);
+            Append(value.substr(position, plainEnd - position));
             position = plainEnd;
             continue;
         }
         const char32_t character = Utf8::Decode(value, position);
         switch (character) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
+            case '"': Append("\\\""); break;
+            case '\\': Append("\\\\"); break;
+            case '\n': Append("\\n"); break;
+            case '\r': Append("\\r"); break;
+            case '\t': Append("\\t"); break;
             default:
                 if (character < ' ') {
-                    text += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+                    Append(fmt::format("\\u{:04x}", static_cast<unsigned>(character)));
                 } else {
-                    Utf8::Append(text, character);
+                    std::string encoded;
+                    Utf8::Append(encoded, character);
+                    Append(encoded);
                 }
         }
     }
-    text += '"';
+    Append('"');
 }
 
 }  // namespace rz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -42,16 +43,30 @@ public:
         }
     }
 
-    const std::string& Text() const { return text; }
+    std::string_view Text() const { return {text.data(), length}; }
     /// Hands over the finished document; throws while an object or array is still open.
     std::string Finish();
 
 private:
     void Open(char bracket);
     void Close(char opening, char closing);
-    void BeginValue();
-    void BeginEntry();
+    // Called for every token, and so kept where they can be inlined.
+    void BeginValue() {
+        if (awaitsValue) {
+            awaitsValue = false;
+        } else if (openBrackets.ends_with('[')) {
+            BeginEntry();
+        } else if (length != documentStart) {
+            ThrowMissingName();
+        }
+    }
+    void BeginEntry() {
+        if (!isFirstEntry) Append(',');
+        isFirstEntry = false;
+        if (indented) BreakLine();
+    }
     void BreakLine();
+    [[noreturn]] static void ThrowMissingName();
     void WriteToken(std::string_view token);
     void WriteInteger(std::int64_t value);
     void WriteNumber(float value);
@@ -59,7 +74,24 @@ private:
     void WriteDecimal(std::string_view digits);
     void AppendQuoted(std::string_view value);
 
+    /// Makes room for `count` more bytes behind the written ones.
+    void Reserve(std::size_t count) {
+        if (text.size() - length < count) Grow(count);
+    }
+    void Grow(std::size_t count);
+    void Append(char byte) {
+        Reserve(1);
+        text[length++] = byte;
+    }
+    void Append(std::string_view bytes) {
+        Reserve(bytes.size());
+        std::copy_n(bytes.data(), bytes.size(), text.data() + length);
+        length += bytes.size();
+    }
+
+    /// Room to write into: only the first `length` bytes are the document, so that a byte costs no bookkeeping.
     std::string text;
+    std::size_t length = 0;
     std::size_t documentStart = 0;
     std::string openBrackets;
     bool indented;

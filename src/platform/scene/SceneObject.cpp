@@ -76,6 +76,7 @@ SceneObject& SceneObject::AddDormantChild(std::string name) {
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     if (!IsAlive()) throw Error("{} was destroyed and cannot take a component", Name);
     Component& adopted = *OwnComponents.emplace_back(std::move(component));
+    ++Adoptions;
     adopted.Owner = this;
     if (!Dormant) adopted.Create();
     return adopted;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ public:
         return static_cast<T&>(Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Component& Adopt(std::unique_ptr<Component> component);
+    /// Counts the components that any object has taken, so that a search that found nothing is known to still hold
+    /// while the count stands.
+    [[nodiscard]] static std::uint64_t AdoptionCount() { return Adoptions; }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return OwnComponents; }
 
@@ -143,6 +147,7 @@ private:
     bool Active = true;
     bool ActiveInTree = true;
     bool Dormant = true;
+    static inline std::uint64_t Adoptions = 0;
     bool Retiring = false;
 };
 

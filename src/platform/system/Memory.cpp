@@ -2,6 +2,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -48,6 +52,12 @@ void BackWorldWithLargePages() {
     // The first lets memory that is touched later come in large pages; the second moves what is there now.
     madvise(address, end - start, MADV_HUGEPAGE);
     madvise(address, end - start, MADV_COLLAPSE);
+}
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace rz

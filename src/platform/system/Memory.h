@@ -8,4 +8,8 @@ namespace rz {
 /// speed; where the system cannot do it, it does nothing.
 void BackWorldWithLargePages();
 
+/// Hands the free pages of the heap back to the system, so that a large structure that has gone, such as a parsed
+/// document, stops counting in the memory the game holds. Where the allocator cannot, it does nothing.
+void ReturnFreePages();
+
 }  // namespace rz

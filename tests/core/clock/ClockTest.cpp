@@ -50,12 +50,16 @@ TEST_F(ClockTest, RunsAtMostOneTickAFrameAndKeepsTheSurplus) {
 
 TEST_F(ClockTest, AnEventQueuedIntoThePastRunsInTheSameTickBeforeTheRest) {
     std::string order;
-    GameTimeEvent overdue([&] { order += 'o'; });
-    GameTimeEvent first([&] {
+    GameTimeEvent overdue;
+    const auto runOverdue = [&] { order += 'o'; };
+    const auto runFirst = [&] {
         order += 'a';
         Clock().ExecuteAt(overdue, 0);
-    });
-    GameTimeEvent second([&] { order += 'b'; });
+    };
+    const auto runSecond = [&] { order += 'b'; };
+    overdue.Callback = Delegate<>::Refer(runOverdue);
+    GameTimeEvent first(Delegate<>::Refer(runFirst));
+    GameTimeEvent second(Delegate<>::Refer(runSecond));
     Clock().ExecuteInSeconds(first, 60);
     Clock().ExecuteAt(second, 1);
     Clock().UpdateExecuteAt(first, 1);
