@@ -96,6 +96,26 @@ TEST(EventDictionaryTest, WalksTheLiveListsWildcardsFirst) {
     EXPECT_EQ(calls, "w1accw99");
 }
 
+TEST(EventDictionaryTest, KeysByValueAndQuietCallbacks) {
+    enum class Key { Small = 3, Large = 5000 };
+    EventDictionary<Key> events;
+    std::string calls;
+    EventDictionary<int> unused;
+    Listener a{unused, calls, 'a'}, b{unused, calls, 'b'}, c{unused, calls, 'c'};
+    QuietMark mark;
+    events.Subscribe<&Listener::Hear>(Key::Large, &a);
+    events.Subscribe<&Listener::Hear>(Key::Small, &b, &mark);
+    events.Subscribe<&Listener::Hear>(Key::Small, &c);
+    events.Invoke(Key::Small);
+    events.Invoke(Key::Large);
+    mark.Set(true);
+    events.Invoke(Key::Small);
+    EXPECT_EQ(calls, "bcac") << "a marked callback is passed over while its mark is set";
+    events.Unsubscribe<&Listener::Hear>(Key::Small, &c);
+    events.Invoke(Key::Small);
+    EXPECT_EQ(calls, "bcac");
+}
+
 TEST(ListWithDictionaryTest, FindsRecordsByKeyAndRejectsARepeatedOne) {
     ListWithDictionary<char, ListWithDictionaryItem<char>> table;
     for (const char key : {'A', 'B'}) table.Add().Key = key;

@@ -39,10 +39,9 @@ void InternalStorage::OnCreate() {
     GameComponent::OnCreate();
     for (const auto& [type, cap, balance] : InputResourceList) InputResources.InitResource(type, cap, balance);
     for (const auto& [type, cap, balance] : OutputResourceList) OutputResources.InitResource(type, cap, balance);
-    for (ResourceStorage* side : {&InputResources, &OutputResources}) {
-        side->OnSpecificStorageChanged.Subscribe<&InternalStorage::SpecificStorageChanged>(this);
-        side->OnStorageChanged.Subscribe<&InternalStorage::StorageChanged>(this);
-    }
+    // Each side tells this storage of its changes first, as a first subscriber of its events would hear of them.
+    InputResources.Owner = this;
+    OutputResources.Owner = this;
 }
 
 void InternalStorage::StorageChanged() {

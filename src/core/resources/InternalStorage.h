@@ -71,6 +71,8 @@ protected:
     void OnCreate() override;
 
 private:
+    friend class ResourceStorage;
+
     ResourceStorage& Side(EnumStorageType side) {
         return side == EnumStorageType::Input ? InputResources : OutputResources;
     }

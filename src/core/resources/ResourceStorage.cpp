@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/resources/InternalStorage.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonExtensions.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -77,8 +78,9 @@ int ResourceStorage::MissingAmountToPay(EnumResource type, int amount) const {
 void ResourceStorage::Transact(EnumResource type, int amount) {
     ResourceStorageItem& slot = Slot(type);
     if (amount == 0 || (amount > 0 ? slot.IsFull() : slot.IsEmpty())) return;
+    const float fillBefore = slot.FillState();
     slot.Transact(amount);
-    StorageChanged(type);
+    StorageChanged(slot, fillBefore);
 }
 
 void ResourceStorage::Transact(std::span<const ResourceItem> items) {
@@ -131,8 +133,9 @@ void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
 }
 
 void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {
+    const float fillBefore = slot.FillState();
     slot.ChangeCap(changedBy);
-    StorageChanged(slot.Type);
+    StorageChanged(slot, fillBefore);
 }
 
 void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThreshold) {
@@ -146,14 +149,34 @@ void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThresho
 void ResourceStorage::ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold) {
     const int freeBefore = slot.FreeBalance();
     slot.StockpileThreshold = newThreshold;
-    if (slot.FreeBalance() != freeBefore) StorageChanged(slot.Type);
+    if (slot.FreeBalance() != freeBefore) StorageChanged(slot, slot.FillState());
 }
 
-void ResourceStorage::StorageChanged(EnumResource type) {
-    FillstateExtentCache.reset();
+void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, float fillBefore) {
+    UpdateFillStateExtent(fillBefore, slot.FillState());
     if (SavegameManager::IsLoadingGame) return;
+    const EnumResource type = slot.Type;
+    if (Owner) Owner->StorageChanged();
     OnStorageChanged.Raise();
+    if (Owner) Owner->SpecificStorageChanged(type);
     OnSpecificStorageChanged.Invoke(type);
+}
+
+void ResourceStorage::UpdateFillStateExtent(float fillBefore, float fillAfter) {
+    if (!FillstateExtentCache) return;
+    auto& [lowest, highest] = *FillstateExtentCache;
+    // Where the slot held the lowest fill, and now holds more, another slot may hold the lowest now; likewise above.
+    if (fillAfter <= lowest) {
+        lowest = fillAfter;
+    } else if (fillBefore <= lowest) {
+        FillstateExtentCache.reset();
+        return;
+    }
+    if (fillAfter >= highest) {
+        highest = fillAfter;
+    } else if (fillBefore >= highest) {
+        FillstateExtentCache.reset();
+    }
 }
 
 void ResourceStorage::WriteAsJson(JsonWriter& writer) const {

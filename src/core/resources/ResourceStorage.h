@@ -17,6 +17,8 @@
 
 namespace rz {
 
+class InternalStorage;
+
 /// Whole amounts of resources in capped slots: the store of an island, of one side of a building, or of the realm.
 ///
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
@@ -131,12 +133,20 @@ private:
     }
     [[noreturn]] static void ThrowNoSlot(EnumResource type);
 
+    friend class InternalStorage;
+
     void ChangeSlotCap(ResourceStorageItem& slot, int changedBy);
     void ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold);
-    void StorageChanged(EnumResource type);
+    /// `fillBefore` is the slot's fill state before the change.
+    void StorageChanged(const ResourceStorageItem& slot, float fillBefore);
+    /// Keeps the cached extent where one slot's fill alone decides it, and drops it where the others might.
+    void UpdateFillStateExtent(float fillBefore, float fillAfter);
 
     std::vector<ResourceStorageItem> Slots;
     mutable std::optional<std::pair<float, float>> FillstateExtentCache;
+    /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
+    /// would, but directly.
+    rz::InternalStorage* Owner = nullptr;
     bool TrackBalance;
     /// By resource: the slot's position counted from 1, or 0 for none.
     std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};

@@ -46,6 +46,8 @@ bool Transporter::CanTransportFrom(const GridField* field) const {
 }
 
 bool Transporter::OnExecute() {
+    // Off the clock while it runs.
+    Quiet.Set(false);
     const int leave = UnitsToLeave();
     const bool tookFromNeighbours = TakeFromNeighbours(leave);
     if (!HasInternalStorage() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
@@ -102,6 +104,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
         if (!HasSplash) break;
     }
     NeighboursMayGive = tookAny;
+    if (!tookAny) Quiet.Set(false);
     return tookAny;
 }
 
@@ -122,6 +125,7 @@ void Transporter::AfterConstruction() {
 }
 
 void Transporter::RemoveFromGrid(GridField* field) {
+    Quiet.Set(false);
     NearbyStorageCache.reset();
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
@@ -130,15 +134,23 @@ void Transporter::RemoveFromGrid(GridField* field) {
 void Transporter::CheckedWakeUp() {
     NeighboursMayGive = true;
     // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
-    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return;
+    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return NoteWhetherQuiet();
     const rz::InternalStorage* own = InternalStorage();
-    if (own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) return;
-    WakeUp();
+    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) WakeUp();
+    NoteWhetherQuiet();
 }
 
 void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
     NeighboursMayGive = true;
-    if (TransportedResources[IndexOfResource(resource)] > 0) CheckedWakeUp();
+    if (TransportedResources[IndexOfResource(resource)] > 0) return CheckedWakeUp();
+    NoteWhetherQuiet();
+}
+
+void Transporter::NoteWhetherQuiet() {
+    // Until the cycle runs, or the transporter leaves the grid, another wake-up would only find it so again. Paused
+    // meanwhile, it would not be woken either.
+    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && !NeedsHeat() && IsSubscribedToWakeUpEvents &&
+              Shortcuts::Enabled);
 }
 
 void Transporter::ClearNeigbourCache() {
@@ -150,7 +162,7 @@ void Transporter::ClearNeigbourCache() {
 
 void Transporter::Watch(EnumResource resource) {
     if (TransportedResources[IndexOfResource(resource)]++ > 0) return;
-    Island()->Storage->OnSpecificStorageChanged.Subscribe<&Transporter::CheckedWakeUp>(resource, this);
+    Island()->Storage->OnSpecificStorageChanged.Subscribe<&Transporter::CheckedWakeUp>(resource, this, &Quiet);
     CareInRange(resource, true);
 }
 
@@ -195,7 +207,7 @@ void Transporter::SubscribeToWakeUpEvents() {
     RangedComponent::SubscribeToWakeUpEvents();
     // Each field in range hears first which goods this transporter watches.
     for (GridField* field : FieldsInRange()) {
-        field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
+        field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this, &Quiet);
     }
     if (const rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
@@ -209,6 +221,7 @@ void Transporter::SubscribeToWakeUpEvents() {
 }
 
 void Transporter::UnsubscribeFromWakeUpEvents() {
+    Quiet.Set(false);
     NeighboursMayGive = true;
     RangedComponent::UnsubscribeFromWakeUpEvents();
     for (GridField* field : FieldsInRange()) {

@@ -9,6 +9,7 @@
 #include "core/resources/EnumResource.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/QuietMark.h"
 
 namespace rz {
 
@@ -60,6 +61,9 @@ private:
     void Watch(EnumResource resource);
     void StopWatching(EnumResource resource);
     void CareInRange(EnumResource resource, bool cares);
+    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, out of the cold, and the
+    /// neighbours may give already.
+    void NoteWhetherQuiet();
 
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
@@ -70,6 +74,8 @@ private:
     std::vector<float> SourceFills;
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
+    /// Given to the storage events, which pass over this transporter while it is set.
+    QuietMark Quiet;
 };
 
 }  // namespace rz

@@ -42,5 +42,50 @@ TEST(GoodsEventTest, ListenersHearTheirGoodsInTheOrderTheySubscribed) {
         << "without the shortcuts every listener hears of every good";
 }
 
+struct Changer {
+    GoodsEvent* Event;
+    std::vector<std::pair<int, EnumResource>>* Heard;
+    Listener* Later;
+    Listener* Earlier;
+    void Hear(EnumResource resource) {
+        Heard->emplace_back(0, resource);
+        // A later listener that begins to care is heard at once; an earlier one that leaves only leaves a gap.
+        Event->Care<&Listener::Hear>(Later, resource, true);
+        Event->Unsubscribe<&Listener::Hear>(Earlier);
+    }
+};
+
+TEST(GoodsEventTest, ListenersMayChangeWhileItIsRaisedAndQuietOnesArePassedOver) {
+    std::vector<std::pair<int, EnumResource>> heard;
+    Listener first{&heard, 1};
+    Listener later{&heard, 2};
+    Listener quiet{&heard, 3};
+    GoodsEvent event;
+    Changer changer{&event, &heard, &later, &first};
+    QuietMark mark;
+    event.Subscribe<&Listener::Hear>(&first);
+    event.Subscribe<&Changer::Hear>(&changer);
+    event.Subscribe<&Listener::Hear>(&later);
+    event.Subscribe<&Listener::Hear>(&quiet, &mark);
+    for (const EnumResource good : {EnumResource::Wood, EnumResource::Fish}) {
+        event.Care<&Listener::Hear>(&first, good, true);
+        event.Care<&Changer::Hear>(&changer, good, true);
+        event.Care<&Listener::Hear>(&quiet, good, true);
+    }
+    mark.Set(true);
+    event.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(0, EnumResource::Wood),
+                                   std::pair(2, EnumResource::Wood)));
+
+    // The gap is closed: the others keep their goods, and the quiet one hears again once its mark is clear.
+    heard.clear();
+    mark.Set(false);
+    event.Raise(EnumResource::Fish);
+    event.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(0, EnumResource::Fish), std::pair(2, EnumResource::Fish),
+                                   std::pair(3, EnumResource::Fish), std::pair(0, EnumResource::Wood),
+                                   std::pair(2, EnumResource::Wood), std::pair(3, EnumResource::Wood)));
+}
+
 }  // namespace
 }  // namespace rz

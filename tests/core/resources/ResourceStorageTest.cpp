@@ -1,5 +1,7 @@
 #include "core/resources/ResourceStorage.h"
 
+#include <functional>
+
 #include "core/BareClock.h"
 #include "core/resources/AnyItem.h"
 #include "foundation/Rational.h"
@@ -71,6 +73,31 @@ TEST_F(ResourceStorageTest, AShrinkingCapCutsTheStock) {
     EXPECT_EQ(Store.FillStateExtent(), std::pair(0.0f, 1.0f));
     Store.ChangeAllCaps(200);
     EXPECT_EQ(StatisticsManager::Current()->LargestIslandStorage, 250);
+}
+
+TEST_F(ResourceStorageTest, TheFillExtentFollowsEveryKindOfChange) {
+    Store.InitResource(Fish, 50);
+    const auto extent = [this] {
+        float lowest = 1;
+        float highest = 0;
+        for (const ResourceStorageItem& slot : Store.ResourceList()) {
+            lowest = std::min(lowest, slot.FillState());
+            highest = std::max(highest, slot.FillState());
+        }
+        return std::pair(lowest, highest);
+    };
+    // The slot at either end moves inwards, outwards, past the others and back; caps and thresholds move too.
+    const std::function<void()> steps[] = {
+        [&] { Store.Transact(Wood, 40); },   [&] { Store.Transact(Plank, 70); },
+        [&] { Store.Transact(Wood, 50); },   [&] { Store.Transact(Fish, 10); },
+        [&] { Store.Pay(Plank, 70); },       [&] { Store.Transact(Plank, 20); },
+        [&] { Store.ChangeCap(Wood, -60); }, [&] { Store.ChangeCap(None, 40); },
+        [&] { Store.Pay(Wood, 40); },        [&] { Store.ChangeStockpileThreshold(Fish, 5); },
+        [&] { Store.TransactAll(500); },     [&] { Store.Pay(Fish, 90); }};
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step]();
+        EXPECT_EQ(Store.FillStateExtent(), extent()) << step;
+    }
 }
 
 TEST_F(ResourceStorageTest, AFortuneStopsAtTheLargestInteger) {
