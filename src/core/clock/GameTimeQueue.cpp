@@ -126,8 +126,12 @@ void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
     Bucket& bucket = Wheel[index];
     --WheelCount;
     if (--bucket.Live == 0) {
-        // Keeps the array's room for the tick a turn later.
-        bucket.Events.clear();
+        // Keeps the array's room for the tick a turn later, unless a burst made it larger than a tick needs.
+        if (bucket.Events.capacity() > KEPT_ROOM) {
+            std::vector<GameTimeEvent*>().swap(bucket.Events);
+        } else {
+            bucket.Events.clear();
+        }
         bucket.Head = 0;
         Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
         return;

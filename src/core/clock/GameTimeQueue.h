@@ -39,6 +39,8 @@ private:
     /// 27 minutes of play.
     static constexpr std::size_t WHEEL_TICKS = 8192;
     static constexpr std::size_t WORD_BITS = 64;
+    /// The room an emptied bucket keeps for its next turn.
+    static constexpr std::size_t KEPT_ROOM = 64;
 
     struct Bucket {
         /// In the order of rank. A removed event leaves a gap, which goes when the bucket has emptied.
