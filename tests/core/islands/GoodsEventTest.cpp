@@ -14,12 +14,17 @@ struct Listener {
     void Hear(EnumResource resource) { Heard->emplace_back(Name, resource); }
 };
 
-TEST(GoodsEventTest, ListenersHearTheirGoodsInTheOrderTheySubscribed) {
+/// One event and three listeners named 1, 2 and 3, which note what they hear in one list.
+class GoodsEventTest : public testing::Test {
+protected:
     std::vector<std::pair<int, EnumResource>> heard;
     Listener first{&heard, 1};
     Listener second{&heard, 2};
     Listener third{&heard, 3};
     GoodsEvent event;
+};
+
+TEST_F(GoodsEventTest, ListenersHearTheirGoodsInTheOrderTheySubscribed) {
     for (Listener* listener : {&first, &second, &third}) event.Subscribe<&Listener::Hear>(listener);
     // The second cares first; the order is still that of the subscriptions.
     event.Care<&Listener::Hear>(&second, EnumResource::Wood, true);
@@ -55,12 +60,9 @@ struct Changer {
     }
 };
 
-TEST(GoodsEventTest, ListenersMayChangeWhileItIsRaisedAndQuietOnesArePassedOver) {
-    std::vector<std::pair<int, EnumResource>> heard;
-    Listener first{&heard, 1};
-    Listener later{&heard, 2};
-    Listener quiet{&heard, 3};
-    GoodsEvent event;
+TEST_F(GoodsEventTest, ListenersMayChangeWhileItIsRaisedAndQuietOnesArePassedOver) {
+    Listener& later = second;
+    Listener& quiet = third;
     Changer changer{&event, &heard, &later, &first};
     QuietMark mark;
     event.Subscribe<&Listener::Hear>(&first);
