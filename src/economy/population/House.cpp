@@ -1,5 +1,7 @@
 #include "economy/population/House.h"
 
+#include <cstdint>
+
 #include "core/clock/Shortcuts.h"
 #include "core/content/GameEntityData.h"
 #include "core/content/PopulationTierData.h"
@@ -18,6 +20,13 @@ namespace {
 /// Inhabitants per second.
 const Rational MOVING_IN{1, 10};
 const Rational MOVING_OUT{1, 60};
+/// The same in sixtieths.
+constexpr std::int64_t SIXTIETHS_IN = 6;
+constexpr std::int64_t SIXTIETHS_OUT = 1;
+/// Far beyond any house, and far from where a step or a product with a denominator could overflow.
+constexpr std::int64_t MOST_SIXTIETHS = std::int64_t{1} << 40;
+
+__extension__ using Wide = __int128;
 
 }  // namespace
 
@@ -28,7 +37,25 @@ void House::SetCurrentPopulation(Rational newPopulation) {
 
 void House::MoveTo(Rational newPopulation) {
     const int before = CurrentPopulation();
-    _CurrentPopulation = newPopulation;
+    // Only a fraction in its reduced form is what the sixtieths give back when read.
+    const Rational reduced = newPopulation.Reduce();
+    const bool isReduced =
+        reduced.Numerator == newPopulation.Numerator && reduced.Denominator == newPopulation.Denominator;
+    const std::int64_t scale = isReduced && newPopulation.Denominator > 0 && 60 % newPopulation.Denominator == 0
+                                   ? 60 / newPopulation.Denominator
+                                   : 0;
+    IsInSixtieths = scale != 0 && newPopulation.Numerator > -MOST_SIXTIETHS / scale &&
+                    newPopulation.Numerator < MOST_SIXTIETHS / scale;
+    if (IsInSixtieths) {
+        Sixtieths = newPopulation.Numerator * scale;
+        PopulationFraction = Rational::zero;
+    } else {
+        PopulationFraction = newPopulation;
+    }
+    CountMove(before);
+}
+
+void House::CountMove(int before) {
     const int changedBy = CurrentPopulation() - before;
     // A step within the same whole number changes no count.
     if (changedBy != 0 || !Shortcuts::Enabled) {
@@ -90,12 +117,27 @@ Rational House::TargetPopulation(Rational percentage) const {
 }
 
 bool House::StepTowards(Rational target) {
-    if (_CurrentPopulation == target) {
+    if (IsInSixtieths && target.Denominator > 0) {
+        // The inhabitants against the target by their cross products, as the fractions compare.
+        const Wide inhabitants = static_cast<Wide>(Sixtieths) * target.Denominator;
+        const Wide aimedAt = static_cast<Wide>(target.Numerator) * 60;
+        if (inhabitants == aimedAt) {
+            IsGrowing.reset();
+            return true;
+        }
+        IsGrowing = inhabitants < aimedAt;
+        const int before = CurrentPopulation();
+        Sixtieths += *IsGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT;
+        CountMove(before);
+        return false;
+    }
+    const Rational inhabitants = ExactPopulation();
+    if (inhabitants == target) {
         IsGrowing.reset();
         return true;
     }
-    IsGrowing = _CurrentPopulation < target;
-    MoveTo(*IsGrowing ? _CurrentPopulation + MOVING_IN : _CurrentPopulation - MOVING_OUT);
+    IsGrowing = inhabitants < target;
+    MoveTo(*IsGrowing ? inhabitants + MOVING_IN : inhabitants - MOVING_OUT);
     return false;
 }
 
@@ -111,7 +153,7 @@ void House::Upgrade() {
     if (!CanUpgrade()) return;
     GridField& field = *Field;
     const rz::GameEntityData* successor = UpgradesTo;
-    const Rational inhabitants = _CurrentPopulation;
+    const Rational inhabitants = ExactPopulation();
 
     // They move out before they move in, or for a moment the population record would count them twice.
     SetCurrentPopulation(Rational::zero);
@@ -135,7 +177,7 @@ void House::RemoveFromGrid(GridField* field) {
 }
 
 void House::WriteAsJson(JsonWriter& writer) const {
-    WritePropertyNameAndValue(writer, "CurrentPopulation", _CurrentPopulation);
+    WritePropertyNameAndValue(writer, "CurrentPopulation", ExactPopulation());
 }
 
 void House::LoadFromJson(const JsonValue& json) {

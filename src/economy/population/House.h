@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -31,8 +32,10 @@ public:
     Rational LastBasicNeedsSatisfaction = Rational::zero;
     Rational LastLuxuryNeedsSatisfaction = Rational::zero;
 
-    int CurrentPopulation() const { return _CurrentPopulation.Trunc(); }
-    Rational ExactPopulation() const { return _CurrentPopulation; }
+    int CurrentPopulation() const {
+        return IsInSixtieths ? static_cast<int>(Sixtieths / 60) : PopulationFraction.Trunc();
+    }
+    Rational ExactPopulation() const { return IsInSixtieths ? Rational(Sixtieths, 60) : PopulationFraction; }
     /// Keeps the island's counts in step; the house must stand on the grid.
     void SetCurrentPopulation(Rational newPopulation);
     bool IsFull() const;
@@ -78,9 +81,15 @@ private:
 
     /// Sets the inhabitants from the population's own step, which knows what changed.
     void MoveTo(Rational newPopulation);
+    /// Tells the island of a change in the whole number since `before`.
+    void CountMove(int before);
     void OnFieldEffectsChanged();
 
-    Rational _CurrentPopulation{MinimalPopulation};
+    /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
+    /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
+    bool IsInSixtieths = true;
+    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
+    Rational PopulationFraction = Rational::zero;
     /// Where the last full pass of the tier sent the house.
     Rational Target = Rational::zero;
 };
