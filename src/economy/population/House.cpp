@@ -64,6 +64,7 @@ void House::CountMove(int before) {
 }
 
 void House::OnFieldEffectsChanged() {
+    ForgetEffectsMet();
     if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->HousesChanged();
 }
 
@@ -164,7 +165,13 @@ void House::Upgrade() {
     }
 }
 
+void House::ForgetEffectsMet() {
+    BasicEffectsMet = -1;
+    LuxuryEffectsMet = -1;
+}
+
 void House::ReadyInGrid(GridField* field) {
+    ForgetEffectsMet();
     GameComponent::ReadyInGrid(field);
     field->OnEffectsChanged.Subscribe<&House::OnFieldEffectsChanged>(this);
     Island()->Population->AddHouse(this);

@@ -84,12 +84,17 @@ private:
     /// Tells the island of a change in the whole number since `before`.
     void CountMove(int before);
     void OnFieldEffectsChanged();
+    void ForgetEffectsMet();
 
     /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
     /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
     bool IsInSixtieths = true;
     std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
     Rational PopulationFraction = Rational::zero;
+    /// How many of its tier's wanted basic and luxury effects reach the house; -1 until its tier has counted them
+    /// since the effects on the field last changed.
+    std::int8_t BasicEffectsMet = -1;
+    std::int8_t LuxuryEffectsMet = -1;
     /// Where the last full pass of the tier sent the house.
     Rational Target = Rational::zero;
 };

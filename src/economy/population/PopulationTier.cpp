@@ -142,10 +142,13 @@ struct PopulationTier::SatisfactionTable {
 
     [[nodiscard]] static bool Fits(const PopulationWantsData& needs) { return needs.Effects.size() <= MOST_EFFECTS; }
 
-    /// How many wanted effects reach the house.
-    [[nodiscard]] int Met(const House& house) const {
+    /// How many wanted effects reach the house. The house keeps the count in `known` until the effects on its field
+    /// change, so that a pass over the houses need not visit their fields.
+    [[nodiscard]] int Met(const House& house, std::int8_t& known) const {
+        if (known >= 0) return known;
         int met = 0;
         for (const PopulationEffectData& effect : Needs.Effects) met += house.EffectedBy(effect.Flag) ? 1 : 0;
+        known = static_cast<std::int8_t>(met);
         return met;
     }
 
@@ -206,7 +209,7 @@ void PopulationTier::ConsumeBasicNeeds() {
     SatisfactionTable table(*Houses.front(), Data->BasicNeeds, supply, consumedCount);
     MovingHouses.clear();
     for (House* house : Houses) {
-        const int met = table.Met(*house);
+        const int met = table.Met(*house, house->BasicEffectsMet);
         house->LastBasicNeedsSatisfaction = table.Satisfaction(met);
         house->Target = house->Data == Houses.front()->Data
                             ? table.Target(met)
@@ -237,7 +240,9 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     if (LuxurySupplyOfHouses == supply) return;
 
     SatisfactionTable table(*Houses.front(), Data->LuxuryNeeds, supply, consumedCount);
-    for (House* house : Houses) house->LastLuxuryNeedsSatisfaction = table.Satisfaction(table.Met(*house));
+    for (House* house : Houses) {
+        house->LastLuxuryNeedsSatisfaction = table.Satisfaction(table.Met(*house, house->LuxuryEffectsMet));
+    }
     CurrentLuxuryNeedsSatisfaction = table.Sum() / std::ssize(Houses);
     LuxurySupplyOfHouses = supply;
 }
