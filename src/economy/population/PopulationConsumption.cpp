@@ -108,6 +108,8 @@ std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational am
     }
     if (atHand < need) {
         SetConsumeRemainder(Rational::zero);
+        // Over the same denominator, the share is the quotient of the tops.
+        if (atHand >= 0 && need > 0) return static_cast<float>(Rational(atHand, need));
         return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
     }
     Remainder.Numerator = atHand - need;

@@ -1,5 +1,8 @@
 #include "economy/population/PopulationNeeds.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "foundation/json/JsonMembers.h"
@@ -29,15 +32,45 @@ bool PopulationNeeds::Remembers() const {
     return Shortcuts::Enabled && RememberedChanges == SatisfactionChanges;
 }
 
-void PopulationNeeds::Remember() const {
-    Rational satisfaction = Rational::zero;
-    Rational production = Rational::zero;
-    for (const PopulationConsumption& good : ConsumedResources) {
-        satisfaction += good.CurrentSatisfaction();
-        production += good.CurrentProductionAmount();
+namespace {
+
+/// The sum of the values that `valueOf` gives for the goods, added one by one.
+template <class ValueOf>
+Rational SumOneByOne(const std::vector<PopulationConsumption>& goods, ValueOf valueOf) {
+    Rational sum = Rational::zero;
+    for (const PopulationConsumption& good : goods) sum += valueOf(good);
+    return sum;
+}
+
+/// The same, added over a common denominator and reduced once. While the denominator and the tops stay far below the
+/// limits of a word, adding one by one holds every partial sum exactly, so the two give the same fraction.
+template <class ValueOf>
+Rational Sum(const std::vector<PopulationConsumption>& goods, ValueOf valueOf) {
+    constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+    if (!Shortcuts::Enabled) return SumOneByOne(goods, valueOf);
+    std::int64_t denominator = 1;
+    std::int64_t top = 0;
+    for (const PopulationConsumption& good : goods) {
+        const Rational value = valueOf(good);
+        const std::int64_t common = Rational::CommonDenominator(denominator, value.Denominator, LARGE);
+        if (common == 0) return SumOneByOne(goods, valueOf);
+        const std::optional<std::int64_t> valueTop = value.NumeratorOver(common, LARGE);
+        const std::int64_t scale = common / denominator;
+        if (!valueTop || top <= -LARGE / scale || top >= LARGE / scale) return SumOneByOne(goods, valueOf);
+        top = top * scale + *valueTop;
+        denominator = common;
     }
+    return {top, denominator};
+}
+
+}  // namespace
+
+void PopulationNeeds::Remember() const {
+    const Rational satisfaction =
+        Sum(ConsumedResources, [](const PopulationConsumption& good) { return good.CurrentSatisfaction(); });
     RememberedResourceSatisfaction = satisfaction / ConsumedResourceCount();
-    RememberedProductionAmount = production;
+    RememberedProductionAmount =
+        Sum(ConsumedResources, [](const PopulationConsumption& good) { return good.CurrentProductionAmount(); });
     RememberedChanges = SatisfactionChanges;
 }
 
