@@ -84,6 +84,9 @@ std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
 
 std::int64_t Rational::CommonOfDifferentDenominators(std::int64_t a, std::int64_t b, std::int64_t largest) {
     if (a <= 0 || b <= 0) return 0;
+    // Most often one is a multiple of the other already, as a sum kept over a common denominator is of what is added.
+    if (a % b == 0) return a <= largest ? a : 0;
+    if (b % a == 0) return b <= largest ? b : 0;
     // The factor that takes `b` there, checked before it is multiplied.
     const std::int64_t factor = a / static_cast<std::int64_t>(std::gcd(a, b));
     return factor <= largest / b ? factor * b : 0;

@@ -75,6 +75,7 @@ TEST(RationalTest, TheCommonDenominatorIsTheLeastThatFits) {
         {5, 5, 4, 0},    {100, 57600, LARGEST, 57600},
         {1, 7, 7, 7},    {0, 3, 100, 0},
         {-2, 3, 100, 0}, {LARGEST, LARGEST - 1, LARGEST, 0},
+        {12, 4, 12, 12}, {4, 12, 11, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Rational::CommonDenominator(c.A, c.B, c.Largest), c.Common) << c.A << ", " << c.B;
