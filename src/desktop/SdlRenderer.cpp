@@ -76,7 +76,8 @@ struct SdlRenderer::Upload {
     int Revision = 0;
 };
 
-SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRenderer) {
+SdlRenderer::SdlRenderer(SDL_Window* window, bool isOffScreen)
+    : Backend(nullptr, SDL_DestroyRenderer), IsOffScreen(isOffScreen) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -86,6 +87,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRende
 }
 
 SdlRenderer::~SdlRenderer() {
+    WaitForLastFrame();
     for (const std::weak_ptr<Upload>& entry : Uploads) {
         if (const auto upload = entry.lock()) upload->Copy.reset();
     }
@@ -96,6 +98,24 @@ void SdlRenderer::PresentFrame() {
     if (shouldWait != std::exchange(WaitsForDisplay, shouldWait)) SDL_RenderSetVSync(Backend.get(), shouldWait);
     DrawFrame(nullptr);
     SDL_RenderPresent(Backend.get());
+    if (!IsOffScreen) return;
+    WaitForLastFrame();
+    const auto fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (fence) {
+        LastFrame = fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    } else if (finish) {
+        finish();
+    }
+}
+
+void SdlRenderer::WaitForLastFrame() {
+    if (!LastFrame) return;
+    const auto sync = static_cast<GLsync>(std::exchange(LastFrame, nullptr));
+    const auto wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    const auto remove = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (wait) wait(sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    if (remove) remove(sync);
 }
 
 Picture SdlRenderer::CaptureFrame() {
