@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "Atlas.h"
 #include "Composer.h"
@@ -46,6 +47,23 @@ protected:
         return sprites;
     }
 
+    /// The sprites listed on each page of the atlas, by the page's group and look.
+    std::map<std::string, std::set<std::string>> ReadPages() const {
+        std::map<std::string, std::set<std::string>> pages;
+        std::ifstream in(Folder / "atlas/atlas.txt");
+        std::string page;
+        for (std::string line; std::getline(in, line);) {
+            const std::vector<std::string> words = Split(line);
+            if (words.at(0) == "page") {
+                page = words.at(1).substr(0, words.at(1).find('-')) + (words.size() > 4 ? " " + words.at(4) : "");
+                pages[page];
+            } else {
+                pages[page].insert(words.at(1));
+            }
+        }
+        return pages;
+    }
+
     const fs::path Folder = fs::temp_directory_path() / fmt::format("art-baker-test-{}", getpid());
 };
 
@@ -61,6 +79,20 @@ TEST_F(BakerTest, LookHoldsOverKitAndStyleOverBoth) {
     const std::map<std::string, uint32_t> expected{
         {"hut", RED}, {"house", GREEN}, {"house.orc", BLUE}, {"chapel.orc", WHITE}, {"icon", GREEN}};
     for (const auto& [name, colour] : expected) EXPECT_EQ(images.at(name).At(0, 0), colour) << name;
+}
+
+TEST_F(BakerTest, EachLookHasPagesWithAllThatItDraws) {
+    Write("kit/walls.svg", R"-(
+        <defs style="--wall:#f00"><rect id="wall" x="8" y="8" width="8" height="8" fill="var(--wall)"/></defs>
+        <defs data-look="orc" style="--wall:#00f"/>)-");
+    Write("town.svg", R"(<g data-looks="orc"><use id="hut" href="#wall"/></g><use id="well" href="#wall"/>
+        <g data-page="terrain"><use id="grass" href="#wall"/></g>)");
+    Bake();
+    // The well has no orc look, so the orc look draws the plain one; the terrain has no look of its own.
+    using Names = std::set<std::string>;
+    EXPECT_THAT(ReadPages(), testing::ElementsAre(testing::Pair("terrain", Names{"grass"}),
+                                                  testing::Pair("town", Names{"hut", "well"}),
+                                                  testing::Pair("town.orc orc", Names{"hut.orc", "well"})));
 }
 
 TEST_F(BakerTest, BlobQuartersFollowTheMask) {
