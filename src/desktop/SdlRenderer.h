@@ -53,6 +53,7 @@ private:
     /// Makes the upload's texture anew unless it has that size.
     void Fit(Upload& upload, Vec2i size);
     void UploadAtlasPage(Upload& upload, const std::filesystem::path& file);
+    void UploadPicture(Upload& upload, const Picture& picture);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Backend;
     /// Textures can outlive the renderer; their uploads cannot.
