@@ -95,6 +95,38 @@ TEST_F(BakerTest, EachLookHasPagesWithAllThatItDraws) {
                                                   testing::Pair("town.orc orc", Names{"hut.orc", "well"})));
 }
 
+TEST_F(BakerTest, AnIconCutToItsInkIsDrawnWhereItsFrameHadIt) {
+    Write("icons.svg", R"(<g data-page="icons" data-fit="frame" data-pivot="64 64">
+        <rect id="icon" x="37" y="70" width="30" height="21" fill="#f00" opacity=".5"/></g>)");
+    const Bitmap frame = Bake().at("icon");
+    const std::vector<double> line = ReadIndex().at("icon");
+    ASSERT_EQ(line.size(), 15U) << "the frame and where in it the part begins follow the borders";
+    const int x = static_cast<int>(line[0]), y = static_cast<int>(line[1]);
+    const int width = static_cast<int>(line[2]), height = static_cast<int>(line[3]);
+    const int left = static_cast<int>(line[13]), top = static_cast<int>(line[14]);
+    EXPECT_THAT(std::vector(line.begin() + 11, line.end()), testing::ElementsAre(128, 128, left, top));
+    EXPECT_LT(width * height, 128 * 128 / 8);
+    // Drawn over its place in the frame, the part shows the frame's pixels, and the frame has none elsewhere.
+    fs::path page;
+    for (const auto& entry : fs::directory_iterator(Folder / "atlas")) {
+        if (entry.path().filename().string().starts_with("icons-")) page = entry.path();
+    }
+    const Surface surface(cairo_image_surface_create_from_png(page.c_str()), cairo_surface_destroy);
+    const auto* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int row = 0; row < 128; ++row) {
+        for (int column = 0; column < 128; ++column) {
+            const bool isDrawn = column >= left && column < left + width && row >= top && row < top + height;
+            const uint32_t alpha = frame.At(column, row) >> 24;
+            const auto* shown = pixels + (y + row - top) * stride + (x + column - left) * 4;
+            EXPECT_EQ(isDrawn ? reinterpret_cast<const uint32_t*>(shown)[0] >> 24 : 0, alpha) << column << "," << row;
+        }
+    }
+    // The pivot, given from the part's bottom left, is still the middle of the frame.
+    EXPECT_NEAR(line[4] * width + left, 64, 0.01);
+    EXPECT_NEAR(line[5] * height + (128 - top - height), 64, 0.01);
+}
+
 TEST_F(BakerTest, BlobQuartersFollowTheMask) {
     Write("sea.svg", R"(<defs>
         <rect id="b-fill" width="99" height="99" fill="#fff"/><rect id="b-top" width="99" height="99" fill="#f00"/>

@@ -70,11 +70,41 @@ std::map<Set, std::vector<const Painting*>> PaintingsBySet(const std::vector<Pai
     return sets;
 }
 
+bool IsCutToBlocks(const Painting& painting) {
+    const Drawing& drawing = *painting.Source;
+    return drawing.Fit == Fit::Frame && drawing.Group == "icons" && drawing.Borders == std::array<int, 4>{};
+}
+
+/// An icon keeps its frame, so that it sits in its box as drawn, but only the blocks of it that hold ink go on the
+/// page: cut along the blocks that mipmaps merge, its levels come out as they would for the whole frame.
+std::vector<Painting> CutToBlocks(const std::vector<Painting>& paintings) {
+    std::vector<Painting> cut(paintings.size());
+    ParallelFor(paintings.size(), [&](size_t index) {
+        const Painting& painting = paintings[index];
+        cut[index] = painting;
+        if (!IsCutToBlocks(painting)) return;
+        const PixelRect ink = painting.Image.Ink();
+        const auto up = [](int length) { return (length + GUTTER - 1) / GUTTER * GUTTER; };
+        const int left = ink.X / GUTTER * GUTTER, top = ink.Y / GUTTER * GUTTER;
+        const int right = std::min(painting.Image.Width, up(ink.X + ink.Width));
+        const int bottom = std::min(painting.Image.Height, up(ink.Y + ink.Height));
+        cut[index].Image = painting.Image.Crop({left, top, right - left, bottom - top});
+        cut[index].Left = painting.Left + left;
+        cut[index].Top = painting.Top + top;
+    });
+    return cut;
+}
+
 std::vector<Slot> SlotsOf(const std::vector<const Painting*>& paintings) {
     std::vector<Slot> slots;
     for (const Painting* painting : paintings) {
         const auto twin = std::ranges::find_if(slots, [&](const Slot& slot) {
-            return IsTile(*slot.Users.front()) == IsTile(*painting) && slot.Image() == painting->Image;
+            const Painting& user = *slot.Users.front();
+            const bool isSameFrame = user.Left == painting->Left && user.Top == painting->Top &&
+                                     user.Source->Width == painting->Source->Width &&
+                                     user.Source->Height == painting->Source->Height;
+            return IsTile(user) == IsTile(*painting) && (isSameFrame || !IsCutToBlocks(user)) &&
+                   slot.Image() == painting->Image;
         });
         (twin == slots.end() ? slots.emplace_back() : *twin).Users.push_back(painting);
     }
@@ -131,13 +161,26 @@ void WritePage(Page& page, const std::filesystem::path& folder) {
     std::filesystem::rename(unfinished, folder / page.File);
 }
 
+/// Where a sprite is drawn from: its pixels, and for an icon cut down to its ink as much of the clear gutter around
+/// them as its frame had, which is what filtering spreads the ink to.
+PixelRect DrawnPart(const Painting& painting, const Slot& slot) {
+    PixelRect part{slot.X, slot.Y, painting.Image.Width, painting.Image.Height};
+    if (!IsCutToBlocks(painting)) return part;
+    const int left = std::min(GUTTER, painting.Left), top = std::min(GUTTER, painting.Top);
+    const int right = std::min(GUTTER, painting.Source->Width - painting.Left - part.Width);
+    const int bottom = std::min(GUTTER, painting.Source->Height - painting.Top - part.Height);
+    return {part.X - left, part.Y - top, part.Width + left + right, part.Height + top + bottom};
+}
+
 std::string SpriteLine(const Painting& painting, const Slot& slot) {
     const Drawing& drawing = *painting.Source;
-    const Bitmap& image = painting.Image;
-    return fmt::format("sprite {} {} {} {} {} {:.5f} {:.5f} {:g} {}\n", drawing.Name, slot.X, slot.Y, image.Width,
-                       image.Height, (drawing.PivotX - painting.Left) / image.Width,
-                       1 - (drawing.PivotY - painting.Top) / image.Height, drawing.PixelsPerUnit,
-                       fmt::join(drawing.Borders, " "));
+    const PixelRect part = DrawnPart(painting, slot);
+    const int left = painting.Left - (slot.X - part.X), top = painting.Top - (slot.Y - part.Y);
+    const std::string frame =
+        IsCutToBlocks(painting) ? fmt::format(" {} {} {} {}", drawing.Width, drawing.Height, left, top) : "";
+    return fmt::format("sprite {} {} {} {} {} {:.5f} {:.5f} {:g} {}{}\n", drawing.Name, part.X, part.Y, part.Width,
+                       part.Height, (drawing.PivotX - left) / part.Width, 1 - (drawing.PivotY - top) / part.Height,
+                       drawing.PixelsPerUnit, fmt::join(drawing.Borders, " "), frame);
 }
 
 void WriteIndex(const std::vector<Page>& pages, const std::filesystem::path& file) {
@@ -163,7 +206,8 @@ void RemoveOldPages(const std::vector<Page>& pages, const std::filesystem::path&
 
 size_t WriteAtlas(const std::vector<Painting>& paintings, const std::filesystem::path& folder) {
     std::vector<Page> pages;
-    for (const auto& [set, members] : PaintingsBySet(paintings)) Pack(set, SlotsOf(members), pages);
+    const std::vector<Painting> cut = CutToBlocks(paintings);
+    for (const auto& [set, members] : PaintingsBySet(cut)) Pack(set, SlotsOf(members), pages);
 
     std::filesystem::create_directories(folder);
     ParallelFor(pages.size(), [&](size_t index) { WritePage(pages[index], folder); });

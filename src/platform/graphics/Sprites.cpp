@@ -75,6 +75,14 @@ private:
             sprite.Border.Bottom;
         sprite.Uv = Rect::Between(corner / PageSize, (corner + sprite.PixelSize) / PageSize);
         if (!words) return false;
+        // An icon cut down to its ink names its whole frame and where in it the pixels begin, from the top left.
+        if (Vec2 frame, start; words >> frame.x >> frame.y >> start.x >> start.y) {
+            if (frame.x <= 0 || frame.y <= 0) return false;
+            const Vec2 fromBottom{start.x, frame.y - start.y - sprite.PixelSize.y};
+            sprite.Pivot = (sprite.Pivot * sprite.PixelSize + fromBottom) / frame;
+            sprite.Ink = Rect::Between(fromBottom / frame, (fromBottom + sprite.PixelSize) / frame);
+            sprite.PixelSize = frame;
+        }
         const auto [entry, isNew] = Sprites.emplace(name, sprite);
         if (isNew) return true;
         // Listed again on a page of a look: the same picture, in another place.
