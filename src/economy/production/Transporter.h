@@ -53,9 +53,14 @@ protected:
     void UnsubscribeFromWakeUpEvents() override;
 
 private:
+    struct Source {
+        rz::InternalStorage* Storage;
+        float Fill;
+    };
+
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
-    const std::vector<rz::InternalStorage*>& SourcesFullestFirst();
+    const std::vector<Source>& SourcesFullestFirst();
     bool TakeFromNeighbours(int leave);
     bool TakeFromIsland(int leave);
     void Watch(EnumResource resource);
@@ -69,9 +74,10 @@ private:
     std::vector<Vec2i> NearbyIslandStorages;
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
-    std::optional<std::vector<rz::InternalStorage*>> NearbyStorageCache;
-    /// The fill of each source while they are sorted.
-    std::vector<float> SourceFills;
+    /// The storages in range that may give, in the order of the last cycle, each with its fill while they are sorted.
+    /// The list keeps its room when it is found again.
+    std::vector<Source> Sources;
+    bool SourcesKnown = false;
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
     /// Given to the storage events, which pass over this transporter while it is set.
