@@ -14,6 +14,7 @@
 #include "foundation/collections/ListEdits.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/math/Vectors.h"
+#include "ui/indicators/IndicatorHandler.h"
 
 namespace rz {
 namespace {
@@ -131,10 +132,12 @@ void Transporter::RemoveFromGrid(GridField* field) {
 
 void Transporter::CheckedWakeUp() {
     NeighboursMayGive = true;
-    // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
-    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return NoteWhetherQuiet();
+    // Already on the clock and warm, a wake-up has nothing to do: most storage changes end here.
+    if (Timer.IsWaitingForExecution() && IsWarmAsShown() && Shortcuts::Enabled) return NoteWhetherQuiet();
     const rz::InternalStorage* own = InternalStorage();
-    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) WakeUp();
+    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) {
+        RangedComponent::WakeUp();
+    }
     NoteWhetherQuiet();
 }
 
@@ -144,10 +147,22 @@ void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
     NoteWhetherQuiet();
 }
 
+void Transporter::WakeUp() {
+    // The heat may have gone: until the wake-up has applied it, the storages' events must get through.
+    Quiet.Set(false);
+    RangedComponent::WakeUp();
+    NoteWhetherQuiet();
+}
+
+bool Transporter::IsWarmInTheNorth() const {
+    // Heated and running, a wake-up would unpause nothing and clear a cold icon that is not raised.
+    return IsHeated() && !IsPausedByHand && !(IndicatorHandler && IndicatorHandler->IsRaised(EnumIndicator::Frozen));
+}
+
 void Transporter::NoteWhetherQuiet() {
-    // Until the cycle runs, or the transporter leaves the grid, another wake-up would only find it so again. Paused
-    // meanwhile, it would not be woken either.
-    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && !NeedsHeat() && IsSubscribedToWakeUpEvents &&
+    // Until the cycle runs, the field's heat changes, or the transporter leaves the grid, another wake-up would only
+    // find it so again. Paused meanwhile, by hand or by the building's other behaviours, it would not be woken either.
+    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && IsWarmAsShown() && IsSubscribedToWakeUpEvents &&
               Shortcuts::Enabled);
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Wakes up unless its own inputs are full.
     void CheckedWakeUp();
+    /// Also what the field calls in the north when its heat may have changed.
+    void WakeUp() override;
     void ShouldWakeUpOnInternalResource(EnumResource resource);
     void OnNeighbourObjectAdded(GameEntity* entity);
     void OnNeighbourObjectRemoved(GameEntity* entity);
@@ -66,8 +68,11 @@ private:
     void Watch(EnumResource resource);
     void StopWatching(EnumResource resource);
     void CareInRange(EnumResource resource, bool cares);
-    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, out of the cold, and the
-    /// neighbours may give already.
+    /// Whether applying the heat, as a wake-up does in the north, would change nothing while the cycle is on the clock.
+    bool IsWarmAsShown() const { return !NeedsHeat() || IsWarmInTheNorth(); }
+    bool IsWarmInTheNorth() const;
+    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, warm, and the neighbours may give
+    /// already.
     void NoteWhetherQuiet();
 
     /// The buildings in range that reach the island storage, nearest first.
