@@ -13,6 +13,7 @@
 #include "foundation/binding/ILiveBindingObject.h"
 #include "foundation/collections/EventDictionary.h"
 #include "foundation/json/IJsonSerializableObject.h"
+#include "platform/base/Error.h"
 #include "platform/base/Event.h"
 
 namespace rz {
@@ -24,8 +25,30 @@ class InternalStorage;
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
 class ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
+    // What a booking and a look at the fill read comes first and lies together, the first slots included.
+
+    /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
+    /// would, but directly.
+    rz::InternalStorage* Owner = nullptr;
+    /// The inline slots, or once there are more of them than fit there, those of `MoreSlots`.
+    ResourceStorageItem* SlotData = nullptr;
+    std::uint8_t SlotCount = 0;
+    bool TrackBalance;
+    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
+    /// A building's side has one or two slots.
+    static constexpr std::size_t INLINE_SLOTS = 2;
+    std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+    /// By resource: the slot's position counted from 1, or 0 for none.
+    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+    std::vector<ResourceStorageItem> MoreSlots;
+
 public:
-    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}
+    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) { SlotData = InlineSlots.data(); }
+    /// The slots may lie inside, so a storage is not copied; it may be replaced by a new one.
+    ResourceStorage(const ResourceStorage&) = delete;
+    ResourceStorage& operator=(const ResourceStorage&) = delete;
+    ResourceStorage& operator=(ResourceStorage&& other) noexcept;
 
     /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
     /// silent while a save loads.
@@ -37,16 +60,17 @@ public:
                       std::optional<int> balance = std::nullopt);
 
     /// The slots in creation order.
-    [[nodiscard]] const std::vector<ResourceStorageItem>& ResourceList() const { return Slots; }
-    [[nodiscard]] int Count() const { return static_cast<int>(Slots.size()); }
+    [[nodiscard]] std::span<const ResourceStorageItem> ResourceList() const { return {SlotData, SlotCount}; }
+    [[nodiscard]] int Count() const { return SlotCount; }
     [[nodiscard]] const ResourceStorageItem& operator[](int index) const {
-        return Slots.at(static_cast<size_t>(index));
+        if (index < 0 || index >= SlotCount) throw Error("The storage has no slot {}", index);
+        return SlotData[index];
     }
 
     /// Null without a slot.
     [[nodiscard]] const ResourceStorageItem* GetResourceStorage(EnumResource type) const {
         const auto index = static_cast<size_t>(type);
-        return index < Resources.size() && Resources[index] != 0 ? &Slots[Resources[index] - 1] : nullptr;
+        return index < Resources.size() && Resources[index] != 0 ? &SlotData[Resources[index] - 1] : nullptr;
     }
     [[nodiscard]] bool HasResource(EnumResource type) const { return GetResourceStorage(type) != nullptr; }
 
@@ -142,15 +166,8 @@ private:
     /// Keeps the cached extent where one slot's fill alone decides it, and drops it where the others might.
     void UpdateFillStateExtent(float fillBefore, float fillAfter);
 
-    std::vector<ResourceStorageItem> Slots;
-    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
-    /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
-    /// would, but directly.
-    rz::InternalStorage* Owner = nullptr;
-    bool TrackBalance;
-    /// By resource: the slot's position counted from 1, or 0 for none.
-    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
-    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+    [[nodiscard]] std::span<ResourceStorageItem> Slots() { return {SlotData, SlotCount}; }
+    [[nodiscard]] std::span<const ResourceStorageItem> Slots() const { return ResourceList(); }
 };
 
 }  // namespace rz
