@@ -188,6 +188,12 @@ void MeasureFrame(benchmark::State& state, const FilePath& empire, EnumDialog di
     const EmpireCopy copy(empire);
     HeadlessGame game(copy.Folder);
     if (dialog != EnumDialog::None) UIManager::Instance()->OpenDialog(dialog);
+    // A save that the load or the dialog asked for is a frame of its own, measured apart: it has passed first.
+    constexpr int MOST_FRAMES_TO_SAVE = 60 * 60;
+    for (int frame = 0;
+         frame < MOST_FRAMES_TO_SAVE && (SavegameManager::IsSavePending() || SavegameManager::IsSavingGame); ++frame) {
+        game.RunFrames(1);
+    }
     game.RunFrames(10);
     DrawList list;
     for (auto _ : state) {
