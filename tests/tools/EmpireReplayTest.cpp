@@ -44,13 +44,13 @@ protected:
         return shown;
     }
 
-    static void PauseOneBarracks() {
+    static Barrack* OneBarracks() {
         for (const Island* island : IslandManager::Instance()->Islands) {
             for (const GridField* field : island->GridList) {
-                if (Barrack* barrack = field->TryGetComponent<Barrack>()) return barrack->OnPause();
+                if (Barrack* barrack = field->TryGetComponent<Barrack>()) return barrack;
             }
         }
-        FAIL() << "the empire has no barracks";
+        return nullptr;
     }
 
     static int MovingHouses() {
@@ -82,9 +82,13 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
         Shortcuts::Enabled = shortcuts;
         Reopen();
         ASSERT_EQ(SaveText(), atStart);
-        // A barracks paused by hand has nothing to learn from the global storage either.
-        PauseOneBarracks();
-        Away(AWAY);
+        // A barracks paused by hand has nothing to learn from the global storage either, until it goes on again.
+        Barrack* paused = OneBarracks();
+        ASSERT_NE(paused, nullptr) << "the empire has no barracks";
+        paused->OnPause();
+        Away(AWAY / 2);
+        paused->OnPause();
+        Away(AWAY / 2);
         // Needs run short, so that the houses are not all at rest and the shortcuts have something to skip.
         EXPECT_GT(MovingHouses(), 0);
         ends.push_back(SaveText());

@@ -77,16 +77,14 @@ bool ResourceStorage::AreAllStoragesEmpty() const {
     return std::ranges::all_of(Slots(), &ResourceStorageItem::IsEmpty);
 }
 
-std::pair<float, float> ResourceStorage::FillStateExtent() const {
-    if (!FillstateExtentCache) {
-        float lowest = 1;
-        float highest = 0;
-        for (const ResourceStorageItem& slot : Slots()) {
-            lowest = std::min(lowest, slot.FillState());
-            highest = std::max(highest, slot.FillState());
-        }
-        FillstateExtentCache = {lowest, highest};
+std::pair<float, float> ResourceStorage::WorkOutFillStateExtent() const {
+    float lowest = 1;
+    float highest = 0;
+    for (const ResourceStorageItem& slot : Slots()) {
+        lowest = std::min(lowest, slot.FillState());
+        highest = std::max(highest, slot.FillState());
     }
+    FillstateExtentCache = {lowest, highest};
     return *FillstateExtentCache;
 }
 

@@ -25,7 +25,8 @@ class InternalStorage;
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
 class ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
-    // What a booking and a look at the fill read comes first and lies together, the first slots included.
+    // What a booking and a look at the fill read comes first and lies together, the first slots and the events
+    // included.
 
     /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
     /// would, but directly.
@@ -38,10 +39,6 @@ class ResourceStorage final : public IJsonSerializableObject, public ILiveBindin
     /// A building's side has one or two slots.
     static constexpr std::size_t INLINE_SLOTS = 2;
     std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
-    /// By resource: the slot's position counted from 1, or 0 for none.
-    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
-    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
-    std::vector<ResourceStorageItem> MoreSlots;
 
 public:
     explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) { SlotData = InlineSlots.data(); }
@@ -69,6 +66,13 @@ public:
 
     /// Null without a slot.
     [[nodiscard]] const ResourceStorageItem* GetResourceStorage(EnumResource type) const {
+        if (SlotCount <= INLINE_SLOTS) {
+            // The few slots inside are compared in place; the table by resource lies further away.
+            for (std::size_t position = 0; position < SlotCount; ++position) {
+                if (InlineSlots[position].Type == type) return &InlineSlots[position];
+            }
+            return nullptr;
+        }
         const auto index = static_cast<size_t>(type);
         return index < Resources.size() && Resources[index] != 0 ? &SlotData[Resources[index] - 1] : nullptr;
     }
@@ -88,7 +92,9 @@ public:
     [[nodiscard]] bool IsAnyStorageFull() const;
     [[nodiscard]] bool AreAllStoragesEmpty() const;
     /// The lowest and the highest fill state of the slots; (1, 0) without any.
-    [[nodiscard]] std::pair<float, float> FillStateExtent() const;
+    [[nodiscard]] std::pair<float, float> FillStateExtent() const {
+        return FillstateExtentCache ? *FillstateExtentCache : WorkOutFillStateExtent();
+    }
     [[nodiscard]] float MinFillState() const { return FillStateExtent().first; }
     [[nodiscard]] float MaxFillState() const { return FillStateExtent().second; }
 
@@ -168,6 +174,13 @@ private:
 
     [[nodiscard]] std::span<ResourceStorageItem> Slots() { return {SlotData, SlotCount}; }
     [[nodiscard]] std::span<const ResourceStorageItem> Slots() const { return ResourceList(); }
+    /// Fills the cache.
+    std::pair<float, float> WorkOutFillStateExtent() const;
+
+    /// By resource: the slot's position counted from 1, or 0 for none. Read only once the slots have left the storage.
+    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+    std::vector<ResourceStorageItem> MoreSlots;
 };
 
 }  // namespace rz
