@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Enum.h"
+#include "platform/base/QuietEvent.h"
 #include "platform/scene/Template.h"
 #include "platform/system/Task.h"
 #include "support/EngineTest.h"
@@ -162,7 +163,7 @@ TEST(EventTest, SubscribersMayComeAndGoWhileItIsRaised) {
 }
 
 TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
-    Event<> event;
+    QuietEvent<> event;
     Listener marked, plain, leaving;
     QuietMark mark;
     leaving.Action = [&] { event.Unsubscribe<&Listener::Hear>(&leaving); };

@@ -15,6 +15,7 @@
 #include "foundation/json/IJsonSerializableObject.h"
 #include "platform/base/Error.h"
 #include "platform/base/Event.h"
+#include "platform/base/QuietEvent.h"
 
 namespace rz {
 
@@ -48,8 +49,8 @@ public:
     ResourceStorage& operator=(ResourceStorage&& other) noexcept;
 
     /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
-    /// silent while a save loads.
-    Event<> OnStorageChanged;
+    /// silent while a save loads. The global storage changes all the time, and its listeners are mostly quiet.
+    QuietEvent<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
     /// Adds a slot. Pointers to the slots hold once the last one has been added.

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/base/Delegate.h"
-#include "platform/base/QuietMark.h"
 #include "platform/base/Subscriptions.h"
 
 namespace rz {
@@ -12,50 +9,31 @@ namespace rz {
 ///
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. Subscribing twice means being called twice. An owner unsubscribes before it dies.
-///
-/// A subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
-/// over without reaching its owner.
 template <class... Args>
 class Event : public MethodSubscriptions<Event<Args...>, Delegate<Args...>> {
 public:
     using Subscriber = Delegate<Args...>;
 
-    void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        Subscribers.Add({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER});
-    }
+    void Subscribe(Subscriber subscriber) { Subscribers.Add(subscriber); }
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
-        Subscribers.RemoveLatest([subscriber](const Entry& entry) { return entry.Call == subscriber; });
+        Subscribers.RemoveLatest([subscriber](Subscriber entry) { return entry == subscriber; });
     }
 
     using MethodSubscriptions<Event, Subscriber>::Subscribe;
     using MethodSubscriptions<Event, Subscriber>::Unsubscribe;
-
-    template <auto Method, class Owner>
-    void Subscribe(Owner* owner, const QuietMark* quiet) {
-        Subscribe(Subscriber::template Bind<Method>(owner), quiet);
-    }
 
     void Clear() { Subscribers.Clear(); }
 
     [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
 
     void Raise(Args... args) {
-        Subscribers.ForEachWhere([](const Entry& entry) { return *entry.Quiet == 0; },
-                                 [&](const Entry& entry) { entry.Call(args...); });
+        Subscribers.ForEach([&](Subscriber subscriber) { subscriber(args...); });
     }
 
 private:
-    struct Entry {
-        Subscriber Call;
-        /// Never null: a gap is always quiet.
-        const std::uint8_t* Quiet = &QuietMark::ALWAYS;
-
-        explicit operator bool() const { return bool(Call); }
-    };
-
-    Subscriptions<Entry> Subscribers;
+    Subscriptions<Subscriber> Subscribers;
 };
 
 }  // namespace rz
