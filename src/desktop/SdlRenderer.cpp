@@ -11,6 +11,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Texture.h"
 #include "platform/system/Display.h"
+#include "platform/system/Memory.h"
 
 namespace rz {
 namespace {
@@ -52,13 +53,24 @@ void PrepareMipmaps(SDL_Texture* texture, Vec2i size) {
     const auto define = reinterpret_cast<Define>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
     if (!define || !set) return;
+    const auto storage = SDL_GL_ExtensionSupported("GL_ARB_texture_storage")
+                             ? reinterpret_cast<PFNGLTEXSTORAGE2DPROC>(SDL_GL_GetProcAddress("glTexStorage2D"))
+                             : nullptr;
     WithBound(texture, [&] {
         set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPNESS_BIAS);
         // The format in which SDL keeps a texture of RGBA32.
         define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        define(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // The driver filled that storage in, and the allocator may keep its pages rather than give them back.
+        ReturnFreePages();
+        // Defined level by level, the texture would get room for every level down to a pixel; storage of its own
+        // has only those that are drawn from.
+        if (storage) {
+            storage(GL_TEXTURE_2D, LEVELS + 1, GL_RGBA8, size.x, size.y);
+        } else {
+            define(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
     });
 }
 
@@ -76,7 +88,8 @@ struct SdlRenderer::Upload {
     int Revision = 0;
 };
 
-SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRenderer) {
+SdlRenderer::SdlRenderer(SDL_Window* window, bool isOffScreen)
+    : Backend(nullptr, SDL_DestroyRenderer), IsOffScreen(isOffScreen) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -86,6 +99,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window) : Backend(nullptr, SDL_DestroyRende
 }
 
 SdlRenderer::~SdlRenderer() {
+    WaitForLastFrame();
     for (const std::weak_ptr<Upload>& entry : Uploads) {
         if (const auto upload = entry.lock()) upload->Copy.reset();
     }
@@ -96,6 +110,24 @@ void SdlRenderer::PresentFrame() {
     if (shouldWait != std::exchange(WaitsForDisplay, shouldWait)) SDL_RenderSetVSync(Backend.get(), shouldWait);
     DrawFrame(nullptr);
     SDL_RenderPresent(Backend.get());
+    if (!IsOffScreen) return;
+    WaitForLastFrame();
+    const auto fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (fence) {
+        LastFrame = fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    } else if (finish) {
+        finish();
+    }
+}
+
+void SdlRenderer::WaitForLastFrame() {
+    if (!LastFrame) return;
+    const auto sync = static_cast<GLsync>(std::exchange(LastFrame, nullptr));
+    const auto wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    const auto remove = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (wait) wait(sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    if (remove) remove(sync);
 }
 
 Picture SdlRenderer::CaptureFrame() {
@@ -263,6 +295,23 @@ void SdlRenderer::UploadAtlasPage(Upload& upload, const std::filesystem::path& f
     AddMipmaps(upload.Copy.get());
 }
 
+void SdlRenderer::UploadPicture(Upload& upload, const Picture& picture) {
+    // It goes up a band at a time too, so that premultiplying takes no copy of the whole picture.
+    Fit(upload, picture.Size);
+    const auto rowLength = static_cast<std::ptrdiff_t>(picture.Size.x);
+    Picture band({picture.Size.x, std::min(ROWS_PER_BAND, picture.Size.y)});
+    for (int top = 0; top < picture.Size.y; top += band.Size.y) {
+        const int rows = std::min(band.Size.y, picture.Size.y - top);
+        if (rows < band.Size.y) band = Picture({picture.Size.x, rows});
+        const auto first = picture.Pixels.begin() + top * rowLength;
+        std::copy(first, first + rows * rowLength, band.Pixels.begin());
+        Premultiply(band);
+        const SDL_Rect area{0, top, picture.Size.x, rows};
+        SDL_UpdateTexture(upload.Copy.get(), &area, band.Pixels.data(),
+                          picture.Size.x * static_cast<int>(sizeof(Pixel)));
+    }
+}
+
 SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     if (!texture.Uploaded) {
         const auto upload = std::make_shared<Upload>();
@@ -276,11 +325,7 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     if (!texture.File.empty()) {
         UploadAtlasPage(upload, texture.File);
     } else {
-        Picture picture = texture.Contents;
-        Premultiply(picture);
-        Fit(upload, picture.Size);
-        SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(),
-                          picture.Size.x * static_cast<int>(sizeof(Pixel)));
+        UploadPicture(upload, texture.Contents);
     }
     upload.Revision = texture.Revision;
     return upload.Copy.get();

@@ -13,7 +13,9 @@ namespace rz {
 /// Draws into a window, and off screen, with SDL's OpenGL renderer.
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Window* window);
+    /// Off screen nothing shows the frames, so nothing waits for them either: the renderer then keeps to one frame in
+    /// flight itself, where otherwise the driver would queue every frame with the memory it draws from.
+    SdlRenderer(SDL_Window* window, bool isOffScreen);
     ~SdlRenderer() override;
 
     /// Draws the world as the main camera sees it, and the controls over it, and shows that in the window.
@@ -37,6 +39,7 @@ private:
         Vec2i Size;
     };
 
+    void WaitForLastFrame();
     void DrawFrame(SDL_Texture* target);
     void DrawWorld(SDL_Texture* target);
     void AddBloom();
@@ -50,11 +53,15 @@ private:
     /// Makes the upload's texture anew unless it has that size.
     void Fit(Upload& upload, Vec2i size);
     void UploadAtlasPage(Upload& upload, const std::filesystem::path& file);
+    void UploadPicture(Upload& upload, const Picture& picture);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Backend;
     /// Textures can outlive the renderer; their uploads cannot.
     std::vector<std::weak_ptr<Upload>> Uploads;
     bool WaitsForDisplay = false;
+    bool IsOffScreen = false;
+    /// The fence after the last frame that was presented off screen.
+    void* LastFrame = nullptr;
     DrawList List;
     std::vector<Vec2> Flipped;
     Layer World;

@@ -100,7 +100,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind)
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y, flags),
         "open a window"));
     SDL_SetWindowMinimumSize(Native.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
-    Drawing = std::make_unique<SdlRenderer>(Native.get());
+    Drawing = std::make_unique<SdlRenderer>(Native.get(), kind == Kind::OffScreen);
     if (kind == Kind::OnScreen) ReportDisplay();
 }
 

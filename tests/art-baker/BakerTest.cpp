@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "Atlas.h"
 #include "Composer.h"
@@ -46,6 +47,23 @@ protected:
         return sprites;
     }
 
+    /// The sprites listed on each page of the atlas, by the page's group and look.
+    std::map<std::string, std::set<std::string>> ReadPages() const {
+        std::map<std::string, std::set<std::string>> pages;
+        std::ifstream in(Folder / "atlas/atlas.txt");
+        std::string page;
+        for (std::string line; std::getline(in, line);) {
+            const std::vector<std::string> words = Split(line);
+            if (words.at(0) == "page") {
+                page = words.at(1).substr(0, words.at(1).find('-')) + (words.size() > 4 ? " " + words.at(4) : "");
+                pages[page];
+            } else {
+                pages[page].insert(words.at(1));
+            }
+        }
+        return pages;
+    }
+
     const fs::path Folder = fs::temp_directory_path() / fmt::format("art-baker-test-{}", getpid());
 };
 
@@ -61,6 +79,52 @@ TEST_F(BakerTest, LookHoldsOverKitAndStyleOverBoth) {
     const std::map<std::string, uint32_t> expected{
         {"hut", RED}, {"house", GREEN}, {"house.orc", BLUE}, {"chapel.orc", WHITE}, {"icon", GREEN}};
     for (const auto& [name, colour] : expected) EXPECT_EQ(images.at(name).At(0, 0), colour) << name;
+}
+
+TEST_F(BakerTest, EachLookHasPagesWithAllThatItDraws) {
+    Write("kit/walls.svg", R"-(
+        <defs style="--wall:#f00"><rect id="wall" x="8" y="8" width="8" height="8" fill="var(--wall)"/></defs>
+        <defs data-look="orc" style="--wall:#00f"/>)-");
+    Write("town.svg", R"(<g data-looks="orc"><use id="hut" href="#wall"/></g><use id="well" href="#wall"/>
+        <g data-page="terrain"><use id="grass" href="#wall"/></g>)");
+    Bake();
+    // The well has no orc look, so the orc look draws the plain one; the terrain has no look of its own.
+    using Names = std::set<std::string>;
+    EXPECT_THAT(ReadPages(), testing::ElementsAre(testing::Pair("terrain", Names{"grass"}),
+                                                  testing::Pair("town", Names{"hut", "well"}),
+                                                  testing::Pair("town.orc orc", Names{"hut.orc", "well"})));
+}
+
+TEST_F(BakerTest, AnIconCutToItsInkIsDrawnWhereItsFrameHadIt) {
+    Write("icons.svg", R"(<g data-page="icons" data-fit="frame" data-pivot="64 64">
+        <rect id="icon" x="37" y="70" width="30" height="21" fill="#f00" opacity=".5"/></g>)");
+    const Bitmap frame = Bake().at("icon");
+    const std::vector<double> line = ReadIndex().at("icon");
+    ASSERT_EQ(line.size(), 15U) << "the frame and where in it the part begins follow the borders";
+    const int x = static_cast<int>(line[0]), y = static_cast<int>(line[1]);
+    const int width = static_cast<int>(line[2]), height = static_cast<int>(line[3]);
+    const int left = static_cast<int>(line[13]), top = static_cast<int>(line[14]);
+    EXPECT_THAT(std::vector(line.begin() + 11, line.end()), testing::ElementsAre(128, 128, left, top));
+    EXPECT_LT(width * height, 128 * 128 / 8);
+    // Drawn over its place in the frame, the part shows the frame's pixels, and the frame has none elsewhere.
+    fs::path page;
+    for (const auto& entry : fs::directory_iterator(Folder / "atlas")) {
+        if (entry.path().filename().string().starts_with("icons-")) page = entry.path();
+    }
+    const Surface surface(cairo_image_surface_create_from_png(page.c_str()), cairo_surface_destroy);
+    const auto* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int row = 0; row < 128; ++row) {
+        for (int column = 0; column < 128; ++column) {
+            const bool isDrawn = column >= left && column < left + width && row >= top && row < top + height;
+            const uint32_t alpha = frame.At(column, row) >> 24;
+            const auto* shown = pixels + (y + row - top) * stride + (x + column - left) * 4;
+            EXPECT_EQ(isDrawn ? reinterpret_cast<const uint32_t*>(shown)[0] >> 24 : 0, alpha) << column << "," << row;
+        }
+    }
+    // The pivot, given from the part's bottom left, is still the middle of the frame.
+    EXPECT_NEAR(line[4] * width + left, 64, 0.01);
+    EXPECT_NEAR(line[5] * height + (128 - top - height), 64, 0.01);
 }
 
 TEST_F(BakerTest, BlobQuartersFollowTheMask) {

@@ -65,6 +65,20 @@ TEST_F(Transport, AFetcherTakesFromTheFullestNeighbourBeforeTheWarehouse) {
     EXPECT_EQ(std::tuple(small.Balance(Wood), large.Balance(Wood), Stock(Wood)), std::tuple(4, 7, 49));
 }
 
+TEST_F(Transport, AFetcherSeesEveryChangeOfItsSourcesFills) {
+    Begin();
+    const ResourceStorage& small = Woodpile({4, 5}, 5);
+    ResourceStorage& large = Woodpile({6, 5}, 9);
+    Transporter& fetcher = Place<Transporter>("SawWorks", {5, 5});
+    EXPECT_TRUE(fetcher.OnExecute());
+    EXPECT_EQ(large.Balance(Wood), 8);
+
+    // No balance changes: a larger store makes the other pile the fuller one.
+    large.ChangeCap(Wood, 3 * large.Cap(Wood));
+    EXPECT_TRUE(fetcher.OnExecute());
+    EXPECT_EQ(std::tuple(small.Balance(Wood), large.Balance(Wood)), std::tuple(4, 8));
+}
+
 TEST_F(Transport, AWellStockedFetcherLeavesTheLastUnitAndNeverTouchesTheStockpile) {
     Begin();
     Place<Transporter>("Storehouse", {5, 7}).OnPause();

@@ -6,6 +6,8 @@
 #include "meta/addons/AddOnManager.h"
 #include "military/camp/EnemyCamp.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/Sprites.h"
+#include "platform/graphics/Texture.h"
 #include "platform/system/Preferences.h"
 #include "world/map/RegionManager.h"
 
@@ -38,6 +40,9 @@ TEST_F(AddOnTest, EachPackComesAndGoesInARunningGame) {
         {JollyLowlanders, [] { return EnumAscensionPerkMethods::Data(EnumCustodian::Tap)->Available(); }},
         {OrcReskin, [] { return TranslationManager::Instance()->CurrentOverride() == "orc"; }},
         {OrcReskin, [=] { return CampPicture() == orcCamp; }},
+        // A picture that both looks draw comes from the orc look's own page, so the plain one is not needed.
+        {OrcReskin,
+         [] { return Sprites::Find("marker/Ship")->Page->File.filename().string().starts_with("town.orc-"); }},
         {RiduRaziRavozErazedu, [] { return RegionManager::GetRegionData(EnumRegion::HighSeas)->Available(); }},
     };
     for (const auto& [pack, isThere] : contents) {

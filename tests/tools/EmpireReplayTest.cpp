@@ -10,7 +10,9 @@
 #include "core/islands/IslandManager.h"
 #include "economy/population/House.h"
 #include "economy/population/Population.h"
+#include "economy/production/EffectEmitterWithCost.h"
 #include "empire/Empire.h"
+#include "foundation/collections/ListQueries.h"
 #include "foundation/math/TimeUnits.h"
 #include "military/garrison/Barrack.h"
 #include "platform/system/DateTime.h"
@@ -53,6 +55,19 @@ protected:
         return nullptr;
     }
 
+    /// Takes the heat from the buildings around the first fire of the north that burns.
+    static void PutOutOneFire() {
+        for (const Island* island : IslandManager::Instance()->Islands) {
+            if (island->Region() != EnumRegion::Northern) continue;
+            for (const GridField* field : island->GridList) {
+                auto* fire = field->TryGetComponent<EffectEmitterWithCost>();
+                if (fire && fire->EffectIsApplied && ContainsF(fire->EmittedFlags, EnumFieldFlag::Heated))
+                    return fire->OnPause();
+            }
+        }
+        FAIL() << "the north of the empire has no fire";
+    }
+
     static int MovingHouses() {
         int moving = 0;
         for (const Island* island : IslandManager::Instance()->Islands) {
@@ -88,6 +103,8 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
         paused->OnPause();
         Away(AWAY / 2);
         paused->OnPause();
+        // Buildings of the north that were running go cold between two absences.
+        PutOutOneFire();
         Away(AWAY / 2);
         // Needs run short, so that the houses are not all at rest and the shortcuts have something to skip.
         EXPECT_GT(MovingHouses(), 0);

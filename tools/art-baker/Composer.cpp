@@ -101,6 +101,7 @@ Drawing Draw(const Library& library, const std::string& id, const Composition& c
     drawing.Name = NameOf(id, edition);
     drawing.Sheet = composition.Sheet;
     drawing.Group = composition.Setting("data-page", "town");
+    drawing.Look = edition.Look;
     drawing.Width = toPixels(frame[2]);
     drawing.Height = toPixels(frame[3]);
     if (drawing.Width <= 0 || drawing.Height <= 0) Fail("the frame is empty");

@@ -19,6 +19,8 @@ struct Drawing {
     std::string Sheet;
     /// Drawings of one group share atlas pages.
     std::string Group;
+    /// Empty for the plain look; otherwise the name ends in `.LOOK`.
+    std::string Look;
     /// A document that refers to nothing outside itself.
     std::string Svg;
     int Width = 0;

@@ -17,7 +17,8 @@ constexpr size_t BYTES_PER_MEGABYTE = 1'000'000;
 void Bake(const std::string& art, const std::string& cache, const std::string& atlas) {
     const std::vector<Drawing> drawings = Compose(Library(art));
     const size_t pixels = WriteAtlas(PaintCached(drawings, cache), atlas);
-    fmt::print("{} sprites, {} MB unpacked\n", drawings.size(), pixels * sizeof(uint32_t) / BYTES_PER_MEGABYTE);
+    fmt::print("{} sprites, {} MB unpacked in a look\n", drawings.size(),
+               pixels * sizeof(uint32_t) / BYTES_PER_MEGABYTE);
 }
 
 void WriteSheet(const std::string& art, const std::string& pattern, const std::string& png) {

@@ -150,6 +150,8 @@ void CheckTwins(std::span<const Sprite* const> sprites, Problems& problems) {
             plain[name] = sprite;
     }
     for (const bool isOrc : {false, true}) {
+        // Each look has pages of its own, where the plain pictures that it shows lie too.
+        Sprites::UseLook(isOrc ? "orc" : "");
         std::map<std::tuple<std::string_view, const Texture*, float, float>, const Sprite*> places;
         for (const auto& [name, own] : plain) {
             const auto reskin = orc.find(name);
@@ -161,6 +163,7 @@ void CheckTwins(std::span<const Sprite* const> sprites, Problems& problems) {
             if (isTold) Verdict(problems, "Picture", shown->Name).Unless(isNew, "the same as {}", first->second->Name);
         }
     }
+    Sprites::UseLook("");
 }
 
 namespace {

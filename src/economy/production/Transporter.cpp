@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "core/clock/Shortcuts.h"
 #include "core/entities/GameEntity.h"
@@ -15,6 +14,7 @@
 #include "foundation/collections/ListEdits.h"
 #include "foundation/collections/ListQueries.h"
 #include "foundation/math/Vectors.h"
+#include "ui/indicators/IndicatorHandler.h"
 
 namespace rz {
 namespace {
@@ -26,10 +26,12 @@ std::size_t IndexOfResource(EnumResource resource) {
     return static_cast<std::size_t>(resource);
 }
 
-/// Whether a source holds more of a good than it must leave; a transfer from one that does not moves nothing.
-bool HoldsMoreThan(const InternalStorage& source, int leave) {
-    return std::ranges::any_of(source.OutputResources.ResourceList(),
-                               [leave](const ResourceStorageItem& slot) { return slot.Balance > leave; });
+/// Whether a transfer from the source would move anything: some slot holds more than it must leave, and the
+/// receiver has room for that good. It asks what the transfer itself would, without its bookkeeping.
+bool CanGive(const InternalStorage& source, const ResourceStorage& receiver, int leave) {
+    return std::ranges::any_of(source.OutputResources.ResourceList(), [&](const ResourceStorageItem& slot) {
+        return slot.Balance > leave && receiver.FreeSpace(slot.Type) > 0;
+    });
 }
 
 }  // namespace
@@ -60,32 +62,28 @@ int Transporter::UnitsToLeave() const {
     return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
 }
 
-const std::vector<InternalStorage*>& Transporter::SourcesFullestFirst() {
-    if (!NearbyStorageCache) {
-        NearbyStorageCache = Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting);
+const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
+    if (!SourcesKnown) {
+        Sources.clear();
         // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The
         // slots are fixed when a storage is made, and the order of the rest is the same without it.
         const rz::InternalStorage* own = InternalStorage();
-        std::erase_if(*NearbyStorageCache, [own](const rz::InternalStorage* source) {
-            if (!Shortcuts::Enabled) return false;
-            return own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
-        });
+        for (rz::InternalStorage* source : Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting)) {
+            const bool useless = own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
+            if (!useless || !Shortcuts::Enabled) Sources.push_back({source, 0.0f});
+        }
+        SourcesKnown = true;
     }
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
-    // Each fill is read once; the buffer keeps its room from cycle to cycle.
-    std::vector<rz::InternalStorage*>& sources = *NearbyStorageCache;
-    SourceFills.resize(sources.size());
-    for (std::size_t index = 0; index < sources.size(); ++index) {
-        SourceFills[index] = sources[index]->OutputResources.MaxFillState();
+    // Each fill is read once, and each source moves down past the emptier ones in one go.
+    for (Source& source : Sources) source.Fill = source.Storage->OutputResources.MaxFillState();
+    for (std::size_t next = 1; next < Sources.size(); ++next) {
+        const Source moving = Sources[next];
+        std::size_t place = next;
+        for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
+        Sources[place] = moving;
     }
-    for (std::size_t next = 1; next < sources.size(); ++next) {
-        const float fill = SourceFills[next];
-        for (std::size_t place = next; place > 0 && SourceFills[place - 1] < fill; --place) {
-            std::swap(sources[place - 1], sources[place]);
-            std::swap(SourceFills[place - 1], SourceFills[place]);
-        }
-    }
-    return sources;
+    return Sources;
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
@@ -93,14 +91,15 @@ bool Transporter::TakeFromNeighbours(int leave) {
     // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
     if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
     rz::InternalStorage* own = InternalStorage();
+    const ResourceStorage& receiver = own ? own->InputResources : *Island()->Storage;
     bool tookAny = false;
-    for (rz::InternalStorage* source : SourcesFullestFirst()) {
-        if (!HoldsMoreThan(*source, leave) && Shortcuts::Enabled) continue;
-        const TransferResult moved = own ? source->TransferTo(own, TransportCap(), leave)
-                                         : source->TransferToIsland(EnumStorageType::Output, TransportCap());
+    for (const Source& source : SourcesFullestFirst()) {
+        if (Shortcuts::Enabled && !CanGive(*source.Storage, receiver, leave)) continue;
+        const TransferResult moved = own ? source.Storage->TransferTo(own, TransportCap(), leave)
+                                         : source.Storage->TransferToIsland(EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
         tookAny = true;
-        AddTransportTask(Field->Coordinate, source->Field->Coordinate, moved.LastResource);
+        AddTransportTask(Field->Coordinate, source.Storage->Field->Coordinate, moved.LastResource);
         if (!HasSplash) break;
     }
     NeighboursMayGive = tookAny;
@@ -126,17 +125,19 @@ void Transporter::AfterConstruction() {
 
 void Transporter::RemoveFromGrid(GridField* field) {
     Quiet.Set(false);
-    NearbyStorageCache.reset();
+    SourcesKnown = false;
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
 }
 
 void Transporter::CheckedWakeUp() {
     NeighboursMayGive = true;
-    // Already on the clock and out of the cold, a wake-up has nothing to do: most storage changes end here.
-    if (Timer.IsWaitingForExecution() && !NeedsHeat() && Shortcuts::Enabled) return NoteWhetherQuiet();
+    // Already on the clock and warm, a wake-up has nothing to do: most storage changes end here.
+    if (Timer.IsWaitingForExecution() && IsWarmAsShown() && Shortcuts::Enabled) return NoteWhetherQuiet();
     const rz::InternalStorage* own = InternalStorage();
-    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) WakeUp();
+    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) {
+        RangedComponent::WakeUp();
+    }
     NoteWhetherQuiet();
 }
 
@@ -146,15 +147,27 @@ void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
     NoteWhetherQuiet();
 }
 
+void Transporter::WakeUp() {
+    // The heat may have gone: until the wake-up has applied it, the storages' events must get through.
+    Quiet.Set(false);
+    RangedComponent::WakeUp();
+    NoteWhetherQuiet();
+}
+
+bool Transporter::IsWarmInTheNorth() const {
+    // Heated and running, a wake-up would unpause nothing and clear a cold icon that is not raised.
+    return IsHeated() && !IsPausedByHand && !(IndicatorHandler && IndicatorHandler->IsRaised(EnumIndicator::Frozen));
+}
+
 void Transporter::NoteWhetherQuiet() {
-    // Until the cycle runs, or the transporter leaves the grid, another wake-up would only find it so again. Paused
-    // meanwhile, it would not be woken either.
-    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && !NeedsHeat() && IsSubscribedToWakeUpEvents &&
+    // Until the cycle runs, the field's heat changes, or the transporter leaves the grid, another wake-up would only
+    // find it so again. Paused meanwhile, by hand or by the building's other behaviours, it would not be woken either.
+    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && IsWarmAsShown() && IsSubscribedToWakeUpEvents &&
               Shortcuts::Enabled);
 }
 
 void Transporter::ClearNeigbourCache() {
-    NearbyStorageCache.reset();
+    SourcesKnown = false;
     NeighboursMayGive = true;
     // The newcomer may be just the warehouse or the full producer that this transporter was waiting for.
     CheckedWakeUp();

@@ -39,6 +39,8 @@ public:
 
     /// Wakes up unless its own inputs are full.
     void CheckedWakeUp();
+    /// Also what the field calls in the north when its heat may have changed.
+    void WakeUp() override;
     void ShouldWakeUpOnInternalResource(EnumResource resource);
     void OnNeighbourObjectAdded(GameEntity* entity);
     void OnNeighbourObjectRemoved(GameEntity* entity);
@@ -53,25 +55,34 @@ protected:
     void UnsubscribeFromWakeUpEvents() override;
 
 private:
+    struct Source {
+        rz::InternalStorage* Storage;
+        float Fill;
+    };
+
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
-    const std::vector<rz::InternalStorage*>& SourcesFullestFirst();
+    const std::vector<Source>& SourcesFullestFirst();
     bool TakeFromNeighbours(int leave);
     bool TakeFromIsland(int leave);
     void Watch(EnumResource resource);
     void StopWatching(EnumResource resource);
     void CareInRange(EnumResource resource, bool cares);
-    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, out of the cold, and the
-    /// neighbours may give already.
+    /// Whether applying the heat, as a wake-up does in the north, would change nothing while the cycle is on the clock.
+    bool IsWarmAsShown() const { return !NeedsHeat() || IsWarmInTheNorth(); }
+    bool IsWarmInTheNorth() const;
+    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, warm, and the neighbours may give
+    /// already.
     void NoteWhetherQuiet();
 
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
-    std::optional<std::vector<rz::InternalStorage*>> NearbyStorageCache;
-    /// The fill of each source while they are sorted.
-    std::vector<float> SourceFills;
+    /// The storages in range that may give, in the order of the last cycle, each with its fill while they are sorted.
+    /// The list keeps its room when it is found again.
+    std::vector<Source> Sources;
+    bool SourcesKnown = false;
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
     /// Given to the storage events, which pass over this transporter while it is set.

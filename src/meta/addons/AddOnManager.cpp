@@ -1,6 +1,7 @@
 #include "meta/addons/AddOnManager.h"
 
 #include "foundation/translation/TranslationManager.h"
+#include "platform/graphics/Sprites.h"
 
 namespace rz {
 
@@ -16,7 +17,10 @@ void AddOnManager::NotifyAddOnChange(EnumAddOn pack, bool state) {
 
     LastStateCache.Set(pack, state);
     OnAddOnChange.Invoke(pack);
-    if (pack == EnumAddOn::OrcReskin) TranslationManager::Instance()->SetCurrentOverride(state ? "orc" : "");
+    if (pack == EnumAddOn::OrcReskin) {
+        TranslationManager::Instance()->SetCurrentOverride(state ? "orc" : "");
+        Sprites::UseLook(state ? "orc" : "");
+    }
 }
 
 void AddOnManager::UpdateGlobalLiveBindings(LiveBindingNode& node) const {

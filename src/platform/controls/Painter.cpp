@@ -97,7 +97,12 @@ void Painter::DrawPanel(const Box& exactBox, Color color, const PanelLook& look)
 }
 
 void Painter::DrawStretched(const Box& box, const Sprite& sprite, Color tint) {
-    if (Begin(sprite.Page, box)) AddQuad(box, UvOf(sprite), tint, tint);
+    const Rect ink = sprite.Ink;
+    const Box inked = ink == Rect{0, 0, 1, 1}
+                          ? box
+                          : Box::At({box.Left + ink.xMin * box.Width(), box.Top + (1 - ink.yMax()) * box.Height()},
+                                    ink.Size() * box.Size());
+    if (Begin(sprite.Page, inked)) AddQuad(inked, UvOf(sprite), tint, tint);
 }
 
 void Painter::DrawSprite(const Box& box, const Sprite& sprite, Color tint) {

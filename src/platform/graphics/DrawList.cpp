@@ -31,16 +31,18 @@ void DrawList::AddQuad(const Texture* source, Rect area, Rect uv, Color tint, co
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Rect area, Color tint) {
-    if (sprite.Page) AppendQuad(sprite.Page, area, sprite.Uv, tint, View);
+    if (sprite.Page) AppendQuad(sprite.Page, sprite.InkOf(area), sprite.Uv, tint, View);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& placement, Color tint) {
-    if (sprite.Page) AppendQuad(sprite.Page, sprite.Bounds(), sprite.Uv, tint, View * placement);
+    if (sprite.Page) AppendQuad(sprite.Page, sprite.InkOf(sprite.Bounds()), sprite.Uv, tint, View * placement);
 }
 
-void DrawList::AddSlicedSprite(const Sprite& sprite, Rect area, float unitsPerPixel, Color tint,
+void DrawList::AddSlicedSprite(const Sprite& sprite, Rect wholeArea, float unitsPerPixel, Color tint,
                                const Affine& placement) {
     if (!sprite.Page) return;
+    // Only sprites without borders are cut down to their ink.
+    const Rect area = sprite.InkOf(wholeArea);
     const Sprite::Insets border = sprite.Border;
     const auto xs = SliceEdges(area.xMin, area.width, border.Left * unitsPerPixel, border.Right * unitsPerPixel);
     const auto ys = SliceEdges(area.yMin, area.height, border.Bottom * unitsPerPixel, border.Top * unitsPerPixel);

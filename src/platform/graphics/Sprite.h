@@ -28,6 +28,9 @@ struct Sprite {
     float PixelsPerUnit = 128;
     /// The pixels at its edges that keep their size when it is stretched.
     Insets Border;
+    /// The part of it that the page holds, in fractions from its bottom left: an icon's frame keeps its size on
+    /// screen, while its clear edges stay off the page. The rest is clear.
+    Rect Ink{0, 0, 1, 1};
 
     /// What it covers in world units, seen from the pivot.
     [[nodiscard]] Rect Bounds() const {
@@ -35,7 +38,13 @@ struct Sprite {
         return Rect::Between(-(size * Pivot), size - size * Pivot);
     }
 
-    /// The `Uv` of a part, given in fractions from the sprite's bottom left.
+    /// Where the pixels of the page lie when the whole sprite covers `area`.
+    [[nodiscard]] Rect InkOf(Rect area) const {
+        return {area.xMin + Ink.xMin * area.width, area.yMin + Ink.yMin * area.height, Ink.width * area.width,
+                Ink.height * area.height};
+    }
+
+    /// The `Uv` of a part, given in fractions from the bottom left of its `Ink`.
     [[nodiscard]] Rect UvOf(Rect part) const {
         return {Uv.xMin + part.xMin * Uv.width, Uv.yMin + (1 - part.yMax()) * Uv.height, part.width * Uv.width,
                 part.height * Uv.height};

@@ -20,4 +20,9 @@ std::vector<const Sprite*> All();
 /// The invisible sprites that `Get` has handed out, by name.
 std::vector<const Sprite*> Missing();
 
+/// A game draws one look, empty for the plain one, and the atlas gives each look pages of its own: a sprite that
+/// every look draws has a place on each. This moves every sprite to its place in that look, and lets the pages that
+/// served the look before go out of the renderer, which takes them up again only if something still draws from them.
+void UseLook(std::string_view look);
+
 }  // namespace rz::Sprites

@@ -32,6 +32,8 @@ public:
     /// Without a sprite, the icon of the kind `Custom` shows.
     void IndicateCustom(const Sprite* sprite, bool value);
     std::optional<EnumIndicator> ShownIndicator() const;
+    /// Whether the kind is raised, shown or hidden behind one that comes first.
+    bool IsRaised(EnumIndicator kind) const { return (IndicatorActive & BitOf(kind)) != 0; }
     void UpdateIndicator();
     /// For a building outside the north, which cannot freeze. It may be called again.
     void RemoveOverlay();
