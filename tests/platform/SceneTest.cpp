@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Enum.h"
+#include "platform/base/QuietEvent.h"
 #include "platform/scene/Template.h"
 #include "platform/system/Task.h"
 #include "support/EngineTest.h"
@@ -159,6 +160,25 @@ TEST(EventTest, SubscribersMayComeAndGoWhileItIsRaised) {
     event.Raise(1);
     event.Raise(2);
     EXPECT_THAT((std::array{first.Calls, leaving.Calls, staying.Calls, coming.Calls}), ElementsAre(1, 0, 2, 1));
+}
+
+TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
+    QuietEvent<> event;
+    Listener marked, plain, leaving;
+    QuietMark mark;
+    leaving.Action = [&] { event.Unsubscribe<&Listener::Hear>(&leaving); };
+    event.Subscribe<&Listener::Hear>(&leaving);
+    event.Subscribe<&Listener::Hear>(&marked, &mark);
+    event.Subscribe<&Listener::Hear>(&plain);
+    event.Raise();
+    mark.Set(true);
+    event.Raise();
+    mark.Set(false);
+    event.Raise();
+    EXPECT_THAT((std::array{marked.Calls, plain.Calls, leaving.Calls}), ElementsAre(2, 3, 1));
+    event.Unsubscribe<&Listener::Hear>(&marked);
+    event.Raise();
+    EXPECT_THAT((std::array{marked.Calls, plain.Calls}), ElementsAre(2, 4)) << "unsubscribing ignores the mark";
 }
 
 RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );

@@ -46,13 +46,13 @@ protected:
         return shown;
     }
 
-    static void PauseOneBarracks() {
+    static Barrack* OneBarracks() {
         for (const Island* island : IslandManager::Instance()->Islands) {
             for (const GridField* field : island->GridList) {
-                if (Barrack* barrack = field->TryGetComponent<Barrack>()) return barrack->OnPause();
+                if (Barrack* barrack = field->TryGetComponent<Barrack>()) return barrack;
             }
         }
-        FAIL() << "the empire has no barracks";
+        return nullptr;
     }
 
     /// Takes the heat from the buildings around the first fire of the north that burns.
@@ -97,9 +97,12 @@ TEST_F(EmpireReplayTest, TheShortcutsOfTheReplayChangeNothing) {
         Shortcuts::Enabled = shortcuts;
         Reopen();
         ASSERT_EQ(SaveText(), atStart);
-        // A barracks paused by hand has nothing to learn from the global storage either.
-        PauseOneBarracks();
+        // A barracks paused by hand has nothing to learn from the global storage either, until it goes on again.
+        Barrack* paused = OneBarracks();
+        ASSERT_NE(paused, nullptr) << "the empire has no barracks";
+        paused->OnPause();
         Away(AWAY / 2);
+        paused->OnPause();
         // Buildings of the north that were running go cold between two absences.
         PutOutOneFire();
         Away(AWAY / 2);

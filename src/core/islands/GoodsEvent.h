@@ -26,7 +26,7 @@ public:
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
         GrowGently(Entries);
-        Entries.push_back({subscriber, quiet ? quiet->Byte() : nullptr});
+        Entries.push_back({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER});
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -101,8 +101,8 @@ private:
 
     struct Entry {
         Subscriber Call;
-        /// Null for a subscriber without a mark.
-        const std::uint8_t* Quiet = nullptr;
+        /// Never null: a gap is always quiet.
+        const std::uint8_t* Quiet = &QuietMark::ALWAYS;
     };
 
     /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
@@ -135,8 +135,9 @@ private:
     };
 
     void Call(std::size_t position, EnumResource resource) const {
-        const Entry entry = Entries[position];
-        if (entry.Call && (!entry.Quiet || *entry.Quiet == 0)) entry.Call(resource);
+        if (*Entries[position].Quiet != 0) return;
+        const Subscriber call = Entries[position].Call;
+        call(resource);
     }
 
     /// The position of the latest matching subscription, or the number of them.

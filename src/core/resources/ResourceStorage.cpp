@@ -24,15 +24,43 @@ void RecordCap(int cap) {
 
 }  // namespace
 
+ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
+    // Every field, as a generated assignment would; only where the slots lie is worked out again.
+    OnStorageChanged = std::move(other.OnStorageChanged);
+    OnSpecificStorageChanged = std::move(other.OnSpecificStorageChanged);
+    Owner = other.Owner;
+    SlotCount = other.SlotCount;
+    TrackBalance = other.TrackBalance;
+    FillstateExtentCache = other.FillstateExtentCache;
+    InlineSlots = std::move(other.InlineSlots);
+    Resources = other.Resources;
+    MoreSlots = std::move(other.MoreSlots);
+    SlotData = MoreSlots.empty() ? InlineSlots.data() : MoreSlots.data();
+    other.SlotCount = 0;
+    other.Resources.fill(0);
+    other.SlotData = other.InlineSlots.data();
+    return *this;
+}
+
 void ResourceStorage::InitResource(EnumResource resource, std::optional<int> cap, std::optional<int> balance) {
     const auto index = static_cast<size_t>(resource);
     if (index >= Resources.size()) throw Error("There is no resource {}", ToInt(resource));
     if (HasResource(resource)) throw Error("The storage already has a slot for {}", EnumName(resource));
 
-    ResourceStorageItem& slot = Slots.emplace_back(resource, TrackBalance);
+    if (SlotCount < INLINE_SLOTS) {
+        InlineSlots[SlotCount] = ResourceStorageItem(resource, TrackBalance);
+    } else {
+        if (MoreSlots.empty()) {
+            MoreSlots.reserve(2 * INLINE_SLOTS);
+            for (ResourceStorageItem& inlineSlot : InlineSlots) MoreSlots.push_back(std::move(inlineSlot));
+        }
+        MoreSlots.emplace_back(resource, TrackBalance);
+        SlotData = MoreSlots.data();
+    }
+    ResourceStorageItem& slot = SlotData[SlotCount++];
     slot.Cap = cap.value_or(0);
     slot.Balance = balance.value_or(0);
-    Resources[index] = static_cast<std::uint8_t>(Slots.size());
+    Resources[index] = SlotCount;
     FillstateExtentCache.reset();
     if (cap) RecordCap(*cap);
 }
@@ -42,23 +70,21 @@ void ResourceStorage::ThrowNoSlot(EnumResource type) {
 }
 
 bool ResourceStorage::IsAnyStorageFull() const {
-    return std::ranges::any_of(Slots, &ResourceStorageItem::IsFull);
+    return std::ranges::any_of(Slots(), &ResourceStorageItem::IsFull);
 }
 
 bool ResourceStorage::AreAllStoragesEmpty() const {
-    return std::ranges::all_of(Slots, &ResourceStorageItem::IsEmpty);
+    return std::ranges::all_of(Slots(), &ResourceStorageItem::IsEmpty);
 }
 
-std::pair<float, float> ResourceStorage::FillStateExtent() const {
-    if (!FillstateExtentCache) {
-        float lowest = 1;
-        float highest = 0;
-        for (const ResourceStorageItem& slot : Slots) {
-            lowest = std::min(lowest, slot.FillState());
-            highest = std::max(highest, slot.FillState());
-        }
-        FillstateExtentCache = {lowest, highest};
+std::pair<float, float> ResourceStorage::WorkOutFillStateExtent() const {
+    float lowest = 1;
+    float highest = 0;
+    for (const ResourceStorageItem& slot : Slots()) {
+        lowest = std::min(lowest, slot.FillState());
+        highest = std::max(highest, slot.FillState());
     }
+    FillstateExtentCache = {lowest, highest};
     return *FillstateExtentCache;
 }
 
@@ -88,7 +114,7 @@ void ResourceStorage::Transact(std::span<const ResourceItem> items) {
 }
 
 void ResourceStorage::TransactAll(int amount) {
-    for (const ResourceStorageItem& slot : Slots) Transact(slot.Type, amount);
+    for (const ResourceStorageItem& slot : Slots()) Transact(slot.Type, amount);
 }
 
 void ResourceStorage::Pay(EnumResource type, int amount) {
@@ -125,11 +151,11 @@ void ResourceStorage::TrackFake(EnumResource type, int amount) {
 
 void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
     if (type == EnumResource::None) {
-        for (ResourceStorageItem& slot : Slots) ChangeSlotCap(slot, changedBy);
+        for (ResourceStorageItem& slot : Slots()) ChangeSlotCap(slot, changedBy);
     } else {
         ChangeSlotCap(Slot(type), changedBy);
     }
-    if (!Slots.empty()) RecordCap(Slots.front().Cap);
+    if (SlotCount > 0) RecordCap(SlotData[0].Cap);
 }
 
 void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {
@@ -140,7 +166,7 @@ void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {
 
 void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThreshold) {
     if (type == EnumResource::None) {
-        for (ResourceStorageItem& slot : Slots) ChangeSlotThreshold(slot, newThreshold);
+        for (ResourceStorageItem& slot : Slots()) ChangeSlotThreshold(slot, newThreshold);
     } else {
         ChangeSlotThreshold(Slot(type), newThreshold);
     }
@@ -182,7 +208,7 @@ void ResourceStorage::UpdateFillStateExtent(float fillBefore, float fillAfter) {
 void ResourceStorage::WriteAsJson(JsonWriter& writer) const {
     writer.WritePropertyName("Resources");
     writer.WriteStartArray();
-    for (const ResourceStorageItem& slot : Slots) {
+    for (const ResourceStorageItem& slot : Slots()) {
         writer.WriteStartObject();
         WritePropertyNameAndValue(writer, "key", slot.Type);
         WritePropertyNameAndObject(writer, "value", slot);

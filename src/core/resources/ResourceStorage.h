@@ -13,7 +13,9 @@
 #include "foundation/binding/ILiveBindingObject.h"
 #include "foundation/collections/EventDictionary.h"
 #include "foundation/json/IJsonSerializableObject.h"
+#include "platform/base/Error.h"
 #include "platform/base/Event.h"
+#include "platform/base/QuietEvent.h"
 
 namespace rz {
 
@@ -24,12 +26,31 @@ class InternalStorage;
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
 class ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
+    // What a booking and a look at the fill read comes first and lies together, the first slots and the events
+    // included.
+
+    /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
+    /// would, but directly.
+    rz::InternalStorage* Owner = nullptr;
+    /// The inline slots, or once there are more of them than fit there, those of `MoreSlots`.
+    ResourceStorageItem* SlotData = nullptr;
+    std::uint8_t SlotCount = 0;
+    bool TrackBalance;
+    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
+    /// A building's side has one or two slots.
+    static constexpr std::size_t INLINE_SLOTS = 2;
+    std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+
 public:
-    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}
+    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) { SlotData = InlineSlots.data(); }
+    /// The slots may lie inside, so a storage is not copied; it may be replaced by a new one.
+    ResourceStorage(const ResourceStorage&) = delete;
+    ResourceStorage& operator=(const ResourceStorage&) = delete;
+    ResourceStorage& operator=(ResourceStorage&& other) noexcept;
 
     /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
-    /// silent while a save loads.
-    Event<> OnStorageChanged;
+    /// silent while a save loads. The global storage changes all the time, and its listeners are mostly quiet.
+    QuietEvent<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
     /// Adds a slot. Pointers to the slots hold once the last one has been added.
@@ -37,16 +58,24 @@ public:
                       std::optional<int> balance = std::nullopt);
 
     /// The slots in creation order.
-    [[nodiscard]] const std::vector<ResourceStorageItem>& ResourceList() const { return Slots; }
-    [[nodiscard]] int Count() const { return static_cast<int>(Slots.size()); }
+    [[nodiscard]] std::span<const ResourceStorageItem> ResourceList() const { return {SlotData, SlotCount}; }
+    [[nodiscard]] int Count() const { return SlotCount; }
     [[nodiscard]] const ResourceStorageItem& operator[](int index) const {
-        return Slots.at(static_cast<size_t>(index));
+        if (index < 0 || index >= SlotCount) throw Error("The storage has no slot {}", index);
+        return SlotData[index];
     }
 
     /// Null without a slot.
     [[nodiscard]] const ResourceStorageItem* GetResourceStorage(EnumResource type) const {
+        if (SlotCount <= INLINE_SLOTS) {
+            // The few slots inside are compared in place; the table by resource lies further away.
+            for (std::size_t position = 0; position < SlotCount; ++position) {
+                if (InlineSlots[position].Type == type) return &InlineSlots[position];
+            }
+            return nullptr;
+        }
         const auto index = static_cast<size_t>(type);
-        return index < Resources.size() && Resources[index] != 0 ? &Slots[Resources[index] - 1] : nullptr;
+        return index < Resources.size() && Resources[index] != 0 ? &SlotData[Resources[index] - 1] : nullptr;
     }
     [[nodiscard]] bool HasResource(EnumResource type) const { return GetResourceStorage(type) != nullptr; }
 
@@ -64,7 +93,9 @@ public:
     [[nodiscard]] bool IsAnyStorageFull() const;
     [[nodiscard]] bool AreAllStoragesEmpty() const;
     /// The lowest and the highest fill state of the slots; (1, 0) without any.
-    [[nodiscard]] std::pair<float, float> FillStateExtent() const;
+    [[nodiscard]] std::pair<float, float> FillStateExtent() const {
+        return FillstateExtentCache ? *FillstateExtentCache : WorkOutFillStateExtent();
+    }
     [[nodiscard]] float MinFillState() const { return FillStateExtent().first; }
     [[nodiscard]] float MaxFillState() const { return FillStateExtent().second; }
 
@@ -142,15 +173,15 @@ private:
     /// Keeps the cached extent where one slot's fill alone decides it, and drops it where the others might.
     void UpdateFillStateExtent(float fillBefore, float fillAfter);
 
-    std::vector<ResourceStorageItem> Slots;
-    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
-    /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
-    /// would, but directly.
-    rz::InternalStorage* Owner = nullptr;
-    bool TrackBalance;
-    /// By resource: the slot's position counted from 1, or 0 for none.
+    [[nodiscard]] std::span<ResourceStorageItem> Slots() { return {SlotData, SlotCount}; }
+    [[nodiscard]] std::span<const ResourceStorageItem> Slots() const { return ResourceList(); }
+    /// Fills the cache.
+    std::pair<float, float> WorkOutFillStateExtent() const;
+
+    /// By resource: the slot's position counted from 1, or 0 for none. Read only once the slots have left the storage.
     std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
     static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+    std::vector<ResourceStorageItem> MoreSlots;
 };
 
 }  // namespace rz

@@ -69,7 +69,7 @@ std::vector<const ResourceStorageItem*> ResourceStorage::StorageItemsOfCategory(
 }
 
 void ResourceStorage::UpdateLiveBindings(LiveBindingNode& node) {
-    for (const ResourceStorageItem& slot : Slots) slot.UpdateLiveBindings(node.T(EnumName(slot.Type)));
+    for (const ResourceStorageItem& slot : Slots()) slot.UpdateLiveBindings(node.T(EnumName(slot.Type)));
 }
 
 void ResourceStorage::UpdateLiveBindings(LiveBindingNode& node, EnumResourceCategory category, EnumRegion region,

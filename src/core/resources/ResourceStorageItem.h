@@ -15,6 +15,8 @@ class LiveBindingNode;
 class ResourceStorageItem {
 public:
     ResourceStorageItem(EnumResource type, bool trackBalance);
+    /// A slot of no resource, which a storage keeps in reserve.
+    ResourceStorageItem() : Type(EnumResource::None) {}
 
     EnumResource Type;
     /// From 0 to `Cap`.

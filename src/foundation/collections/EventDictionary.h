@@ -28,7 +28,8 @@ public:
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
         const std::size_t index = IndexOf(key);
         if (index == entries.size()) AddEntry(key);
-        entries[index].Actions.push_back({action, quiet ? quiet->Byte() : nullptr});
+        entries[index].Actions.push_back(action);
+        entries[index].Marks.push_back(quiet ? quiet->Byte() : &QuietMark::NEVER);
     }
     void Subscribe(Wildcard action) { proxies.push_back(action); }
 
@@ -36,9 +37,11 @@ public:
     void Unsubscribe(K key, Action action) {
         const std::size_t index = IndexOf(key);
         if (index == entries.size()) return;
-        std::vector<Keyed>& actions = entries[index].Actions;
-        const auto found = std::ranges::find(actions, action, &Keyed::Call);
-        if (found != actions.end()) actions.erase(found);
+        Entry& entry = entries[index];
+        const auto found = std::ranges::find(entry.Actions, action);
+        if (found == entry.Actions.end()) return;
+        entry.Marks.erase(entry.Marks.begin() + (found - entry.Actions.begin()));
+        entry.Actions.erase(found);
     }
     void Unsubscribe(Wildcard action) {
         const auto found = std::ranges::find(proxies, action);
@@ -70,16 +73,17 @@ public:
         }
         const std::size_t index = IndexOf(key);
         if (index == entries.size()) return;
-        // The list is looked up again only after a call, the one thing that can change it.
-        const Keyed* actions = entries[index].Actions.data();
-        std::size_t count = entries[index].Actions.size();
+        // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
+        // after a call, the one thing that can change it.
+        const std::uint8_t* const* marks = entries[index].Marks.data();
+        std::size_t count = entries[index].Marks.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const Keyed action = actions[i];
-            if (action.Quiet && *action.Quiet != 0) continue;
-            action.Call();
+            if (*marks[i] != 0) continue;
+            const Action action = entries[index].Actions[i];
+            action();
             if (index >= entries.size()) return;
-            actions = entries[index].Actions.data();
-            count = entries[index].Actions.size();
+            marks = entries[index].Marks.data();
+            count = entries[index].Marks.size();
         }
     }
 
@@ -94,15 +98,11 @@ private:
     /// Keys from here on, and negative ones, are searched.
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
-    struct Keyed {
-        Action Call;
-        /// Null for a callback without a mark.
-        const std::uint8_t* Quiet = nullptr;
-    };
-
     struct Entry {
         K Key;
-        std::vector<Keyed> Actions;
+        std::vector<Action> Actions;
+        /// Beside each action, the byte of its owner's mark, or one that is never set.
+        std::vector<const std::uint8_t*> Marks;
     };
 
     /// The entry of the key, or the number of entries when it has none.
@@ -119,7 +119,7 @@ private:
     }
 
     void AddEntry(K key) {
-        entries.push_back({key, {}});
+        entries.push_back({key, {}, {}});
         if constexpr (BY_VALUE) {
             const auto value = static_cast<std::size_t>(key);
             if (value >= TABLE_LIMIT) return;

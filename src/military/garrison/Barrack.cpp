@@ -37,6 +37,7 @@ void Barrack::OnCreate() {
 
 bool Barrack::OnExecute() {
     ObstaclesAreCurrent = false;
+    NoteWhetherQuiet();
     const bool isFull = !IslandHasFreeSpace();
     const bool lacksInputs = !isFull && !CanProduce();
     ShowObstacles(lacksInputs, isFull);
@@ -55,13 +56,24 @@ void Barrack::WakeUp() {
     if (IndicatorHandler && IsReadyInGrid()) ShowObstacles(!CanProduce(), !IslandHasFreeSpace());
     // A load fills the storages without a word, so what was seen meanwhile is not trusted.
     ObstaclesAreCurrent = IsReadyInGrid() && !SavegameManager::IsLoadingGame;
+    NoteWhetherQuiet();
+}
+
+void Barrack::OnPause() {
+    GameTimeComponent::OnPause();
+    NoteWhetherQuiet();
+}
+
+bool Barrack::IgnoresGlobalStorage() const {
+    // Nothing of what the obstacles show lies in the global storage, and their own inputs and the garrison wake the
+    // barracks whenever they change; so does the heat, in the north. So once it has looked, and while its cycle is on
+    // the clock or paused, a wake-up would find everything as it is. The mark follows each of these: the look, the
+    // cycle, which clears the look as it starts, and the pause switch; the heat and the timer change only in a wake-up.
+    return ObstaclesAreCurrent && (Timer.IsWaitingForExecution() || Timer.IsPaused) && Shortcuts::Enabled;
 }
 
 void Barrack::OnGlobalStorageChanged() {
-    // Nothing of what the obstacles show lies in the global storage, and their own inputs and the garrison wake the
-    // barracks whenever they change; so does the heat, in the north. So once it has looked, and while its cycle is on
-    // the clock or paused, a wake-up would find everything as it is.
-    if (ObstaclesAreCurrent && (Timer.IsWaitingForExecution() || Timer.IsPaused) && Shortcuts::Enabled) return;
+    if (IgnoresGlobalStorage()) return;
     WakeUp();
 }
 
@@ -75,7 +87,8 @@ void Barrack::SubscribeToWakeUpEvents() {
     GameTimeComponent::SubscribeToWakeUpEvents();
     InternalStorage()->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
     // Nothing is paid from the global storage, but its steady changes are what lets a blocked barracks try again.
-    GlobalResourceManager::GlobalStorage.OnStorageChanged.Subscribe<&Barrack::OnGlobalStorageChanged>(this);
+    GlobalResourceManager::GlobalStorage.OnStorageChanged.Subscribe<&Barrack::OnGlobalStorageChanged>(
+        this, &GlobalStorageQuiet);
     Island()->Units->OnStorageChanged.Subscribe<&Barrack::WakeUp>(this);
 }
 
@@ -84,6 +97,7 @@ void Barrack::UnsubscribeFromWakeUpEvents() {
     InternalStorage()->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
     GlobalResourceManager::GlobalStorage.OnStorageChanged.Unsubscribe<&Barrack::OnGlobalStorageChanged>(this);
     ObstaclesAreCurrent = false;
+    NoteWhetherQuiet();
     Island()->Units->OnStorageChanged.Unsubscribe<&Barrack::WakeUp>(this);
 }
 

@@ -3,6 +3,7 @@
 #include "core/entities/GameTimeComponent.h"
 #include "core/resources/ResourceItem.h"
 #include "military/units/EnumUnit.h"
+#include "platform/base/QuietMark.h"
 
 namespace rz {
 
@@ -22,6 +23,7 @@ public:
     bool OnExecute() override;
     void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler) override;
     void WakeUp() override;
+    void OnPause() override;
 
 protected:
     void OnCreate() override;
@@ -31,9 +33,13 @@ protected:
 private:
     void ShowObstacles(bool resourcesMissing, bool storageFull);
     void OnGlobalStorageChanged();
+    [[nodiscard]] bool IgnoresGlobalStorage() const;
+    void NoteWhetherQuiet() { GlobalStorageQuiet.Set(IgnoresGlobalStorage()); }
 
     /// The obstacles shown are those of the storages as they stand: no cycle and no load came after the last look.
     bool ObstaclesAreCurrent = false;
+    /// Set while a change of the global storage would find nothing to do here, so that the storage passes over it.
+    QuietMark GlobalStorageQuiet;
 };
 
 }  // namespace rz

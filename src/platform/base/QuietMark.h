@@ -19,6 +19,11 @@ public:
         TheBytes().Free.push_back(Slot);
     }
 
+    /// What an event keeps for a subscriber without a mark, which is never quiet, and for a gap, which always is: a
+    /// raise then tests one byte for each.
+    static constexpr std::uint8_t NEVER = 0;
+    static constexpr std::uint8_t ALWAYS = 1;
+
     void Set(bool quiet) { *Slot = quiet ? 1 : 0; }
     [[nodiscard]] bool IsSet() const { return *Slot != 0; }
     /// What an event keeps; it lasts as long as the mark.

@@ -48,6 +48,13 @@ public:
     /// Hands a copy of each entry that was there when the walk began, and is still there, to `visit`.
     template <class Visit>
     void ForEach(Visit visit) {
+        ForEachWhere([](const Entry& entry) { return bool(entry); }, visit);
+    }
+
+    /// The same for the entries for which `wanted` holds, which must not hold for a gap. It sees each entry in place,
+    /// and only a wanted one is copied.
+    template <class Wanted, class Visit>
+    void ForEachWhere(Wanted wanted, Visit visit) {
         const std::size_t count = Entries.size();
         if (count == 0) return;
         ++Depth;
@@ -56,7 +63,7 @@ public:
             CloseGaps();
         });
         for (std::size_t i = 0; i < count; ++i) {
-            if (const Entry entry = Entries[i]) visit(entry);
+            if (wanted(Entries[i])) visit(Entry(Entries[i]));
         }
     }
 
