@@ -9,7 +9,7 @@ namespace rz {
 class GameTimeQueue;
 
 /// One appointment on the clock. It lives inside its owner and is filed in the queue by address, so an owner that
-/// dies takes its appointment with it.
+/// dies takes its appointment with it. It keeps to 48 bytes, as every run reads all of it.
 class GameTimeEvent {
 public:
     GameTimeEvent() = default;
@@ -27,20 +27,20 @@ public:
     /// What runs when the event is due: a method of the owner, which the clock calls without a function object.
     Delegate<> Callback;
     /// Optional: the object that the callback works on, which the clock fetches from memory ahead of its turn.
-    const void* Owner = nullptr;
+    void* Owner = nullptr;
 
 private:
     friend class GameTimeQueue;
 
-    static constexpr int NOT_IN_HEAP = -1;
+    /// Marks a place in the heap rather than in a bucket of the wheel.
+    static constexpr std::uint32_t IN_HEAP = std::uint32_t{1} << 31;
 
     GameTimeQueue* Queue = nullptr;
+    int Tick = 0;
+    /// The event's place in its bucket of the wheel, or in the heap with `IN_HEAP`.
+    std::uint32_t Place = 0;
     /// Decides among events of one tick: the one queued first runs first.
     std::uint64_t Rank = 0;
-    int Tick = 0;
-    int HeapIndex = NOT_IN_HEAP;
-    /// The event's place in its bucket of the wheel.
-    std::uint32_t Slot = 0;
 };
 
 }  // namespace rz

@@ -12,20 +12,22 @@ void GameTimeEvent::Cancel() {
 }
 
 void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
-    if (event.Queue) event.Queue->Remove(event);
+    if (event.Queue) [[unlikely]] {
+        event.Queue->Remove(event);
+    }
     event.Tick = tick;
     event.Rank = NextRank++;
     // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without a
     // look at the rest.
     const std::int64_t distance = std::int64_t{tick} - WheelStart;
-    if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) {
+    if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) [[unlikely]] {
         Insert(event, /*isNew=*/true);
         return;
     }
     event.Queue = this;
     const std::size_t index = BucketOf(tick);
     Bucket& bucket = Wheel[index];
-    event.Slot = static_cast<std::uint32_t>(bucket.Events.size());
+    event.Place = static_cast<std::uint32_t>(bucket.Events.size());
     bucket.Events.push_back(&event);
     if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
@@ -35,16 +37,16 @@ void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {
     // With its tick and its rank, the event keeps its place.
     if (event.Queue == this && event.Tick == tick) return;
-    Remove(event);
+    if (event.Queue) event.Queue->Remove(event);
     event.Tick = tick;
     Insert(event, /*isNew=*/false);
 }
 
 void GameTimeQueue::Remove(GameTimeEvent& event) {
-    if (event.HeapIndex == GameTimeEvent::NOT_IN_HEAP) {
-        UnlinkFromWheel(event);
-    } else {
+    if (event.Place & GameTimeEvent::IN_HEAP) {
         RemoveFromHeap(event);
+    } else {
+        UnlinkFromWheel(event);
     }
     event.Queue = nullptr;
 }
@@ -52,7 +54,7 @@ void GameTimeQueue::Remove(GameTimeEvent& event) {
 void GameTimeQueue::Clear() {
     while (!Heap.empty()) Remove(*Heap.back());
     for (Bucket& bucket : Wheel) {
-        for (GameTimeEvent* event : bucket.Events) {
+        for (GameTimeEvent* event : bucket.Queued()) {
             if (event) event->Queue = nullptr;
         }
         bucket = {};
@@ -67,7 +69,7 @@ void GameTimeQueue::StartAt(int tick) {
     // What is queued already keeps its tick and its rank, and goes wherever the new turn has room for it.
     std::vector<GameTimeEvent*> queued = Heap;
     for (const Bucket& bucket : Wheel) {
-        for (GameTimeEvent* event : bucket.Events) {
+        for (GameTimeEvent* event : bucket.Queued()) {
             if (event) queued.push_back(event);
         }
     }
@@ -82,20 +84,36 @@ int GameTimeQueue::TurnBeginsBehind(int tick) {
 }
 
 GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
-    GameTimeEvent* head = WheelHead();
-    if (!Heap.empty() && (!head || RunsBefore(*Heap.front(), *head))) head = Heap.front();
-    if (!head || head->Tick > tick) return nullptr;
+    if (WheelCount != 0) {
+        // The wheel's head is due at `WheelEarliest`: the tick of its bucket, which needs no look at the event.
+        std::size_t index = BucketOf(WheelEarliest);
+        if (Wheel[index].Live == 0) index = FindWheelHead();
+        Bucket& bucket = Wheel[index];
+        GameTimeEvent* head = bucket.Events[bucket.Head];
+        if (Heap.empty() || !HeapRunsFirst(*head)) {
+            if (WheelEarliest > tick) return nullptr;
+            head->Queue = nullptr;
+            TakeWheelHead(bucket, index);
+            // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event
+            // of the tick, whose own fetch began at the last turn, and the event after that.
+            if (bucket.Live != 0) {
+                __builtin_prefetch(bucket.Events[bucket.Head]->Owner);
+                if (bucket.Head + 1 < bucket.Events.size()) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
+            }
+            return head;
+        }
+    }
+    return DequeueDueFromHeap(tick);
+}
 
-    const bool fromWheel = head->HeapIndex == GameTimeEvent::NOT_IN_HEAP;
+GameTimeEvent* GameTimeQueue::DequeueDueFromHeap(int tick) {
+    if (Heap.empty() || Heap.front()->Tick > tick) return nullptr;
+    GameTimeEvent* head = Heap.front();
     Remove(*head);
     // The head is the earliest of all: behind it, the wheel holds nothing.
-    WheelEarliest = std::max(WheelEarliest, head->Tick);
-    WheelStart = std::max(WheelStart, TurnBeginsBehind(head->Tick));
-    // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of the
-    // tick, whose own fetch began at the last turn, and the event after that.
-    if (const Bucket& bucket = Wheel[BucketOf(head->Tick)]; fromWheel && bucket.Live != 0) {
-        __builtin_prefetch(bucket.Events[bucket.Head]->Owner);
-        if (bucket.Head + 1 < bucket.Events.size()) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
+    if (head->Tick > WheelEarliest) {
+        WheelEarliest = head->Tick;
+        WheelStart = std::max(WheelStart, TurnBeginsBehind(head->Tick));
     }
     return head;
 }
@@ -135,10 +153,10 @@ void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
     } else {
         events.insert(events.begin() + static_cast<std::ptrdiff_t>(slot), &event);
         for (std::size_t at = slot + 1; at < events.size(); ++at) {
-            if (events[at]) events[at]->Slot = static_cast<std::uint32_t>(at);
+            if (events[at]) events[at]->Place = static_cast<std::uint32_t>(at);
         }
     }
-    event.Slot = static_cast<std::uint32_t>(slot);
+    event.Place = static_cast<std::uint32_t>(slot);
 
     if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
@@ -148,26 +166,26 @@ void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
 void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
     const std::size_t index = BucketOf(event.Tick);
     Bucket& bucket = Wheel[index];
+    if (event.Place == bucket.Head) return TakeWheelHead(bucket, index);
     --WheelCount;
-    if (--bucket.Live == 0) {
-        // Keeps the array's room for the tick a turn later, unless a burst made it larger than a tick needs.
-        if (bucket.Events.capacity() > KEPT_ROOM) {
-            std::vector<GameTimeEvent*>().swap(bucket.Events);
-        } else {
-            bucket.Events.clear();
-        }
-        bucket.Head = 0;
-        Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
-        return;
-    }
-    bucket.Events[event.Slot] = nullptr;
-    while (!bucket.Events[bucket.Head]) ++bucket.Head;
+    --bucket.Live;
+    bucket.Events[event.Place] = nullptr;
 }
 
-GameTimeEvent* GameTimeQueue::WheelHead() const {
+void GameTimeQueue::EmptyBucket(Bucket& bucket, std::size_t index) {
+    // Keeps the array's room for the tick a turn later, unless a burst made it larger than a tick needs.
+    if (bucket.Events.capacity() > KEPT_ROOM) {
+        std::vector<GameTimeEvent*>().swap(bucket.Events);
+    } else {
+        bucket.Events.clear();
+    }
+    bucket.Head = 0;
+    Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
+}
+
+std::size_t GameTimeQueue::FindWheelHead() {
     const std::size_t start = BucketOf(WheelEarliest);
-    if (const Bucket& bucket = Wheel[start]; bucket.Live != 0) return bucket.Events[bucket.Head];
-    if (WheelCount == 0) return nullptr;
+    if (Wheel[start].Live != 0) return start;
 
     // The bits below `start` in its word are the far end of the turn: they count once the scan has come round. Those
     // from the turn's beginning to `start` are clear.
@@ -177,15 +195,17 @@ GameTimeEvent* GameTimeQueue::WheelHead() const {
         word = (word + 1) % Occupied.size();
         bits = Occupied[word];
     }
-    const Bucket& bucket = Wheel[word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits))];
-    return bucket.Events[bucket.Head];
+    const std::size_t found = word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits));
+    // The turn holds no event before the head.
+    WheelEarliest += static_cast<int>((found + WHEEL_TICKS - start) % WHEEL_TICKS);
+    WheelStart = std::max(WheelStart, TurnBeginsBehind(WheelEarliest));
+    return found;
 }
 
 void GameTimeQueue::RemoveFromHeap(GameTimeEvent& event) {
     GameTimeEvent& last = *Heap.back();
     Heap.pop_back();
-    if (&last != &event) SettleInHeap(last, static_cast<std::size_t>(event.HeapIndex));
-    event.HeapIndex = GameTimeEvent::NOT_IN_HEAP;
+    if (&last != &event) SettleInHeap(last, event.Place & ~GameTimeEvent::IN_HEAP);
 }
 
 void GameTimeQueue::SettleInHeap(GameTimeEvent& event, std::size_t index) {
@@ -205,7 +225,7 @@ void GameTimeQueue::SettleInHeap(GameTimeEvent& event, std::size_t index) {
 
 void GameTimeQueue::PutInHeap(GameTimeEvent& event, std::size_t index) {
     Heap[index] = &event;
-    event.HeapIndex = static_cast<int>(index);
+    event.Place = static_cast<std::uint32_t>(index) | GameTimeEvent::IN_HEAP;
 }
 
 }  // namespace rz

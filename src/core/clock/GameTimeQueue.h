@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/clock/GameTimeEvent.h"
@@ -51,14 +52,23 @@ private:
     static constexpr std::size_t KEPT_ROOM = 64;
 
     struct Bucket {
-        /// In the order of rank. A removed event leaves a gap, which goes when the bucket has emptied.
+        /// In the order of rank. Those before `Head` have been taken; one removed behind it leaves a gap. Both go when
+        /// the bucket has emptied.
         std::vector<GameTimeEvent*> Events;
-        /// The first that has not been removed, while there is one.
+        /// The first that is queued, while there is one.
         std::uint32_t Head = 0;
         std::uint32_t Live = 0;
+
+        [[nodiscard]] std::span<GameTimeEvent* const> Queued() const { return std::span(Events).subspan(Head); }
     };
 
     static bool RunsBefore(const GameTimeEvent& a, const GameTimeEvent& b);
+    /// Whether the heap's head runs before the wheel's, which is due at `WheelEarliest`.
+    [[nodiscard]] bool HeapRunsFirst(const GameTimeEvent& wheelHead) const {
+        const GameTimeEvent& heapHead = *Heap.front();
+        return heapHead.Tick != WheelEarliest ? heapHead.Tick < WheelEarliest : heapHead.Rank < wheelHead.Rank;
+    }
+    [[nodiscard]] GameTimeEvent* DequeueDueFromHeap(int tick);
     static std::size_t BucketOf(int tick) { return static_cast<std::uint32_t>(tick) % WHEEL_TICKS; }
     static int TurnBeginsBehind(int tick);
 
@@ -67,7 +77,16 @@ private:
 
     void LinkIntoWheel(GameTimeEvent& event, bool isNew);
     void UnlinkFromWheel(GameTimeEvent& event);
-    [[nodiscard]] GameTimeEvent* WheelHead() const;
+    void TakeWheelHead(Bucket& bucket, std::size_t index) {
+        --WheelCount;
+        if (--bucket.Live == 0) return EmptyBucket(bucket, index);
+        do {
+            ++bucket.Head;
+        } while (!bucket.Events[bucket.Head]);
+    }
+    void EmptyBucket(Bucket& bucket, std::size_t index);
+    /// The bucket of the wheel's head, whose tick becomes `WheelEarliest`. The wheel must hold an event.
+    [[nodiscard]] std::size_t FindWheelHead();
 
     void RemoveFromHeap(GameTimeEvent& event);
     /// Puts the event into the hole at `index`, moving the hole up or down until the heap is in order.

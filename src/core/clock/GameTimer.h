@@ -17,18 +17,26 @@ public:
     /// Restores a saved timer, which queues itself if it was waiting.
     GameTimer(const JsonValue& json, std::function<void()> onExecute);
 
+    // What a run and the next start read lies together, ahead of the function object.
+
     /// The cooldown in seconds. `SetCooldown` changes it for a timer that is waiting.
     int Duration = 1;
     /// The tick of the last run, or the tick that the current cycle counts from.
     int LastExecutionTick = 0;
     bool IsPaused = false;
+
+private:
+    int PauseTick = 0;
+    /// Its owner is the one that `ExecuteOn` calls.
+    GameTimeEvent Execution;
+
+public:
     std::function<void()> OnExecute;
 
     /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
     /// them: for the timers of the buildings, which run by the million in a replay.
     template <auto Method, class Owner>
     void ExecuteOn(Owner* owner) {
-        ExecutedOwner = owner;
         Execution.Owner = owner;
         Execution.Callback = Delegate<>::Bind<&GameTimer::ExecuteOwner<Method, Owner>>(this);
     }
@@ -75,12 +83,8 @@ private:
     template <auto Method, class Owner>
     void ExecuteOwner() {
         LastExecutionTick = GameTimeManager::CurrentTick;
-        (static_cast<Owner*>(ExecutedOwner)->*Method)();
+        (static_cast<Owner*>(Execution.Owner)->*Method)();
     }
-
-    int PauseTick = 0;
-    void* ExecutedOwner = nullptr;
-    GameTimeEvent Execution;
 };
 
 }  // namespace rz

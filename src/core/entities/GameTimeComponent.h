@@ -20,6 +20,12 @@ public:
 
     bool IsPausedByHand = false;
     bool IsSubscribedToWakeUpEvents = false;
+
+private:
+    /// Kept here because every wake-up asks, beside the other flags that it reads.
+    bool StandsInTheNorth = false;
+
+public:
     GameTimer Timer;
 
     [[nodiscard]] bool NeedsHeat() const { return StandsInTheNorth && !IsSelfHeated; }
@@ -53,9 +59,6 @@ protected:
 private:
     void OnExecuteTimer();
     void ApplyHeat();
-
-    /// Kept here because every wake-up asks.
-    bool StandsInTheNorth = false;
 };
 
 }  // namespace rz
