@@ -8,7 +8,6 @@
 #include "economy/production/ResourceField.h"
 #include "economy/walkers/InhabitantManager.h"
 #include "economy/walkers/SeedTask.h"
-#include "foundation/collections/ListQueries.h"
 
 namespace rz {
 
@@ -17,12 +16,24 @@ bool Seeder::Seed() {
     const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
     for (ResourceField* crop : NearbyResourceFields()) {
-        // Where every spot is ripe, none is uncultivated.
-        if (crop->RipeSpotCount() == crop->ResourceSpotCount() && Shortcuts::Enabled) continue;
-        const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
-            return spot->ResourceType == SeededResource && spot->IsUncultivated();
-        });
-        if (index < 0) continue;
+        // Where every spot is ripe, none is uncultivated; nor where a seeder found none and none has stopped since.
+        if ((crop->RipeSpotCount() == crop->ResourceSpotCount() || !crop->MayHaveUncultivatedSpot()) &&
+            Shortcuts::Enabled)
+            continue;
+        int index = -1;
+        bool anyUncultivated = false;
+        for (int at = 0; at < crop->ResourceSpotCount(); ++at) {
+            const Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(at)];
+            if (!spot->IsUncultivated()) continue;
+            anyUncultivated = true;
+            if (spot->ResourceType != SeededResource) continue;
+            index = at;
+            break;
+        }
+        if (index < 0) {
+            if (!anyUncultivated) crop->FoundNoUncultivatedSpot();
+            continue;
+        }
         Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
         spot.Seed();
         if (walkers.AllowNewTask()) AddSeedTask(spot.Position(), index);
