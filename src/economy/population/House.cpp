@@ -118,20 +118,28 @@ Rational House::TargetPopulation(Rational percentage) const {
 }
 
 bool House::StepTowards(Rational target) {
-    if (IsInSixtieths && target.Denominator > 0) {
-        // The inhabitants against the target by their cross products, as the fractions compare.
-        const Wide inhabitants = static_cast<Wide>(Sixtieths) * target.Denominator;
-        const Wide aimedAt = static_cast<Wide>(target.Numerator) * 60;
-        if (inhabitants == aimedAt) {
-            IsGrowing.reset();
-            return true;
-        }
-        IsGrowing = inhabitants < aimedAt;
-        const int before = CurrentPopulation();
-        Sixtieths += *IsGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT;
-        CountMove(before);
-        return false;
+    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
+        return StepTowardsInFractions(target);
+    // The inhabitants against the target by their cross products, as the fractions compare.
+    const Wide inhabitants = static_cast<Wide>(Sixtieths) * target.Denominator;
+    const Wide aimedAt = static_cast<Wide>(target.Numerator) * 60;
+    if (inhabitants == aimedAt) {
+        IsGrowing.reset();
+        return true;
     }
+    const bool isGrowing = inhabitants < aimedAt;
+    IsGrowing = isGrowing;
+    const std::int64_t before = Sixtieths;
+    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+    // Most steps stay within the same whole inhabitant, which changes no count.
+    const auto changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
+    if (changedBy != 0 || !Shortcuts::Enabled) {
+        Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
+    }
+    return false;
+}
+
+bool House::StepTowardsInFractions(Rational target) {
     const Rational inhabitants = ExactPopulation();
     if (inhabitants == target) {
         IsGrowing.reset();

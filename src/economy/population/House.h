@@ -81,6 +81,8 @@ private:
 
     /// Sets the inhabitants from the population's own step, which knows what changed.
     void MoveTo(Rational newPopulation);
+    /// `StepTowards` for inhabitants or a target that are not held in sixtieths.
+    bool StepTowardsInFractions(Rational target);
     /// Tells the island of a change in the whole number since `before`.
     void CountMove(int before);
     void OnFieldEffectsChanged();
