@@ -27,10 +27,11 @@ public:
     const rz::GameEntityData* UpgradesTo = nullptr;
     const PopulationTierData* Data = nullptr;
 
-    /// The direction of the last step; none while the house stands at its target.
-    std::optional<bool> IsGrowing;
     Rational LastBasicNeedsSatisfaction = Rational::zero;
     Rational LastLuxuryNeedsSatisfaction = Rational::zero;
+    /// The direction of the last step; none while the house stands at its target. It comes last of these, so that
+    /// what a step reads and writes lies together.
+    std::optional<bool> IsGrowing;
 
     int CurrentPopulation() const {
         return IsInSixtieths ? static_cast<int>(Sixtieths / 60) : PopulationFraction.Trunc();
@@ -91,14 +92,14 @@ private:
     /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
     /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
     bool IsInSixtieths = true;
-    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
-    Rational PopulationFraction = Rational::zero;
     /// How many of its tier's wanted basic and luxury effects reach the house; -1 until its tier has counted them
     /// since the effects on the field last changed.
     std::int8_t BasicEffectsMet = -1;
     std::int8_t LuxuryEffectsMet = -1;
+    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
     /// Where the last full pass of the tier sent the house.
     Rational Target = Rational::zero;
+    Rational PopulationFraction = Rational::zero;
 };
 
 }  // namespace rz
