@@ -84,6 +84,10 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     for (int step = 0; step < 4; ++step) house.Grow(Rational::one);
     EXPECT_EQ(house.ExactPopulation(), 10);
     EXPECT_EQ(house.IsGrowing, std::nullopt);
+    // The first step out leaves the whole number at once.
+    house.Grow(Rational(1, 2));
+    EXPECT_EQ(house.ExactPopulation(), Rational(599, 60));
+    EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 9);
 }
 
 TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {

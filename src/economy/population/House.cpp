@@ -58,9 +58,11 @@ void House::MoveTo(Rational newPopulation) {
 void House::CountMove(int before) {
     const int changedBy = CurrentPopulation() - before;
     // A step within the same whole number changes no count.
-    if (changedBy != 0 || !Shortcuts::Enabled) {
-        Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
-    }
+    if (changedBy != 0 || !Shortcuts::Enabled) CountMoveBy(changedBy);
+}
+
+void House::CountMoveBy(int changedBy) {
+    Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
 }
 
 void House::OnFieldEffectsChanged() {
@@ -120,22 +122,27 @@ Rational House::TargetPopulation(Rational percentage) const {
 bool House::StepTowards(Rational target) {
     if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
         return StepTowardsInFractions(target);
-    // The inhabitants against the target by their cross products, as the fractions compare.
-    const Wide inhabitants = static_cast<Wide>(Sixtieths) * target.Denominator;
-    const Wide aimedAt = static_cast<Wide>(target.Numerator) * 60;
-    if (inhabitants == aimedAt) {
+    // The target less the inhabitants, over the product of their denominators.
+    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
+    if (gap == 0) {
         IsGrowing.reset();
         return true;
     }
-    const bool isGrowing = inhabitants < aimedAt;
+    const bool isGrowing = gap > 0;
     IsGrowing = isGrowing;
     const std::int64_t before = Sixtieths;
     Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
-    // Most steps stay within the same whole inhabitant, which changes no count.
-    const auto changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
-    if (changedBy != 0 || !Shortcuts::Enabled) {
-        Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
+    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
+    // passes the next one within its last step and shrinking leaves it at once.
+    int changedBy = 0;
+    if (before >= 0) [[likely]] {
+        const std::int64_t part = before % 60;
+        changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
+    } else {
+        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
     }
+    if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
+        CountMoveBy(changedBy);
     return false;
 }
 

@@ -86,6 +86,8 @@ private:
     bool StepTowardsInFractions(Rational target);
     /// Tells the island of a change in the whole number since `before`.
     void CountMove(int before);
+    /// Kept out of line, so that a step that stays within the same whole inhabitant saves and restores nothing.
+    [[gnu::noinline]] void CountMoveBy(int changedBy);
     void OnFieldEffectsChanged();
     void ForgetEffectsMet();
 
