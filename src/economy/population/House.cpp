@@ -20,13 +20,8 @@ namespace {
 /// Inhabitants per second.
 const Rational MOVING_IN{1, 10};
 const Rational MOVING_OUT{1, 60};
-/// The same in sixtieths.
-constexpr std::int64_t SIXTIETHS_IN = 6;
-constexpr std::int64_t SIXTIETHS_OUT = 1;
 /// Far beyond any house, and far from where a step or a product with a denominator could overflow.
 constexpr std::int64_t MOST_SIXTIETHS = std::int64_t{1} << 40;
-
-__extension__ using Wide = __int128;
 
 }  // namespace
 
@@ -117,33 +112,6 @@ void House::Grow(Rational percentage) {
 
 Rational House::TargetPopulation(Rational percentage) const {
     return (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
-}
-
-bool House::StepTowards(Rational target) {
-    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
-        return StepTowardsInFractions(target);
-    // The target less the inhabitants, over the product of their denominators.
-    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
-    if (gap == 0) {
-        IsGrowing.reset();
-        return true;
-    }
-    const bool isGrowing = gap > 0;
-    IsGrowing = isGrowing;
-    const std::int64_t before = Sixtieths;
-    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
-    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
-    // passes the next one within its last step and shrinking leaves it at once.
-    int changedBy = 0;
-    if (before >= 0) [[likely]] {
-        const std::int64_t part = before % 60;
-        changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
-    } else {
-        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
-    }
-    if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
-        CountMoveBy(changedBy);
-    return false;
 }
 
 bool House::StepTowardsInFractions(Rational target) {

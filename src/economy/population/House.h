@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/GameComponent.h"
 #include "core/islands/EnumFieldFlag.h"
 #include "foundation/Rational.h"
@@ -82,6 +83,10 @@ private:
 
     /// Sets the inhabitants from the population's own step, which knows what changed.
     void MoveTo(Rational newPopulation);
+    /// A step in sixtieths of an inhabitant.
+    static constexpr std::int64_t SIXTIETHS_IN = 6;
+    static constexpr std::int64_t SIXTIETHS_OUT = 1;
+
     /// `StepTowards` for inhabitants or a target that are not held in sixtieths.
     bool StepTowardsInFractions(Rational target);
     /// Tells the island of a change in the whole number since `before`.
@@ -103,5 +108,34 @@ private:
     Rational Target = Rational::zero;
     Rational PopulationFraction = Rational::zero;
 };
+
+// Defined here, so that the tier's passes over its houses make no call for a step.
+inline bool House::StepTowards(Rational target) {
+    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
+        return StepTowardsInFractions(target);
+    // The target less the inhabitants, over the product of their denominators.
+    __extension__ using Wide = __int128;
+    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
+    if (gap == 0) {
+        IsGrowing.reset();
+        return true;
+    }
+    const bool isGrowing = gap > 0;
+    IsGrowing = isGrowing;
+    const std::int64_t before = Sixtieths;
+    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
+    // passes the next one within its last step and shrinking leaves it at once.
+    int changedBy = 0;
+    if (before >= 0) [[likely]] {
+        const std::int64_t part = before % 60;
+        changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
+    } else {
+        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
+    }
+    if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
+        CountMoveBy(changedBy);
+    return false;
+}
 
 }  // namespace rz
