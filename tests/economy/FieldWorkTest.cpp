@@ -98,6 +98,13 @@ TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {
     for (const Vec2i cell : {Vec2i{4, 5}, {6, 4}, {6, 6}}) FieldAt(cell)->Clear();
     PlaySeconds(10);
     EXPECT_EQ(Indicator(lumberjack), EnumIndicator::ResourcesMissing);
+
+    // A crop of another good is no use to it; a wood built later is.
+    PlaceRipe("WheatField", {4, 5});
+    PlaySeconds(10);
+    EXPECT_EQ(Indicator(lumberjack), EnumIndicator::ResourcesMissing);
+    Resource& planted = PlaceRipe("Forest", {6, 6});
+    EXPECT_EQ(lumberjack.TargetResource().Spot, &planted);
 }
 
 TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
@@ -31,7 +32,9 @@ bool Harvester::IsProductionDoubled() const {
 Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
-    for (ResourceField* crop : NearbyResourceFields()) {
+    const std::vector<ResourceField*>& crops =
+        Shortcuts::Enabled ? NearbyResourceFieldsOf(HarvestedResource) : NearbyResourceFields();
+    for (ResourceField* crop : crops) {
         // The field knows whether the good grows there at all. Most crops in range are growing, and one without a
         // ripe spot need not be visited further.
         // The count of harvesters is looked up for a ripe spot only; a field that more reach than the best found so

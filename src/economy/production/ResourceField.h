@@ -41,6 +41,9 @@ public:
     bool HasSpotOf(EnumResource good) const {
         return _SpotsShareGood ? _SpotCount > 0 && good == _SharedSpotGood : HasSpotOfMixed(good);
     }
+    /// False where every spot grows another good. Every spot comes from the field's one `ResourcePrefab`, so every
+    /// later spot will grow that good too.
+    bool MayGrow(EnumResource good) const { return !_SpotsShareGood || _SpotCount == 0 || good == _SharedSpotGood; }
     /// False only after a seeder found no uncultivated spot here and none can have become uncultivated since.
     bool MayHaveUncultivatedSpot() const { return _MayHaveUncultivatedSpot; }
     void FoundNoUncultivatedSpot() { _MayHaveUncultivatedSpot = false; }

@@ -1,6 +1,7 @@
 #include "economy/production/Seeder.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
@@ -15,7 +16,9 @@ bool Seeder::Seed() {
     // Where a walker goes is worked out only for a walker that may be seen.
     const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
-    for (ResourceField* crop : NearbyResourceFields()) {
+    const std::vector<ResourceField*>& crops =
+        Shortcuts::Enabled ? NearbyResourceFieldsOf(SeededResource) : NearbyResourceFields();
+    for (ResourceField* crop : crops) {
         // Where every spot is ripe, none is uncultivated; nor where a seeder found none and none has stopped since.
         if ((crop->RipeSpotCount() == crop->ResourceSpotCount() || !crop->MayHaveUncultivatedSpot()) &&
             Shortcuts::Enabled)
