@@ -54,7 +54,10 @@ private:
     friend class PopulationNeeds;
 
     float Supply(Rational need);
+    /// The share of this second's need that is covered, taking what is missing from the storage.
+    float Supplied(int times);
     std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
+    float SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator);
     void SumTimeline();
 
     /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
@@ -72,6 +75,10 @@ private:
     mutable Rational RememberedConsumedAmount = Rational::zero;
     mutable Rational RememberedModifier = Rational::zero;
     mutable bool RemembersConsumedAmount = false;
+    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over its denominator; the
+    /// largest number where it could come near the limits of a word. Worked out again when either changes.
+    mutable int NeedTimes = -1;
+    mutable std::int64_t NeedTop = 0;
 };
 
 }  // namespace rz
