@@ -167,8 +167,12 @@ void PopulationConsumption::SumTimeline() {
     float sum = 0;
     for (const float supply : SatisfactionTimeline) sum += supply;
     _Satisfaction = sum / TIMELINE_SECONDS;
+    const int hundredths = RoundToInt(_Satisfaction * 100);
+    // The same hundredths reduce to the same fraction.
+    if (hundredths == SatisfactionHundredths && Shortcuts::Enabled) return;
     const Rational before = _CurrentSatisfaction;
-    _CurrentSatisfaction = Rational(RoundToInt(_Satisfaction * 100), 100);
+    SatisfactionHundredths = hundredths;
+    _CurrentSatisfaction = Rational(hundredths, 100);
     const bool isChanged =
         before.Numerator != _CurrentSatisfaction.Numerator || before.Denominator != _CurrentSatisfaction.Denominator;
     if (isChanged && SatisfactionChanges) ++*SatisfactionChanges;

@@ -70,6 +70,8 @@ private:
     int CurrentRingIndex = 0;
     int LastConsumptionTimes = 0;
     float _Satisfaction = 0;
+    /// `CurrentSatisfaction` is these hundredths, reduced.
+    int SatisfactionHundredths = 0;
     Rational _CurrentSatisfaction = Rational::zero;
     /// The amount per inhabitant for the difficulty's modifier it was worked out for.
     mutable Rational RememberedConsumedAmount = Rational::zero;

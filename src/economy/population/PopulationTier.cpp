@@ -39,8 +39,7 @@ std::pair<int, int> PopulationTier::EffectSatisfaction(EnumFieldFlag flag) const
     return {reached, static_cast<int>(Houses.size())};
 }
 
-Rational PopulationTier::CurrentEffectProductionAmount() const {
-    if (EffectProductionCache && Shortcuts::Enabled) return *EffectProductionCache;
+Rational PopulationTier::WorkOutEffectProduction() const {
     Rational sum = Rational::zero;
     for (const PopulationEffectData& effect : Data->LuxuryNeeds.Effects) {
         int inhabitants = 0;
@@ -112,9 +111,17 @@ void PopulationTier::Consume() {
 
 int PopulationTier::Accrual::Add(Rational produced) {
     // Each top is below 2^61, so their sum is below 2^62, and every fraction on the way is held exactly.
+    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+    // Second after second the same yield is added to a remainder over the same denominator.
+    if (IsSame(produced, Added) && Kept.Denominator == AddedOver && AddedOver > 0 && Kept.Numerator > -LARGE &&
+        Kept.Numerator < LARGE && Shortcuts::Enabled) {
+        const std::int64_t total = Kept.Numerator + AddedTop;
+        Kept.Numerator = total % AddedOver;
+        IsReduced = false;
+        return static_cast<int>(total / AddedOver);
+    }
     const std::int64_t common =
-        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, std::int64_t{1} << 61)
-                           : 0;
+        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, LARGE) : 0;
     if (common > 0) {
         const std::optional<std::int64_t> kept = TopOver(common, Kept);
         const std::optional<std::int64_t> added = TopOver(common, produced);
@@ -123,6 +130,9 @@ int PopulationTier::Accrual::Add(Rational produced) {
             Kept.Numerator = total % common;
             Kept.Denominator = common;
             IsReduced = false;
+            Added = produced;
+            AddedTop = *added;
+            AddedOver = common;
             return static_cast<int>(total / common);
         }
     }
