@@ -60,27 +60,29 @@ private:
     float SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator);
     void SumTimeline();
 
-    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
-    std::uint64_t* SatisfactionChanges = nullptr;
+    // What a second reads and writes comes first, and the minute's slots, one of them a second, last.
+
     /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
     Rational Remainder = Rational::zero;
-    bool IsRemainderReduced = true;
-    std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
+    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over its denominator; the
+    /// largest number where it could come near the limits of a word. Worked out again when either changes.
+    mutable std::int64_t NeedTop = 0;
+    mutable int NeedTimes = -1;
     /// The slot written last.
     int CurrentRingIndex = 0;
+    /// The amount per inhabitant for the difficulty's modifier it was worked out for.
+    mutable Rational RememberedModifier = Rational::zero;
+    mutable Rational RememberedConsumedAmount = Rational::zero;
+    mutable bool RemembersConsumedAmount = false;
+    bool IsRemainderReduced = true;
     int LastConsumptionTimes = 0;
     float _Satisfaction = 0;
     /// `CurrentSatisfaction` is these hundredths, reduced.
     int SatisfactionHundredths = 0;
     Rational _CurrentSatisfaction = Rational::zero;
-    /// The amount per inhabitant for the difficulty's modifier it was worked out for.
-    mutable Rational RememberedConsumedAmount = Rational::zero;
-    mutable Rational RememberedModifier = Rational::zero;
-    mutable bool RemembersConsumedAmount = false;
-    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over its denominator; the
-    /// largest number where it could come near the limits of a word. Worked out again when either changes.
-    mutable int NeedTimes = -1;
-    mutable std::int64_t NeedTop = 0;
+    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
+    std::uint64_t* SatisfactionChanges = nullptr;
+    std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
 };
 
 }  // namespace rz
