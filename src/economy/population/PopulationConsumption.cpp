@@ -1,5 +1,6 @@
 #include "economy/population/PopulationConsumption.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,7 @@ constexpr std::int64_t LARGE_TOP = std::int64_t{1} << 60;
 PopulationConsumption::PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data)
     : Island(island), Data(data) {
     SatisfactionTimeline.fill(data->StartFulfilled ? 1.0f : 0.0f);
+    CountSlots();
     SumTimeline();
 }
 
@@ -70,10 +72,21 @@ void PopulationConsumption::Consume(int times) {
     } else {
         supplied = Supplied(times);
     }
-    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
-    if (supplied == slot && Shortcuts::Enabled) return;
+    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was. Where every slot
+    // holds all or nothing, as this second does, the slot need not be read for that.
+    if (Shortcuts::Enabled) {
+        if (supplied == 1 ? FullSlots == TIMELINE_SECONDS : supplied == 0 && EmptySlots == TIMELINE_SECONDS) return;
+        if (supplied == slot) return;
+    }
+    FullSlots = static_cast<std::uint8_t>(FullSlots + (supplied == 1 ? 1 : 0) - (slot == 1 ? 1 : 0));
+    EmptySlots = static_cast<std::uint8_t>(EmptySlots + (supplied == 0 ? 1 : 0) - (slot == 0 ? 1 : 0));
     slot = supplied;
     SumTimeline();
+}
+
+void PopulationConsumption::CountSlots() {
+    FullSlots = static_cast<std::uint8_t>(std::ranges::count(SatisfactionTimeline, 1.0f));
+    EmptySlots = static_cast<std::uint8_t>(std::ranges::count(SatisfactionTimeline, 0.0f));
 }
 
 float PopulationConsumption::Supplied(int times) {
@@ -189,6 +202,7 @@ void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {
 
 void PopulationConsumption::LoadFromJson(const JsonValue& json) {
     if (json.Has("SatisfactionTimeline")) PopulateArray(json, "SatisfactionTimeline", SatisfactionTimeline);
+    CountSlots();
     CurrentRingIndex = Helper::WrapIndex(RequiredValue<int>(json, "CurrentRingIndex"), TIMELINE_SECONDS);
     SetConsumeRemainder(RequiredValue<Rational>(json, "ConsumeRemainder").Max(0));
     SumTimeline();

@@ -59,6 +59,7 @@ private:
     std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
     float SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator);
     void SumTimeline();
+    void CountSlots();
 
     // What a second reads and writes comes first, and the minute's slots, one of them a second, last.
 
@@ -70,6 +71,9 @@ private:
     mutable int NeedTimes = -1;
     /// The slot written last.
     int CurrentRingIndex = 0;
+    /// How many slots hold 1 and how many 0.
+    std::uint8_t FullSlots = 0;
+    std::uint8_t EmptySlots = 0;
     /// The amount per inhabitant for the difficulty's modifier it was worked out for.
     mutable Rational RememberedModifier = Rational::zero;
     mutable Rational RememberedConsumedAmount = Rational::zero;
