@@ -17,14 +17,6 @@
 #include "platform/base/Numbers.h"
 
 namespace rz {
-namespace {
-
-/// Tops of the amount and of the need over one denominator stay below these.
-constexpr std::int64_t SMALL_TOP = std::int64_t{1} << 30;
-constexpr std::int64_t LARGE_TOP = std::int64_t{1} << 60;
-
-}  // namespace
-
 PopulationConsumption::PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data)
     : Island(island), Data(data) {
     SatisfactionTimeline.fill(data->StartFulfilled ? 1.0f : 0.0f);
@@ -54,24 +46,11 @@ float PopulationConsumption::ConsumptionRate() const {
 }
 
 void PopulationConsumption::Consume(int times) {
-    LastConsumptionTimes = times;
-    // The index stays within the ring, so it wraps without a division.
-    if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
+    Consume(times, DifficultyManager::Settings()->ConsumptionModifier);
+}
+
+void PopulationConsumption::Record(float supplied) {
     float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
-    float supplied = 1;
-    // Most seconds the remainder, kept over the amount's denominator, covers the need of as many inhabitants as the
-    // second before, at the same amount: that takes one subtraction.
-    const Rational& modifier = DifficultyManager::Settings()->ConsumptionModifier;
-    const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && RemembersConsumedAmount &&
-                             modifier.Numerator == RememberedModifier.Numerator &&
-                             modifier.Denominator == RememberedModifier.Denominator;
-    if (isNeedKnown && Remainder.Denominator == RememberedConsumedAmount.Denominator &&
-        Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
-        Remainder.Numerator -= NeedTop;
-        IsRemainderReduced = false;
-    } else {
-        supplied = Supplied(times);
-    }
     // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was. Where every slot
     // holds all or nothing, as this second does, the slot need not be read for that.
     if (Shortcuts::Enabled) {

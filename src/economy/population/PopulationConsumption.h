@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/clock/Shortcuts.h"
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
 #include "foundation/json/IJsonSerializableObject.h"
@@ -35,6 +36,26 @@ public:
 
     /// One second of consumption by that many inhabitants.
     void Consume(int times);
+    /// The same at the difficulty's consumption modifier, which the caller has read. Most seconds the remainder, kept
+    /// over the amount's denominator, covers the need of as many inhabitants as the second before, at the same
+    /// amount: that takes one subtraction.
+    void Consume(int times, const Rational& modifier) {
+        LastConsumptionTimes = times;
+        // The index stays within the ring, so it wraps without a division.
+        if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
+        const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && RemembersConsumedAmount &&
+                                 modifier.Numerator == RememberedModifier.Numerator &&
+                                 modifier.Denominator == RememberedModifier.Denominator;
+        if (isNeedKnown && Remainder.Denominator == RememberedConsumedAmount.Denominator &&
+            Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
+            Remainder.Numerator -= NeedTop;
+            IsRemainderReduced = false;
+            // Where every slot holds all, the slot need not be read to know that it keeps its value.
+            if (FullSlots != TIMELINE_SECONDS) Record(1);
+            return;
+        }
+        Record(Supplied(times));
+    }
 
     /// The mean supply of the last minute, from 0 to 1.
     float Satisfaction() const { return _Satisfaction; }
@@ -53,6 +74,12 @@ public:
 private:
     friend class PopulationNeeds;
 
+    /// Tops over one denominator stay below these.
+    static constexpr std::int64_t SMALL_TOP = std::int64_t{1} << 30;
+    static constexpr std::int64_t LARGE_TOP = std::int64_t{1} << 60;
+
+    /// Writes the second's share into its slot.
+    void Record(float supplied);
     float Supply(Rational need);
     /// The share of this second's need that is covered, taking what is missing from the storage.
     float Supplied(int times);

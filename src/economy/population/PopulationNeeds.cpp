@@ -7,6 +7,7 @@
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "foundation/json/JsonMembers.h"
+#include "meta/difficulty/DifficultyManager.h"
 
 namespace rz {
 
@@ -32,7 +33,8 @@ PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data
 }
 
 void PopulationNeeds::Consume(int populationCount) {
-    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount);
+    const Rational& modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier);
 }
 
 namespace {
