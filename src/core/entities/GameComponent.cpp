@@ -13,10 +13,6 @@
 
 namespace rz {
 
-rz::Island* GameComponent::Island() const {
-    return Field ? Field->Island : nullptr;
-}
-
 rz::InternalStorage* GameComponent::FindStorage() const {
     return Object().Find<rz::InternalStorage>();
 }
@@ -36,12 +32,9 @@ void GameComponent::OnDestroy() {
     if (Field && !GameManager::IsQuitting) RemoveFromGrid(Field);
 }
 
-void GameComponent::Indicate(EnumIndicator indicator, bool isShown) const {
-    if (IndicatorHandler) IndicatorHandler->Indicate(indicator, isShown);
-}
-
 void GameComponent::ReadyInGrid(GridField* field) {
     Field = field;
+    PlacedOn = field->Island;
     field->RegisterComponent(this);
     if (FollowsReskin()) UpdateBuildingSprite();
     if (IndicatorHandler && field->Island->Region() != EnumRegion::Northern) IndicatorHandler->RemoveOverlay();
@@ -50,6 +43,7 @@ void GameComponent::ReadyInGrid(GridField* field) {
 void GameComponent::RemoveFromGrid(GridField* field) {
     field->DeregisterComponent(this);
     Field = nullptr;
+    PlacedOn = nullptr;
 }
 
 bool GameComponent::FollowsReskin() const {

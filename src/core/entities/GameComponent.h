@@ -5,12 +5,12 @@
 #include "foundation/json/IJsonSerializableObject.h"
 #include "platform/scene/Component.h"
 #include "ui/indicators/EnumIndicator.h"
+#include "ui/indicators/IndicatorHandler.h"
 
 namespace rz {
 
 class GameEntityData;
 class GridField;
-class IndicatorHandler;
 class InternalStorage;
 class Island;
 class SpriteRenderer;
@@ -22,16 +22,17 @@ class GameComponent : public Component, public IJsonSerializableObject {
 public:
     /// Null while the entity is not placed.
     GridField* Field = nullptr;
+    /// The entity's status icon, if it has one; found in the creation step.
+    rz::IndicatorHandler* IndicatorHandler = nullptr;
     /// Authored.
     const rz::GameEntityData* GameEntityData = nullptr;
     /// Authored, optional: shows the building's picture.
     SpriteRenderer* BuildingRenderer = nullptr;
-    /// The entity's status icon, if it has one; found in the creation step.
-    rz::IndicatorHandler* IndicatorHandler = nullptr;
 
     [[nodiscard]] bool IsReadyInGrid() const { return Field != nullptr; }
-    /// Null while the entity is not placed.
-    [[nodiscard]] rz::Island* Island() const;
+    /// Null while the entity is not placed. Kept beside the field, as cycles ask for it far more often than for the
+    /// field itself, and a field never changes its island.
+    [[nodiscard]] rz::Island* Island() const { return PlacedOn; }
 
     /// The entity's own storage and its transporter, or null. They answer on a template's prototype too.
     [[nodiscard]] rz::InternalStorage* InternalStorage() const { return IsAwake ? _InternalStorage : FindStorage(); }
@@ -68,12 +69,15 @@ protected:
     void OnDestroy() override;
 
     /// Raises or clears a status icon, if the entity has any.
-    void Indicate(EnumIndicator indicator, bool isShown) const;
+    void Indicate(EnumIndicator indicator, bool isShown) const {
+        if (IndicatorHandler) IndicatorHandler->Indicate(indicator, isShown);
+    }
 
 private:
     [[nodiscard]] rz::InternalStorage* FindStorage() const;
     [[nodiscard]] rz::Transporter* FindTransporter() const;
 
+    rz::Island* PlacedOn = nullptr;
     rz::InternalStorage* _InternalStorage = nullptr;
     rz::Transporter* _Transporter = nullptr;
     bool IsAwake = false;

@@ -62,7 +62,7 @@ void InternalStorage::UpdateIndicator() {
 }
 
 ResourceStorage& InternalStorage::IslandStorage() const {
-    return *Required(Field, "field under a building's storage").Island->Storage;
+    return *Required(Island(), "island under a building's storage").Storage;
 }
 
 bool InternalStorage::IsAnyTransferableFrom(const InternalStorage* other) const {

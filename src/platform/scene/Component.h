@@ -58,8 +58,8 @@ private:
     void UpdateInPlay();
     void Retire();
 
-    SceneObject* Owner = nullptr;
-    int RoutineCount = 0;
+    // The flags first: they fill the room the tracking base leaves at its end, which keeps every component, and with
+    // it the state that a building's cycle reads, a word shorter.
     bool Enabled = true;
     bool Created = false;
     bool Started = false;
@@ -67,6 +67,8 @@ private:
     bool Retiring = false;
     bool HasFrameStep = true;
     bool IsScheduled = false;
+    SceneObject* Owner = nullptr;
+    int RoutineCount = 0;
 };
 
 }  // namespace rz
