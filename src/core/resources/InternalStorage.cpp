@@ -61,8 +61,18 @@ void InternalStorage::UpdateIndicator() {
     IndicatorHandler->Indicate(EnumIndicator::StorageFull, OutputResources.IsAnyStorageFull());
 }
 
+void InternalStorage::ReadyInGrid(GridField* field) {
+    GameComponent::ReadyInGrid(field);
+    TheIslandStorage = field->Island->Storage.get();
+}
+
+void InternalStorage::RemoveFromGrid(GridField* field) {
+    TheIslandStorage = nullptr;
+    GameComponent::RemoveFromGrid(field);
+}
+
 ResourceStorage& InternalStorage::IslandStorage() const {
-    return *Required(Island(), "island under a building's storage").Storage;
+    return Required(TheIslandStorage, "field under a building's storage");
 }
 
 bool InternalStorage::IsAnyTransferableFrom(const InternalStorage* other) const {

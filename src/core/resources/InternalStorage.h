@@ -30,6 +30,11 @@ struct TransferResult {
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
 class InternalStorage final : public GameComponent {
 public:
+    /// Raised when either side changed, before the field's events of the same names. They come first, beside the
+    /// field the building stands on, as every booking reads both and seldom finds a subscriber.
+    Event<> OnStorageChanged;
+    EventDictionary<EnumResource> OnSpecificStorageChanged;
+
     /// Authored. The storages get their slots from these in the creation step.
     std::vector<StorageSlotTemplate> InputResourceList;
     std::vector<StorageSlotTemplate> OutputResourceList;
@@ -38,10 +43,6 @@ public:
     ResourceStorage OutputResources;
     /// Set by a behaviour of the building that shows "storage full" by itself.
     bool DisableIndicator = false;
-
-    /// Raised when either side changed, before the field's events of the same names.
-    Event<> OnStorageChanged;
-    EventDictionary<EnumResource> OnSpecificStorageChanged;
 
     /// Whether the other building puts out anything that this one takes in.
     [[nodiscard]] bool IsAnyTransferableFrom(const InternalStorage* other) const;
@@ -60,6 +61,8 @@ public:
     void UpdateFieldPanelLiveBinding(FieldPanelHandler& handler, int& inputCount, int& outputCount);
 
     void OnOfflineFinished() override { UpdateIndicator(); }
+    void ReadyInGrid(GridField* field) override;
+    void RemoveFromGrid(GridField* field) override;
 
     /// The building's other behaviours read the storage while they load.
     [[nodiscard]] int LoadOrder() const override { return -1; }
@@ -85,6 +88,10 @@ private:
     int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);
     /// The stock of one slot, summed over the selected buildings.
     std::string StockText(const FieldPanelHandler& handler, EnumStorageType side, int row);
+
+    /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
+    /// without going through the field and the island. An island has its storage before it has buildings.
+    ResourceStorage* TheIslandStorage = nullptr;
 };
 
 }  // namespace rz

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Delegate.h"
@@ -15,10 +17,12 @@ namespace rz {
 ///
 /// `Invoke` walks the live lists: a callback subscribed meanwhile is called too, and one that unsubscribes itself
 /// makes the next be passed over. Every booking invokes one of these. Keys of an enumeration with small values find
-/// their list through a table by value; other keys are searched, as few of them have listeners.
+/// their list in a table by value; other keys are searched, as few of them have listeners.
 ///
 /// A keyed callback may come with a `QuietMark` of its owner: while the mark is set, a call would change nothing, and
-/// the callback is passed over without reaching its owner.
+/// the callback is passed over without reaching its owner. A key's callbacks lie in one list with their marks, so an
+/// invocation reads the table's slot and that list. Most of these never have a subscriber, and one without any is a
+/// single pointer that an invocation reads.
 template <class K>
 class EventDictionary {
 public:
@@ -26,24 +30,20 @@ public:
     using Wildcard = Delegate<K>;
 
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
-        const std::size_t index = IndexOf(key);
-        if (index == entries.size()) AddEntry(key);
-        entries[index].Actions.push_back(action);
-        entries[index].Marks.push_back(quiet ? quiet->Byte() : &QuietMark::NEVER);
+        ListFor(key).push_back({quiet ? quiet->Byte() : &QuietMark::NEVER, action});
     }
-    void Subscribe(Wildcard action) { proxies.push_back(action); }
+    void Subscribe(Wildcard action) { TheLists().Proxies.push_back(action); }
 
     /// Removes the first matching subscription, if there is one.
     void Unsubscribe(K key, Action action) {
-        const std::size_t index = IndexOf(key);
-        if (index == entries.size()) return;
-        Entry& entry = entries[index];
-        const auto found = std::ranges::find(entry.Actions, action);
-        if (found == entry.Actions.end()) return;
-        entry.Marks.erase(entry.Marks.begin() + (found - entry.Actions.begin()));
-        entry.Actions.erase(found);
+        Listeners* list = ListOf(key);
+        if (!list) return;
+        const auto found = std::ranges::find(*list, action, &Listener::Call);
+        if (found != list->end()) list->erase(found);
     }
     void Unsubscribe(Wildcard action) {
+        if (!lists) return;
+        std::vector<Wildcard>& proxies = lists->Proxies;
         const auto found = std::ranges::find(proxies, action);
         if (found != proxies.end()) proxies.erase(found);
     }
@@ -67,30 +67,34 @@ public:
 
     /// Calls the wildcards, then the key's own callbacks, each in the order of their subscription.
     void Invoke(K key) const {
-        for (std::size_t i = 0; i < proxies.size(); ++i) {
-            const Wildcard action = proxies[i];
+        if (!lists) return;
+        for (std::size_t i = 0; i < lists->Proxies.size(); ++i) {
+            const Wildcard action = lists->Proxies[i];
             action(key);
         }
-        const std::size_t index = IndexOf(key);
-        if (index == entries.size()) return;
+        const Listeners* list = ListOf(key);
+        if (!list) return;
         // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
         // after a call, the one thing that can change it.
-        const std::uint8_t* const* marks = entries[index].Marks.data();
-        std::size_t count = entries[index].Marks.size();
+        const Listener* listeners = list->data();
+        std::size_t count = list->size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (*marks[i] != 0) continue;
-            const Action action = entries[index].Actions[i];
+            if (*listeners[i].Quiet != 0) continue;
+            const Action action = listeners[i].Call;
             action();
-            if (index >= entries.size()) return;
-            marks = entries[index].Marks.data();
-            count = entries[index].Marks.size();
+            list = ListOf(key);
+            if (!list) return;
+            listeners = list->data();
+            count = list->size();
         }
     }
 
+    /// The lists stay where they are, as an invocation may be running.
     void Clear() {
-        entries.clear();
-        proxies.clear();
-        positions.clear();
+        if (!lists) return;
+        lists->ByValue.clear();
+        lists->Searched.clear();
+        lists->Proxies.clear();
     }
 
 private:
@@ -98,41 +102,58 @@ private:
     /// Keys from here on, and negative ones, are searched.
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
-    struct Entry {
-        K Key;
-        std::vector<Action> Actions;
-        /// Beside each action, the byte of its owner's mark, or one that is never set.
-        std::vector<const std::uint8_t*> Marks;
+    struct Listener {
+        /// The byte of its owner's mark, or one that is never set.
+        const std::uint8_t* Quiet;
+        Action Call;
+    };
+    using Listeners = std::vector<Listener>;
+
+    struct Lists {
+        /// By the value of a key below the limit. Lists are never removed but all at once.
+        std::vector<Listeners> ByValue;
+        std::vector<std::pair<K, Listeners>> Searched;
+        std::vector<Wildcard> Proxies;
     };
 
-    /// The entry of the key, or the number of entries when it has none.
-    std::size_t IndexOf(K key) const {
-        if constexpr (BY_VALUE) {
-            if (const auto value = static_cast<std::size_t>(key); value < TABLE_LIMIT) {
-                return value < positions.size() && positions[value] != 0 ? positions[value] - std::size_t{1}
-                                                                         : entries.size();
-            }
-        }
-        std::size_t index = 0;
-        while (index < entries.size() && !(entries[index].Key == key)) ++index;
-        return index;
+    Lists& TheLists() {
+        if (!lists) lists = std::make_unique<Lists>();
+        return *lists;
     }
 
-    void AddEntry(K key) {
-        entries.push_back({key, {}, {}});
+    static bool InTable(K key) {
         if constexpr (BY_VALUE) {
+            return static_cast<std::size_t>(key) < TABLE_LIMIT;
+        } else {
+            return false;
+        }
+    }
+
+    /// The key's list, or null when it never had one.
+    const Listeners* ListOf(K key) const {
+        if (!lists) return nullptr;
+        if (InTable(key)) {
             const auto value = static_cast<std::size_t>(key);
-            if (value >= TABLE_LIMIT) return;
-            if (value >= positions.size()) positions.resize(value + 1, 0);
-            positions[value] = static_cast<std::uint32_t>(entries.size());
+            return value < lists->ByValue.size() ? &lists->ByValue[value] : nullptr;
         }
+        const auto found = std::ranges::find(lists->Searched, key, &std::pair<K, Listeners>::first);
+        return found == lists->Searched.end() ? nullptr : &found->second;
+    }
+    Listeners* ListOf(K key) { return const_cast<Listeners*>(std::as_const(*this).ListOf(key)); }
+
+    Listeners& ListFor(K key) {
+        Lists& all = TheLists();
+        if (InTable(key)) {
+            const auto value = static_cast<std::size_t>(key);
+            if (value >= all.ByValue.size()) all.ByValue.resize(value + 1);
+            return all.ByValue[value];
+        }
+        if (Listeners* list = ListOf(key)) return *list;
+        return all.Searched.emplace_back(key, Listeners{}).second;
     }
 
-    std::vector<Entry> entries;
-    std::vector<Wildcard> proxies;
-    /// By the value of a key below the limit: its entry counted from 1, or 0 for none. Entries are never removed but
-    /// all at once.
-    std::vector<std::uint32_t> positions;
+    /// Null until something subscribes.
+    std::unique_ptr<Lists> lists;
 };
 
 }  // namespace rz
