@@ -9,6 +9,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/production/Harvester.h"
 #include "economy/production/ResourceField.h"
+#include "economy/production/Seeder.h"
 #include "foundation/collections/ListQueries.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -97,6 +98,13 @@ TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {
     for (const Vec2i cell : {Vec2i{4, 5}, {6, 4}, {6, 6}}) FieldAt(cell)->Clear();
     PlaySeconds(10);
     EXPECT_EQ(Indicator(lumberjack), EnumIndicator::ResourcesMissing);
+
+    // A crop of another good is no use to it; a wood built later is.
+    PlaceRipe("WheatField", {4, 5});
+    PlaySeconds(10);
+    EXPECT_EQ(Indicator(lumberjack), EnumIndicator::ResourcesMissing);
+    Resource& planted = PlaceRipe("Forest", {6, 6});
+    EXPECT_EQ(lumberjack.TargetResource().Spot, &planted);
 }
 
 TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
@@ -129,6 +137,31 @@ TEST_F(FieldWork, APlanterFillsFieldByFieldAndASeederServesEachOnceACycle) {
     }
     PlaySeconds(1);
     for (const ResourceField* wood : woods) EXPECT_EQ(CountF(wood->ResourceSpots, &Resource::IsGrowing), 1);
+}
+
+TEST_F(FieldWork, ASeederThatFoundNothingToSeedSeesASpotStopGrowing) {
+    Begin();
+    Resource& tree = PlaceRipe("Forest", {4, 5});
+    Seeder& forester = Place<Seeder>("Forester", {5, 5});
+    int strength = 100;
+    tree.Harvest(strength);
+    ASSERT_TRUE(forester.Seed());
+    ASSERT_TRUE(tree.IsGrowing());
+    EXPECT_FALSE(forester.Seed());
+
+    // Held by hand, the spot stops growing and waits to be seeded again.
+    tree.OnPause();
+    ASSERT_TRUE(tree.IsUncultivated());
+    EXPECT_TRUE(forester.Seed());
+    tree.OnPause();
+    ASSERT_TRUE(tree.IsGrowing());
+    EXPECT_FALSE(forester.Seed());
+
+    PlaySeconds(100);
+    ASSERT_TRUE(tree.IsRipe);
+    strength = 100;
+    tree.Harvest(strength);
+    EXPECT_TRUE(forester.Seed());
 }
 
 }  // namespace

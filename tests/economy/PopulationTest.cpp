@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "economy/population/PopulationTier.h"
 #include "foundation/Rational.h"
 #include "foundation/translation/Trans.h"
+#include "meta/difficulty/DifficultyManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/json/JsonValue.h"
@@ -71,6 +73,49 @@ TEST_F(Inhabitants, GoodsAreTakenInWholeUnitsAndAShortageCountsInProportion) {
     }
 }
 
+TEST_F(Inhabitants, SecondAfterSecondAGoodIsConsumedAsTheRulesRead) {
+    Begin();
+    const PopulationConsumptionData data{.ConsumedResource = Fish, .ConsumedAmount = Rational(1, 12)};
+    // Seconds of plenty, a shortage that lasts, a delivery that covers part of a second, a change of the difficulty
+    // while the remainder lasts, and changes of the inhabitants while it lasts.
+    struct Second {
+        int Inhabitants, Delivered;
+        Rational Modifier;
+    };
+    std::vector<Second> seconds;
+    for (int second = 0; second < 60; ++second) {
+        const int inhabitants = second < 25 ? 7 : (second < 42 ? 2 : 1 + second % 3);
+        const int delivered = second == 0 ? 3 : (second == 12 || second == 30 ? 1 : (second == 42 ? 2 : 0));
+        seconds.push_back({inhabitants, delivered, second < 33 ? Rational::one : Rational(3, 4)});
+    }
+
+    const auto consume = [&](bool shortcuts) {
+        Shortcuts::Enabled = shortcuts;
+        SetStock(Fish, 0);
+        PopulationConsumption fish(&ActiveIsland(), &data);
+        std::vector<std::tuple<int, Rational, float>> states;
+        for (const Second& second : seconds) {
+            DifficultyManager::Instance()->Current.ConsumptionModifier = second.Modifier;
+            ActiveIsland().Storage->Transact(Fish, second.Delivered);
+            fish.Consume(second.Inhabitants);
+            states.emplace_back(Stock(Fish), fish.ConsumeRemainder(), fish.Satisfaction());
+        }
+        return states;
+    };
+    const ScopeExit restore([] {
+        Shortcuts::Enabled = true;
+        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
+    });
+    const auto fast = consume(true);
+    const auto plain = consume(false);
+    ASSERT_EQ(fast.size(), plain.size());
+    for (std::size_t second = 0; second < fast.size(); ++second) EXPECT_EQ(fast[second], plain[second]) << second;
+    // Three fish last five seconds; the one delivered later covers a second and part of the next.
+    EXPECT_EQ(std::get<1>(fast[4]), Rational(1, 12));
+    EXPECT_EQ(std::get<0>(fast[5]), 0);
+    EXPECT_FLOAT_EQ(std::get<2>(fast[12]), (6 + 1.0f / 7) / 60);
+}
+
 TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     Begin();
     House& house = Place<House>("HouseHomesteaders", {5, 5});
@@ -84,6 +129,10 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     for (int step = 0; step < 4; ++step) house.Grow(Rational::one);
     EXPECT_EQ(house.ExactPopulation(), 10);
     EXPECT_EQ(house.IsGrowing, std::nullopt);
+    // The first step out leaves the whole number at once.
+    house.Grow(Rational(1, 2));
+    EXPECT_EQ(house.ExactPopulation(), Rational(599, 60));
+    EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 9);
 }
 
 TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {

@@ -191,6 +191,7 @@ void GameTimeManager::LoadFromJson(const JsonValue& json) {
     const int tick = RequiredValue<int>(json, "current_tick");
     if (tick < 0 || tick > LATEST_LOADABLE_TICK) throw Error("The clock cannot stand at tick {}", tick);
     CurrentTick = tick;
+    WaitingEvents.StartAt(tick);
     OfflineSince = RequiredValue<DateTime>(json, "offline_time");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstddef>
 
 namespace rz {
@@ -28,6 +29,7 @@ void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
     bucket.Events.push_back(&event);
     if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
+    WheelEarliest = std::min(WheelEarliest, tick);
 }
 
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {
@@ -57,7 +59,26 @@ void GameTimeQueue::Clear() {
     }
     Occupied.fill(0);
     WheelCount = 0;
-    WheelStart = 0;
+    WheelEarliest = 0;
+    WheelStart = TurnBeginsBehind(0);
+}
+
+void GameTimeQueue::StartAt(int tick) {
+    // What is queued already keeps its tick and its rank, and goes wherever the new turn has room for it.
+    std::vector<GameTimeEvent*> queued = Heap;
+    for (const Bucket& bucket : Wheel) {
+        for (GameTimeEvent* event : bucket.Events) {
+            if (event) queued.push_back(event);
+        }
+    }
+    for (GameTimeEvent* event : queued) Remove(*event);
+    WheelEarliest = tick;
+    WheelStart = TurnBeginsBehind(tick);
+    for (GameTimeEvent* event : queued) Insert(*event, /*isNew=*/false);
+}
+
+int GameTimeQueue::TurnBeginsBehind(int tick) {
+    return static_cast<int>(std::max<std::int64_t>(std::int64_t{tick} - OVERDUE_TICKS, INT_MIN));
 }
 
 GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
@@ -67,7 +88,9 @@ GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
 
     const bool fromWheel = head->HeapIndex == GameTimeEvent::NOT_IN_HEAP;
     Remove(*head);
-    WheelStart = std::max(WheelStart, head->Tick);
+    // The head is the earliest of all: behind it, the wheel holds nothing.
+    WheelEarliest = std::max(WheelEarliest, head->Tick);
+    WheelStart = std::max(WheelStart, TurnBeginsBehind(head->Tick));
     // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of the
     // tick, whose own fetch began at the last turn, and the event after that.
     if (const Bucket& bucket = Wheel[BucketOf(head->Tick)]; fromWheel && bucket.Live != 0) {
@@ -119,6 +142,7 @@ void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
 
     if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
+    WheelEarliest = std::min(WheelEarliest, event.Tick);
 }
 
 void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
@@ -141,11 +165,12 @@ void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
 }
 
 GameTimeEvent* GameTimeQueue::WheelHead() const {
-    const std::size_t start = BucketOf(WheelStart);
+    const std::size_t start = BucketOf(WheelEarliest);
     if (const Bucket& bucket = Wheel[start]; bucket.Live != 0) return bucket.Events[bucket.Head];
     if (WheelCount == 0) return nullptr;
 
-    // The bits below `start` in its word are the far end of the turn: they count once the scan has come round.
+    // The bits below `start` in its word are the far end of the turn: they count once the scan has come round. Those
+    // from the turn's beginning to `start` are clear.
     std::size_t word = start / WORD_BITS;
     std::uint64_t bits = Occupied[word] & (~std::uint64_t{0} << (start % WORD_BITS));
     while (bits == 0) {

@@ -39,7 +39,7 @@ bool ReadSeries(const JsonValue& json, BalanceHistory::Ring& ring) {
 }  // namespace
 
 BalanceHistory::BalanceHistory()
-    : historyIndex(MappedGameMinute() % HISTORY_RESOLUTION), historyTick(GameTimeManager::CurrentTick) {}
+    : historyTick(GameTimeManager::CurrentTick), historyIndex(MappedGameMinute() % HISTORY_RESOLUTION) {}
 
 int BalanceHistory::MappedGameMinute() {
     return GameTimeManager::CurrentTick / TICKS_PER_PERIOD;
@@ -52,35 +52,42 @@ int BalanceHistory::CurrentHistoryMinute() const {
 void BalanceHistory::Track(int amount, int balanceAfter) {
     if (const int gap = HistoryPointsSinceLastUpdate(); gap > 0) MoveToPresent(gap);
 
-    Point& point = Points[historyIndex];
-    point.Balance = balanceAfter;
-    int& flow = amount > 0 ? point.Incoming : point.Outgoing;
+    Current.Balance = balanceAfter;
+    int& flow = amount > 0 ? Current.Incoming : Current.Outgoing;
     flow = Saturate(std::int64_t{flow} + amount);
     historyTick = GameTimeManager::CurrentTick;
 }
 
 void BalanceHistory::MoveToPresent(int gap) {
-    const Point idle{Latest().Balance, 0, 0};
+    const Point idle{Current.Balance, 0, 0};
     const int presentIndex = MappedGameMinute() % HISTORY_RESOLUTION;
+    Points[historyIndex] = Current;
     if (gap >= HISTORY_RESOLUTION) Points.fill(idle);
     while (historyIndex != presentIndex) {
         historyIndex = (historyIndex + 1) % HISTORY_RESOLUTION;
         Points[historyIndex] = idle;
     }
-    Points[historyIndex] = idle;
+    Current = idle;
+}
+
+BalanceHistory::Ring BalanceHistory::Filled() const {
+    Ring ring = Points;
+    ring[historyIndex] = Current;
+    return ring;
 }
 
 BalanceHistory::Ring BalanceHistory::Timeline(int balance) const {
     const int gap = std::max(0, HistoryPointsSinceLastUpdate());
+    const Ring points = Filled();
     Ring timeline;
     timeline.fill({IsHistoryOutdated() ? balance : Latest().Balance, 0, 0});
     for (int i = 0; i < HISTORY_RESOLUTION - gap; ++i)
-        timeline[i] = Points[(i + gap + historyIndex + 1) % HISTORY_RESOLUTION];
+        timeline[i] = points[(i + gap + historyIndex + 1) % HISTORY_RESOLUTION];
     return timeline;
 }
 
 bool BalanceHistory::HasFlows() const {
-    return std::ranges::any_of(Points, [](Point point) { return point.Incoming != 0 || point.Outgoing != 0; });
+    return std::ranges::any_of(Filled(), [](Point point) { return point.Incoming != 0 || point.Outgoing != 0; });
 }
 
 void BalanceHistory::WriteAsJson(JsonWriter& writer) const {
@@ -88,13 +95,14 @@ void BalanceHistory::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndValue(writer, "historyTick", historyTick);
     writer.WritePropertyName("BalanceHistories");
     writer.WriteStartObject();
+    const Ring points = Filled();
     for (const Series& series : SERIES) {
         if (std::ranges::all_of(
-                Points, [](int value) { return value == 0; }, series.Part))
+                points, [](int value) { return value == 0; }, series.Part))
             continue;
         writer.WritePropertyName(series.Key);
         writer.WriteStartArray();
-        for (const Point& point : Points) writer.WriteValue(point.*series.Part);
+        for (const Point& point : points) writer.WriteValue(point.*series.Part);
         writer.WriteEndArray();
     }
     writer.WriteEndObject();
@@ -105,6 +113,7 @@ void BalanceHistory::LoadFromJson(const JsonValue& json, int balance) {
     historyTick = std::min(AsValue(json, "historyTick", 0), GameTimeManager::CurrentTick);
     if (!json.Has("BalanceHistories") || !ReadSeries(AsObject(json, "BalanceHistories"), Points))
         Points.fill({balance, 0, 0});
+    Current = Points[historyIndex];
 }
 
 }  // namespace rz

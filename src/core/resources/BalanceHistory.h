@@ -33,7 +33,7 @@ public:
     /// The periods up to the present one, oldest first, for a slot that now holds `balance`.
     [[nodiscard]] Ring Timeline(int balance) const;
     /// The period of the latest booking.
-    [[nodiscard]] const Point& Latest() const { return Points[historyIndex]; }
+    [[nodiscard]] const Point& Latest() const { return Current; }
     /// Whether the latest booking lies further back than the ring reaches.
     [[nodiscard]] bool IsHistoryOutdated() const { return HistoryPointsSinceLastUpdate() > HISTORY_RESOLUTION; }
     [[nodiscard]] bool HasFlows() const;
@@ -47,9 +47,14 @@ private:
     [[nodiscard]] int CurrentHistoryMinute() const;
     [[nodiscard]] int HistoryPointsSinceLastUpdate() const { return MappedGameMinute() - CurrentHistoryMinute(); }
     void MoveToPresent(int gap);
+    /// The ring with the period of the latest booking in its place.
+    [[nodiscard]] Ring Filled() const;
 
-    int historyIndex = 0;
+    /// What a booking touches comes first, within sixteen bytes: the period of the latest booking is kept here, and
+    /// its place in the ring is written only when the ring moves on.
     int historyTick;
+    Point Current{};
+    int historyIndex = 0;
     Ring Points{};
 };
 

@@ -20,13 +20,8 @@ namespace {
 /// Inhabitants per second.
 const Rational MOVING_IN{1, 10};
 const Rational MOVING_OUT{1, 60};
-/// The same in sixtieths.
-constexpr std::int64_t SIXTIETHS_IN = 6;
-constexpr std::int64_t SIXTIETHS_OUT = 1;
 /// Far beyond any house, and far from where a step or a product with a denominator could overflow.
 constexpr std::int64_t MOST_SIXTIETHS = std::int64_t{1} << 40;
-
-__extension__ using Wide = __int128;
 
 }  // namespace
 
@@ -58,9 +53,11 @@ void House::MoveTo(Rational newPopulation) {
 void House::CountMove(int before) {
     const int changedBy = CurrentPopulation() - before;
     // A step within the same whole number changes no count.
-    if (changedBy != 0 || !Shortcuts::Enabled) {
-        Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
-    }
+    if (changedBy != 0 || !Shortcuts::Enabled) CountMoveBy(changedBy);
+}
+
+void House::CountMoveBy(int changedBy) {
+    Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
 }
 
 void House::OnFieldEffectsChanged() {
@@ -117,21 +114,7 @@ Rational House::TargetPopulation(Rational percentage) const {
     return (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
 }
 
-bool House::StepTowards(Rational target) {
-    if (IsInSixtieths && target.Denominator > 0) {
-        // The inhabitants against the target by their cross products, as the fractions compare.
-        const Wide inhabitants = static_cast<Wide>(Sixtieths) * target.Denominator;
-        const Wide aimedAt = static_cast<Wide>(target.Numerator) * 60;
-        if (inhabitants == aimedAt) {
-            IsGrowing.reset();
-            return true;
-        }
-        IsGrowing = inhabitants < aimedAt;
-        const int before = CurrentPopulation();
-        Sixtieths += *IsGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT;
-        CountMove(before);
-        return false;
-    }
+bool House::StepTowardsInFractions(Rational target) {
     const Rational inhabitants = ExactPopulation();
     if (inhabitants == target) {
         IsGrowing.reset();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/GameComponent.h"
 #include "core/islands/EnumFieldFlag.h"
 #include "foundation/Rational.h"
@@ -27,10 +28,11 @@ public:
     const rz::GameEntityData* UpgradesTo = nullptr;
     const PopulationTierData* Data = nullptr;
 
-    /// The direction of the last step; none while the house stands at its target.
-    std::optional<bool> IsGrowing;
     Rational LastBasicNeedsSatisfaction = Rational::zero;
     Rational LastLuxuryNeedsSatisfaction = Rational::zero;
+    /// The direction of the last step; none while the house stands at its target. It comes last of these, so that
+    /// what a step reads and writes lies together.
+    std::optional<bool> IsGrowing;
 
     int CurrentPopulation() const {
         return IsInSixtieths ? static_cast<int>(Sixtieths / 60) : PopulationFraction.Trunc();
@@ -81,22 +83,59 @@ private:
 
     /// Sets the inhabitants from the population's own step, which knows what changed.
     void MoveTo(Rational newPopulation);
+    /// A step in sixtieths of an inhabitant.
+    static constexpr std::int64_t SIXTIETHS_IN = 6;
+    static constexpr std::int64_t SIXTIETHS_OUT = 1;
+
+    /// `StepTowards` for inhabitants or a target that are not held in sixtieths.
+    bool StepTowardsInFractions(Rational target);
     /// Tells the island of a change in the whole number since `before`.
     void CountMove(int before);
+    /// Kept out of line, so that a step that stays within the same whole inhabitant saves and restores nothing.
+    [[gnu::noinline]] void CountMoveBy(int changedBy);
     void OnFieldEffectsChanged();
     void ForgetEffectsMet();
 
     /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
     /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
     bool IsInSixtieths = true;
-    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
-    Rational PopulationFraction = Rational::zero;
     /// How many of its tier's wanted basic and luxury effects reach the house; -1 until its tier has counted them
     /// since the effects on the field last changed.
     std::int8_t BasicEffectsMet = -1;
     std::int8_t LuxuryEffectsMet = -1;
+    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
     /// Where the last full pass of the tier sent the house.
     Rational Target = Rational::zero;
+    Rational PopulationFraction = Rational::zero;
 };
+
+// Defined here, so that the tier's passes over its houses make no call for a step.
+inline bool House::StepTowards(Rational target) {
+    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
+        return StepTowardsInFractions(target);
+    // The target less the inhabitants, over the product of their denominators.
+    __extension__ using Wide = __int128;
+    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
+    if (gap == 0) {
+        IsGrowing.reset();
+        return true;
+    }
+    const bool isGrowing = gap > 0;
+    IsGrowing = isGrowing;
+    const std::int64_t before = Sixtieths;
+    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
+    // passes the next one within its last step and shrinking leaves it at once.
+    int changedBy = 0;
+    if (before >= 0) [[likely]] {
+        const std::int64_t part = before % 60;
+        changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
+    } else {
+        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
+    }
+    if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
+        CountMoveBy(changedBy);
+    return false;
+}
 
 }  // namespace rz

@@ -1,7 +1,9 @@
 #include "economy/population/PopulationConsumption.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
@@ -15,10 +17,10 @@
 #include "platform/base/Numbers.h"
 
 namespace rz {
-
 PopulationConsumption::PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data)
     : Island(island), Data(data) {
     SatisfactionTimeline.fill(data->StartFulfilled ? 1.0f : 0.0f);
+    CountSlots();
     SumTimeline();
 }
 
@@ -30,6 +32,7 @@ Rational PopulationConsumption::CurrentConsumedAmount() const {
         RememberedConsumedAmount = Data->ConsumedAmount * modifier;
         RememberedModifier = modifier;
         RemembersConsumedAmount = true;
+        NeedTimes = -1;
     }
     return RememberedConsumedAmount;
 }
@@ -43,17 +46,44 @@ float PopulationConsumption::ConsumptionRate() const {
 }
 
 void PopulationConsumption::Consume(int times) {
-    LastConsumptionTimes = times;
-    // The index stays within the ring, so it wraps without a division.
-    if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
+    Consume(times, DifficultyManager::Settings()->ConsumptionModifier);
+}
+
+void PopulationConsumption::Record(float supplied) {
     float& slot = SatisfactionTimeline[static_cast<std::size_t>(CurrentRingIndex)];
-    const Rational amount = CurrentConsumedAmount();
-    const std::optional<float> overOneDenominator = SupplyOverOneDenominator(amount, times);
-    const float supplied = overOneDenominator ? *overOneDenominator : Supply(amount * times);
-    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was.
-    if (supplied == slot && Shortcuts::Enabled) return;
+    // The sum is taken afresh in slot order, so a slot that keeps its value keeps the sum as it was. Where every slot
+    // holds all or nothing, as this second does, the slot need not be read for that.
+    if (Shortcuts::Enabled) {
+        if (supplied == 1 ? FullSlots == TIMELINE_SECONDS : supplied == 0 && EmptySlots == TIMELINE_SECONDS) return;
+        if (supplied == slot) return;
+    }
+    FullSlots = static_cast<std::uint8_t>(FullSlots + (supplied == 1 ? 1 : 0) - (slot == 1 ? 1 : 0));
+    EmptySlots = static_cast<std::uint8_t>(EmptySlots + (supplied == 0 ? 1 : 0) - (slot == 0 ? 1 : 0));
     slot = supplied;
     SumTimeline();
+}
+
+void PopulationConsumption::CountSlots() {
+    FullSlots = static_cast<std::uint8_t>(std::ranges::count(SatisfactionTimeline, 1.0f));
+    EmptySlots = static_cast<std::uint8_t>(std::ranges::count(SatisfactionTimeline, 0.0f));
+}
+
+float PopulationConsumption::Supplied(int times) {
+    const Rational amount = CurrentConsumedAmount();
+    if (!Shortcuts::Enabled) return Supply(amount * times);
+    if (times != NeedTimes) {
+        const bool fits = times >= 0 && amount.Numerator > -SMALL_TOP && amount.Numerator < SMALL_TOP &&
+                          amount.Denominator > 0 && amount.Denominator <= SMALL_TOP;
+        NeedTop = fits ? amount.Numerator * times : std::numeric_limits<std::int64_t>::max();
+        NeedTimes = times;
+    }
+    const bool fits = NeedTop != std::numeric_limits<std::int64_t>::max();
+    if (fits && Remainder.Denominator == amount.Denominator && Remainder.Numerator > -LARGE_TOP &&
+        Remainder.Numerator < LARGE_TOP) {
+        return SupplyInTops(NeedTop, Remainder.Numerator, amount.Denominator);
+    }
+    const std::optional<float> overOneDenominator = SupplyOverOneDenominator(amount, times);
+    return overOneDenominator ? *overOneDenominator : Supply(amount * times);
 }
 
 /// Covers the need from the remainder and with whole units from the storage, and returns the share covered.
@@ -76,46 +106,52 @@ float PopulationConsumption::Supply(Rational need) {
 /// once the good has been consumed at this amount: the same sums and comparisons, and the remainder left over the same
 /// denominator, unreduced. None, before anything is taken, where the numbers could come near the limits of a word.
 std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational amount, int times) {
-    constexpr std::int64_t SMALL = std::int64_t{1} << 30;
-    constexpr std::int64_t LARGE = std::int64_t{1} << 60;
-    if (!Shortcuts::Enabled || amount.Numerator <= -SMALL || amount.Numerator >= SMALL || times < 0) {
+    if (!Shortcuts::Enabled || amount.Numerator <= -SMALL_TOP || amount.Numerator >= SMALL_TOP || times < 0) {
         return std::nullopt;
     }
-    // Tops over `denominator`: what is at hand and what is needed. Neither reaches 2^61, nor does what is taken.
-    std::int64_t denominator = amount.Denominator;
-    std::int64_t need = amount.Numerator * times;
-    std::int64_t atHand = Remainder.Numerator;
-    if (Remainder.Denominator == denominator && denominator > 0 && denominator <= SMALL) {
-        if (atHand <= -LARGE || atHand >= LARGE) return std::nullopt;
-    } else {
-        denominator = Rational::CommonDenominator(amount.Denominator, Remainder.Denominator, SMALL);
-        if (denominator == 0) return std::nullopt;
-        Rational needed;
-        needed.Numerator = need;
-        needed.Denominator = amount.Denominator;
-        const std::optional<std::int64_t> needTop = needed.NumeratorOver(denominator, LARGE);
-        const std::optional<std::int64_t> atHandTop = Remainder.NumeratorOver(denominator, LARGE);
-        if (!needTop || !atHandTop) return std::nullopt;
-        need = *needTop;
-        atHand = *atHandTop;
+    const std::int64_t denominator = Rational::CommonDenominator(amount.Denominator, Remainder.Denominator, SMALL_TOP);
+    if (denominator == 0) return std::nullopt;
+    Rational needed;
+    needed.Numerator = amount.Numerator * times;
+    needed.Denominator = amount.Denominator;
+    const std::optional<std::int64_t> need = needed.NumeratorOver(denominator, LARGE_TOP);
+    const std::optional<std::int64_t> atHand = Remainder.NumeratorOver(denominator, LARGE_TOP);
+    if (!need || !atHand) return std::nullopt;
+    const float supplied = SupplyInTops(*need, *atHand, denominator);
+    // Back over the amount's denominator where the remainder allows, as after a shortage, so that the next seconds
+    // take the short way again.
+    const std::int64_t scale = denominator / amount.Denominator;
+    if (scale > 1 && Remainder.Numerator % scale == 0) {
+        Remainder.Numerator /= scale;
+        Remainder.Denominator = amount.Denominator;
     }
+    return supplied;
+}
+
+/// Tops over `denominator`: what is needed and what is at hand. Neither reaches 2^61, nor does what is taken.
+float PopulationConsumption::SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator) {
     if (atHand < need) {
         const std::int64_t missing = need - atHand;
         const auto units = static_cast<int>(missing / denominator + (missing % denominator > 0 ? 1 : 0));
         int taken = 0;
-        Island->Storage->PayPossible(Data->ConsumedResource, units, taken, /*applyThreshold=*/true);
+        // A good runs short for many seconds on end, and from a store that holds none of it nothing is taken.
+        ResourceStorage& storage = *Island->Storage;
+        if (storage.FreeBalance(Data->ConsumedResource) > 0) {
+            storage.PayPossible(Data->ConsumedResource, units, taken, /*applyThreshold=*/true);
+        }
         atHand += taken * denominator;
     }
-    if (atHand < need) {
-        SetConsumeRemainder(Rational::zero);
-        // Over the same denominator, the share is the quotient of the tops.
-        if (atHand >= 0 && need > 0) return static_cast<float>(Rational(atHand, need));
-        return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
-    }
-    Remainder.Numerator = atHand - need;
+    // Nothing is left over a shortage: a zero top over the same denominator, so that the next second finds it there.
+    Remainder.Numerator = atHand < need ? 0 : atHand - need;
     Remainder.Denominator = denominator;
     IsRemainderReduced = false;
-    return 1;
+    if (atHand >= need) return 1;
+    // Over the same denominator, the share is the quotient of the tops; where both are exact as floats, the division
+    // rounds the same quotient as that of the reduced fraction.
+    constexpr std::int64_t EXACT_IN_FLOAT = std::int64_t{1} << 24;
+    if (atHand >= 0 && need > 0 && need <= EXACT_IN_FLOAT) return static_cast<float>(atHand) / static_cast<float>(need);
+    if (atHand >= 0 && need > 0) return static_cast<float>(Rational(atHand, need));
+    return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
 }
 
 /// Always from scratch and in slot order: a running total would drift, and differ after a load.
@@ -123,8 +159,12 @@ void PopulationConsumption::SumTimeline() {
     float sum = 0;
     for (const float supply : SatisfactionTimeline) sum += supply;
     _Satisfaction = sum / TIMELINE_SECONDS;
+    const int hundredths = RoundToInt(_Satisfaction * 100);
+    // The same hundredths reduce to the same fraction.
+    if (hundredths == SatisfactionHundredths && Shortcuts::Enabled) return;
     const Rational before = _CurrentSatisfaction;
-    _CurrentSatisfaction = Rational(RoundToInt(_Satisfaction * 100), 100);
+    SatisfactionHundredths = hundredths;
+    _CurrentSatisfaction = Rational(hundredths, 100);
     const bool isChanged =
         before.Numerator != _CurrentSatisfaction.Numerator || before.Denominator != _CurrentSatisfaction.Denominator;
     if (isChanged && SatisfactionChanges) ++*SatisfactionChanges;
@@ -141,6 +181,7 @@ void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {
 
 void PopulationConsumption::LoadFromJson(const JsonValue& json) {
     if (json.Has("SatisfactionTimeline")) PopulateArray(json, "SatisfactionTimeline", SatisfactionTimeline);
+    CountSlots();
     CurrentRingIndex = Helper::WrapIndex(RequiredValue<int>(json, "CurrentRingIndex"), TIMELINE_SECONDS);
     SetConsumeRemainder(RequiredValue<Rational>(json, "ConsumeRemainder").Max(0));
     SumTimeline();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/clock/Shortcuts.h"
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
 #include "foundation/json/IJsonSerializableObject.h"
@@ -35,6 +36,26 @@ public:
 
     /// One second of consumption by that many inhabitants.
     void Consume(int times);
+    /// The same at the difficulty's consumption modifier, which the caller has read. Most seconds the remainder, kept
+    /// over the amount's denominator, covers the need of as many inhabitants as the second before, at the same
+    /// amount: that takes one subtraction.
+    void Consume(int times, const Rational& modifier) {
+        LastConsumptionTimes = times;
+        // The index stays within the ring, so it wraps without a division.
+        if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
+        const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && RemembersConsumedAmount &&
+                                 modifier.Numerator == RememberedModifier.Numerator &&
+                                 modifier.Denominator == RememberedModifier.Denominator;
+        if (isNeedKnown && Remainder.Denominator == RememberedConsumedAmount.Denominator &&
+            Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
+            Remainder.Numerator -= NeedTop;
+            IsRemainderReduced = false;
+            // Where every slot holds all, the slot need not be read to know that it keeps its value.
+            if (FullSlots != TIMELINE_SECONDS) Record(1);
+            return;
+        }
+        Record(Supplied(times));
+    }
 
     /// The mean supply of the last minute, from 0 to 1.
     float Satisfaction() const { return _Satisfaction; }
@@ -53,25 +74,46 @@ public:
 private:
     friend class PopulationNeeds;
 
-    float Supply(Rational need);
-    std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
-    void SumTimeline();
+    /// Tops over one denominator stay below these.
+    static constexpr std::int64_t SMALL_TOP = std::int64_t{1} << 30;
+    static constexpr std::int64_t LARGE_TOP = std::int64_t{1} << 60;
 
-    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
-    std::uint64_t* SatisfactionChanges = nullptr;
+    /// Writes the second's share into its slot.
+    void Record(float supplied);
+    float Supply(Rational need);
+    /// The share of this second's need that is covered, taking what is missing from the storage.
+    float Supplied(int times);
+    std::optional<float> SupplyOverOneDenominator(Rational amount, int times);
+    float SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator);
+    void SumTimeline();
+    void CountSlots();
+
+    // What a second reads and writes comes first, and the minute's slots, one of them a second, last.
+
     /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
     Rational Remainder = Rational::zero;
-    bool IsRemainderReduced = true;
-    std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
+    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over its denominator; the
+    /// largest number where it could come near the limits of a word. Worked out again when either changes.
+    mutable std::int64_t NeedTop = 0;
+    mutable int NeedTimes = -1;
     /// The slot written last.
     int CurrentRingIndex = 0;
+    /// How many slots hold 1 and how many 0.
+    std::uint8_t FullSlots = 0;
+    std::uint8_t EmptySlots = 0;
+    /// The amount per inhabitant for the difficulty's modifier it was worked out for.
+    mutable Rational RememberedModifier = Rational::zero;
+    mutable Rational RememberedConsumedAmount = Rational::zero;
+    mutable bool RemembersConsumedAmount = false;
+    bool IsRemainderReduced = true;
     int LastConsumptionTimes = 0;
     float _Satisfaction = 0;
+    /// `CurrentSatisfaction` is these hundredths, reduced.
+    int SatisfactionHundredths = 0;
     Rational _CurrentSatisfaction = Rational::zero;
-    /// The amount per inhabitant for the difficulty's modifier it was worked out for.
-    mutable Rational RememberedConsumedAmount = Rational::zero;
-    mutable Rational RememberedModifier = Rational::zero;
-    mutable bool RemembersConsumedAmount = false;
+    /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
+    std::uint64_t* SatisfactionChanges = nullptr;
+    std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
 };
 
 }  // namespace rz

@@ -1,35 +1,40 @@
 #include "economy/population/PopulationNeeds.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "core/clock/Shortcuts.h"
 #include "core/content/PopulationTierData.h"
 #include "foundation/json/JsonMembers.h"
+#include "meta/difficulty/DifficultyManager.h"
 
 namespace rz {
 
 PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data) : Data(data) {
     for (const PopulationConsumptionData& good : data->ConsumedResources) ConsumedResources.emplace_back(island, &good);
     for (PopulationConsumption& good : ConsumedResources) good.SatisfactionChanges = &SatisfactionChanges;
+
+    constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+    std::int64_t denominator = 1;
+    for (const PopulationConsumptionData& good : data->ConsumedResources) {
+        denominator = Rational::CommonDenominator(denominator, good.ProductionAmount.Denominator, LARGE);
+        if (denominator == 0) return;
+    }
+    for (const PopulationConsumptionData& good : data->ConsumedResources) {
+        const std::optional<std::int64_t> top = good.ProductionAmount.NumeratorOver(denominator, LARGE);
+        if (!top) {
+            ProductionTops.clear();
+            return;
+        }
+        ProductionTops.push_back(*top);
+    }
+    ProductionDenominator = denominator;
 }
 
 void PopulationNeeds::Consume(int populationCount) {
-    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount);
-}
-
-Rational PopulationNeeds::CurrentResourceSatisfaction() const {
-    if (!Remembers()) Remember();
-    return RememberedResourceSatisfaction;
-}
-
-Rational PopulationNeeds::CurrentProductionAmount() const {
-    if (!Remembers()) Remember();
-    return RememberedProductionAmount;
-}
-
-bool PopulationNeeds::Remembers() const {
-    return Shortcuts::Enabled && RememberedChanges == SatisfactionChanges;
+    const Rational& modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier);
 }
 
 namespace {
@@ -66,12 +71,28 @@ Rational Sum(const std::vector<PopulationConsumption>& goods, ValueOf valueOf) {
 }  // namespace
 
 void PopulationNeeds::Remember() const {
+    RememberedChanges = SatisfactionChanges;
+    // A good's satisfaction is whole hundredths, so the sums are of whole numbers, reduced once.
+    constexpr int MOST_HUNDREDTHS = 1 << 16;
+    std::int64_t hundredths = 0;
+    std::int64_t production = 0;
+    bool isSmall = Shortcuts::Enabled && ProductionDenominator > 0 && !ConsumedResources.empty();
+    for (std::size_t index = 0; isSmall && index < ConsumedResources.size(); ++index) {
+        const int good = ConsumedResources[index].SatisfactionHundredths;
+        isSmall = good > -MOST_HUNDREDTHS && good < MOST_HUNDREDTHS;
+        hundredths += good;
+        production += good * ProductionTops[index];
+    }
+    if (isSmall) {
+        RememberedResourceSatisfaction = Rational(hundredths, std::int64_t{100} * ConsumedResourceCount());
+        RememberedProductionAmount = Rational(production, 100 * ProductionDenominator);
+        return;
+    }
     const Rational satisfaction =
         Sum(ConsumedResources, [](const PopulationConsumption& good) { return good.CurrentSatisfaction(); });
     RememberedResourceSatisfaction = satisfaction / ConsumedResourceCount();
     RememberedProductionAmount =
         Sum(ConsumedResources, [](const PopulationConsumption& good) { return good.CurrentProductionAmount(); });
-    RememberedChanges = SatisfactionChanges;
 }
 
 void PopulationNeeds::WriteAsJson(JsonWriter& writer) const {

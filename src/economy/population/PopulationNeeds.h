@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "economy/population/PopulationConsumption.h"
 #include "foundation/Rational.h"
 #include "foundation/json/IJsonSerializableObject.h"
@@ -30,9 +31,15 @@ public:
     void Consume(int populationCount);
     int ConsumedResourceCount() const { return static_cast<int>(ConsumedResources.size()); }
     /// The mean over the goods; 0 without any.
-    Rational CurrentResourceSatisfaction() const;
+    Rational CurrentResourceSatisfaction() const {
+        if (!Remembers()) Remember();
+        return RememberedResourceSatisfaction;
+    }
     /// What the goods yield per inhabitant and second.
-    Rational CurrentProductionAmount() const;
+    Rational CurrentProductionAmount() const {
+        if (!Remembers()) Remember();
+        return RememberedProductionAmount;
+    }
 
     void WriteAsJson(JsonWriter& writer) const override;
     void LoadFromJson(const JsonValue& json) override;
@@ -41,7 +48,12 @@ private:
     /// Both means follow from the goods' satisfactions alone, which stand still for most seconds: they are worked out
     /// again only after one of them has changed.
     void Remember() const;
-    [[nodiscard]] bool Remembers() const;
+    [[nodiscard]] bool Remembers() const { return Shortcuts::Enabled && RememberedChanges == SatisfactionChanges; }
+
+    /// The goods' yields per inhabitant over one denominator, so that their sum needs no fractions: a top for each
+    /// good and the denominator, or none where they would not stay far from the limits of a word.
+    std::vector<std::int64_t> ProductionTops;
+    std::int64_t ProductionDenominator = 0;
 
     std::uint64_t SatisfactionChanges = 0;
     mutable std::optional<std::uint64_t> RememberedChanges;

@@ -39,8 +39,7 @@ std::pair<int, int> PopulationTier::EffectSatisfaction(EnumFieldFlag flag) const
     return {reached, static_cast<int>(Houses.size())};
 }
 
-Rational PopulationTier::CurrentEffectProductionAmount() const {
-    if (EffectProductionCache && Shortcuts::Enabled) return *EffectProductionCache;
+Rational PopulationTier::WorkOutEffectProduction() const {
     Rational sum = Rational::zero;
     for (const PopulationEffectData& effect : Data->LuxuryNeeds.Effects) {
         int inhabitants = 0;
@@ -112,9 +111,17 @@ void PopulationTier::Consume() {
 
 int PopulationTier::Accrual::Add(Rational produced) {
     // Each top is below 2^61, so their sum is below 2^62, and every fraction on the way is held exactly.
+    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+    // Second after second the same yield is added to a remainder over the same denominator.
+    if (IsSame(produced, Added) && Kept.Denominator == AddedOver && AddedOver > 0 && Kept.Numerator > -LARGE &&
+        Kept.Numerator < LARGE && Shortcuts::Enabled) {
+        const std::int64_t total = Kept.Numerator + AddedTop;
+        Kept.Numerator = total % AddedOver;
+        IsReduced = false;
+        return static_cast<int>(total / AddedOver);
+    }
     const std::int64_t common =
-        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, std::int64_t{1} << 61)
-                           : 0;
+        Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, LARGE) : 0;
     if (common > 0) {
         const std::optional<std::int64_t> kept = TopOver(common, Kept);
         const std::optional<std::int64_t> added = TopOver(common, produced);
@@ -123,6 +130,9 @@ int PopulationTier::Accrual::Add(Rational produced) {
             Kept.Numerator = total % common;
             Kept.Denominator = common;
             IsReduced = false;
+            Added = produced;
+            AddedTop = *added;
+            AddedOver = common;
             return static_cast<int>(total / common);
         }
     }
@@ -166,13 +176,33 @@ struct PopulationTier::SatisfactionTable {
 
     [[nodiscard]] Rational Target(int met) const { return Targets[static_cast<std::size_t>(met)]; }
 
-    /// The sum over the houses that were asked about, in exact fractions, which any order adds up alike.
-    [[nodiscard]] Rational Sum() const {
+    /// The mean over the houses that were asked about, `count` of them, in exact fractions, which any order adds up
+    /// alike. The satisfactions share the denominator they were reduced from, so the tops are added over it and the
+    /// mean is reduced once.
+    [[nodiscard]] Rational Mean(std::int64_t count) const {
+        constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+        std::int64_t denominator = 1;
+        std::int64_t top = 0;
+        bool isSmall = count > 0 && count < LARGE;
+        for (std::size_t met = 0; isSmall && met <= MOST_EFFECTS; ++met) {
+            if (Houses[met] == 0) continue;
+            const Rational satisfaction = Satisfactions[met];
+            const std::int64_t common = Rational::CommonDenominator(denominator, satisfaction.Denominator, LARGE);
+            isSmall = common > 0;
+            if (!isSmall) break;
+            const std::optional<std::int64_t> satisfactionTop = satisfaction.NumeratorOver(common, LARGE / count);
+            const std::int64_t scale = common / denominator;
+            isSmall = satisfactionTop && top > -LARGE / scale && top < LARGE / scale;
+            if (!isSmall) break;
+            top = top * scale + *satisfactionTop * Houses[met];
+            denominator = common;
+        }
+        if (isSmall && denominator < LARGE / count) return {top, denominator * count};
         Rational sum = Rational::zero;
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
             if (Houses[met] > 0) sum += Satisfactions[met] * Houses[met];
         }
-        return sum;
+        return sum / count;
     }
 
 private:
@@ -216,7 +246,7 @@ void PopulationTier::ConsumeBasicNeeds() {
                             : house->TargetPopulation(house->LastBasicNeedsSatisfaction);
         if (!house->StepTowards(house->Target)) MovingHouses.push_back(house);
     }
-    CurrentBasicNeedsSatisfaction = table.Sum() / std::ssize(Houses);
+    CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
 }
@@ -243,7 +273,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     for (House* house : Houses) {
         house->LastLuxuryNeedsSatisfaction = table.Satisfaction(table.Met(*house, house->LuxuryEffectsMet));
     }
-    CurrentLuxuryNeedsSatisfaction = table.Sum() / std::ssize(Houses);
+    CurrentLuxuryNeedsSatisfaction = table.Mean(std::ssize(Houses));
     LuxurySupplyOfHouses = supply;
 }
 

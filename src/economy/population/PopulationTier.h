@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "core/islands/EnumFieldFlag.h"
 #include "economy/population/PopulationNeeds.h"
 #include "foundation/Rational.h"
@@ -46,7 +48,9 @@ public:
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
 
     /// Per second: what the luxury effects yield, what they and the luxury goods yield, and that with the tax bonus.
-    Rational CurrentEffectProductionAmount() const;
+    Rational CurrentEffectProductionAmount() const {
+        return EffectProductionCache && Shortcuts::Enabled ? *EffectProductionCache : WorkOutEffectProduction();
+    }
     Rational CurrentPalaceProductionAmount() const;
     Rational CurrentProductionAmount() const;
 
@@ -71,6 +75,7 @@ private:
     /// The satisfaction for each number of wanted effects that reach a house, worked out once per second.
     struct SatisfactionTable;
 
+    Rational WorkOutEffectProduction() const;
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
     void StepMovingHouses();
@@ -91,6 +96,10 @@ private:
     private:
         Rational Kept = Rational::zero;
         bool IsReduced = true;
+        /// The yield added last, and its top over the remainder's denominator as it was then.
+        Rational Added;
+        std::int64_t AddedTop = 0;
+        std::int64_t AddedOver = 0;
     };
     /// The yields of the last second, and what they were reckoned from: the same parts give the same fractions.
     struct Yields {

@@ -16,13 +16,27 @@ const std::vector<ResourceField*>& FieldWorker::NearbyResourceFields() {
     return *NearbyResourceFieldCache;
 }
 
-void FieldWorker::OnObjectsChanged() {
+const std::vector<ResourceField*>& FieldWorker::FindNearbyResourceFieldsOf(EnumResource good) {
+    NearbyResourceFieldOfCache.emplace();
+    for (ResourceField* crop : NearbyResourceFields()) {
+        if (crop->MayGrow(good)) NearbyResourceFieldOfCache->push_back(crop);
+    }
+    NearbyResourceFieldOfGood = good;
+    return *NearbyResourceFieldOfCache;
+}
+
+void FieldWorker::ForgetNearbyResourceFields() {
     NearbyResourceFieldCache.reset();
+    NearbyResourceFieldOfCache.reset();
+}
+
+void FieldWorker::OnObjectsChanged() {
+    ForgetNearbyResourceFields();
     WakeUp();
 }
 
 void FieldWorker::RemoveFromGrid(GridField* field) {
-    NearbyResourceFieldCache.reset();
+    ForgetNearbyResourceFields();
     RangedComponent::RemoveFromGrid(field);
 }
 

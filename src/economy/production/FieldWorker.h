@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/entities/RangedComponent.h"
+#include "core/resources/EnumResource.h"
 #include "platform/base/Color.h"
 
 namespace rz {
@@ -31,9 +32,19 @@ protected:
     const std::vector<GridField*>& FieldsInRange() const;
     /// Those on the unlocked fields in range.
     const std::vector<ResourceField*>& NearbyResourceFields();
+    /// Those of them where the good grows or may come to grow, in the same order.
+    const std::vector<ResourceField*>& NearbyResourceFieldsOf(EnumResource good) {
+        if (NearbyResourceFieldOfCache && NearbyResourceFieldOfGood == good) return *NearbyResourceFieldOfCache;
+        return FindNearbyResourceFieldsOf(good);
+    }
 
 private:
+    const std::vector<ResourceField*>& FindNearbyResourceFieldsOf(EnumResource good);
+    void ForgetNearbyResourceFields();
+
     std::optional<std::vector<ResourceField*>> NearbyResourceFieldCache;
+    std::optional<std::vector<ResourceField*>> NearbyResourceFieldOfCache;
+    EnumResource NearbyResourceFieldOfGood = EnumResource::None;
 };
 
 }  // namespace rz

@@ -1,9 +1,9 @@
 #include "economy/production/Harvester.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
@@ -32,18 +32,21 @@ bool Harvester::IsProductionDoubled() const {
 Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
-    for (ResourceField* crop : NearbyResourceFields()) {
-        // Most crops in range are growing. One without a ripe spot only tells whether the good grows in range, and
-        // once that is known it need not be visited.
-        if (crop->RipeSpotCount() == 0 && Shortcuts::Enabled) {
-            target.AnySpotInRange =
-                target.AnySpotInRange || std::ranges::any_of(crop->ResourceSpots, [this](const Resource* spot) {
-                    return spot->ResourceType == HarvestedResource;
-                });
-            continue;
-        }
-        // The count of harvesters is looked up for a ripe spot only.
+    const std::vector<ResourceField*>& crops =
+        Shortcuts::Enabled ? NearbyResourceFieldsOf(HarvestedResource) : NearbyResourceFields();
+    for (ResourceField* crop : crops) {
+        // The field knows whether the good grows there at all. Most crops in range are growing, and one without a
+        // ripe spot need not be visited further.
+        // The count of harvesters is looked up for a ripe spot only; a field that more reach than the best found so
+        // far cannot hold a better spot.
         std::optional<int> harvesters;
+        if (Shortcuts::Enabled) {
+            if (!crop->HasSpotOf(HarvestedResource)) continue;
+            target.AnySpotInRange = true;
+            if (crop->RipeSpotCount() == 0) continue;
+            harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+            if (target.Spot && *harvesters > bestRank.first) continue;
+        }
         for (int index = 0; index < crop->ResourceSpotCount(); ++index) {
             Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(index)];
             if (spot->ResourceType != HarvestedResource) continue;

@@ -55,6 +55,11 @@ void Resource::Deplete() {
 void Resource::SetRipe(bool isRipe) {
     if (Crop && isRipe != IsRipe) Crop->_RipeSpotCount += isRipe ? 1 : -1;
     IsRipe = isRipe;
+    if (!isRipe) MayBecomeUncultivated();
+}
+
+void Resource::MayBecomeUncultivated() {
+    if (Crop) Crop->_MayHaveUncultivatedSpot = true;
 }
 
 void Resource::BecomeEmpty() {
@@ -85,7 +90,20 @@ bool Resource::OnExecute() {
 }
 
 void Resource::WakeUp() {
-    if (!IsRipe) GameTimeComponent::WakeUp();
+    if (IsRipe) return;
+    // Waking may pause the growth in the cold.
+    GameTimeComponent::WakeUp();
+    MayBecomeUncultivated();
+}
+
+void Resource::OnPause() {
+    GameTimeComponent::OnPause();
+    MayBecomeUncultivated();
+}
+
+void Resource::RemoveFromGrid(GridField* field) {
+    GameTimeComponent::RemoveFromGrid(field);
+    MayBecomeUncultivated();
 }
 
 bool Resource::HasState() const {
@@ -107,6 +125,7 @@ void Resource::LoadFromJson(const JsonValue& json) {
     } else {
         LastDepletedTick = Timer.IsWaitingForExecution() ? Timer.LastExecutionTick : GameTimeManager::CurrentTick;
     }
+    MayBecomeUncultivated();
     UpdateSprite();
 }
 

@@ -12,6 +12,7 @@
 namespace rz {
 
 class AnimatorHelper;
+class GridField;
 class IsRipe;
 class JsonValue;
 class JsonWriter;
@@ -72,6 +73,8 @@ public:
     void OnOfflineFinished() override;
     bool OnExecute() override;
     void WakeUp() override;
+    void OnPause() override;
+    void RemoveFromGrid(GridField* field) override;
 
 protected:
     void OnCreate() override;
@@ -82,6 +85,8 @@ private:
     friend class ResourceField;
 
     void SetRipe(bool isRipe);
+    /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
+    void MayBecomeUncultivated();
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 

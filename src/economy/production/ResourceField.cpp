@@ -34,6 +34,10 @@ bool ResourceField::IsCrop() const {
     return GameEntityData && GameEntityData->IsCrop();
 }
 
+bool ResourceField::HasSpotOfMixed(EnumResource good) const {
+    return std::ranges::any_of(ResourceSpots, [good](const Resource* spot) { return spot->ResourceType == good; });
+}
+
 int ResourceField::BuiltSpotCount() const {
     if (IsWasteland() && ResourceSpotCountWhenBuilt != MaxResourceSpotCount) {
         return std::max(LEAST_WASTELAND_SPOTS, MaxResourceSpotCount);
@@ -93,6 +97,10 @@ Resource& ResourceField::CreateSpot(Vec2 offset) {
     SpotOffsets.push_back(offset);
     spot.Crop = this;
     if (spot.IsRipe) ++_RipeSpotCount;
+    if (_SpotCount == 0) _SharedSpotGood = spot.ResourceType;
+    _SpotsShareGood = _SpotsShareGood && spot.ResourceType == _SharedSpotGood;
+    ++_SpotCount;
+    _MayHaveUncultivatedSpot = true;
     return spot;
 }
 

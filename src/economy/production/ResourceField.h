@@ -34,9 +34,19 @@ public:
 
     std::vector<Resource*> ResourceSpots;
 
-    int ResourceSpotCount() const { return static_cast<int>(ResourceSpots.size()); }
+    int ResourceSpotCount() const { return _SpotCount; }
     /// Kept by the spots, so that a look for a ripe one need not visit them all.
     int RipeSpotCount() const { return _RipeSpotCount; }
+    /// Whether any spot grows this good, answered without a visit to the spots where they all grow the same.
+    bool HasSpotOf(EnumResource good) const {
+        return _SpotsShareGood ? _SpotCount > 0 && good == _SharedSpotGood : HasSpotOfMixed(good);
+    }
+    /// False where every spot grows another good. Every spot comes from the field's one `ResourcePrefab`, so every
+    /// later spot will grow that good too.
+    bool MayGrow(EnumResource good) const { return !_SpotsShareGood || _SpotCount == 0 || good == _SharedSpotGood; }
+    /// False only after a seeder found no uncultivated spot here and none can have become uncultivated since.
+    bool MayHaveUncultivatedSpot() const { return _MayHaveUncultivatedSpot; }
+    void FoundNoUncultivatedSpot() { _MayHaveUncultivatedSpot = false; }
     /// The spots of a field that the player lays out.
     int BuiltSpotCount() const;
     int RandomSpotCount(bool randomize) const;
@@ -63,7 +73,15 @@ private:
 
     /// Where each spot stands, from the middle of the cell and without `SortingOffset`.
     std::vector<Vec2> SpotOffsets;
+    bool HasSpotOfMixed(EnumResource good) const;
+
+    // What the harvesters and seeders ask of every field in range, side by side in one line of memory. A spot's good
+    // never changes once it is made.
+    int _SpotCount = 0;
     int _RipeSpotCount = 0;
+    EnumResource _SharedSpotGood = EnumResource::None;
+    bool _SpotsShareGood = true;
+    bool _MayHaveUncultivatedSpot = true;
 };
 
 }  // namespace rz

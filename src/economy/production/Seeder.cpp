@@ -1,6 +1,7 @@
 #include "economy/production/Seeder.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
@@ -8,7 +9,6 @@
 #include "economy/production/ResourceField.h"
 #include "economy/walkers/InhabitantManager.h"
 #include "economy/walkers/SeedTask.h"
-#include "foundation/collections/ListQueries.h"
 
 namespace rz {
 
@@ -16,13 +16,27 @@ bool Seeder::Seed() {
     // Where a walker goes is worked out only for a walker that may be seen.
     const InhabitantManager& walkers = *InhabitantManager::Instance();
     bool seededAny = false;
-    for (ResourceField* crop : NearbyResourceFields()) {
-        // Where every spot is ripe, none is uncultivated.
-        if (crop->RipeSpotCount() == crop->ResourceSpotCount() && Shortcuts::Enabled) continue;
-        const int index = FindIndex(crop->ResourceSpots, [this](const Resource* spot) {
-            return spot->ResourceType == SeededResource && spot->IsUncultivated();
-        });
-        if (index < 0) continue;
+    const std::vector<ResourceField*>& crops =
+        Shortcuts::Enabled ? NearbyResourceFieldsOf(SeededResource) : NearbyResourceFields();
+    for (ResourceField* crop : crops) {
+        // Where every spot is ripe, none is uncultivated; nor where a seeder found none and none has stopped since.
+        if ((crop->RipeSpotCount() == crop->ResourceSpotCount() || !crop->MayHaveUncultivatedSpot()) &&
+            Shortcuts::Enabled)
+            continue;
+        int index = -1;
+        bool anyUncultivated = false;
+        for (int at = 0; at < crop->ResourceSpotCount(); ++at) {
+            const Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(at)];
+            if (!spot->IsUncultivated()) continue;
+            anyUncultivated = true;
+            if (spot->ResourceType != SeededResource) continue;
+            index = at;
+            break;
+        }
+        if (index < 0) {
+            if (!anyUncultivated) crop->FoundNoUncultivatedSpot();
+            continue;
+        }
         Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
         spot.Seed();
         if (walkers.AllowNewTask()) AddSeedTask(spot.Position(), index);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -10,7 +11,12 @@
 namespace rz {
 namespace {
 
-TEST(GameTimeQueue, AgreesWithASortedListWhateverIsQueuedMovedAndCancelled) {
+class GameTimeQueueAgainstASortedList : public testing::TestWithParam<bool> {};
+
+// Now and then started anew around some tick with events queued, as when a game is loaded, or never.
+INSTANTIATE_TEST_SUITE_P(StartedAnew, GameTimeQueueAgainstASortedList, testing::Bool());
+
+TEST_P(GameTimeQueueAgainstASortedList, AgreesWhateverIsQueuedMovedAndCancelled) {
     using Key = std::pair<int, int>;
     const auto queue = std::make_unique<GameTimeQueue>();
     std::deque<GameTimeEvent> events(300);
@@ -21,12 +27,14 @@ TEST(GameTimeQueue, AgreesWithASortedListWhateverIsQueuedMovedAndCancelled) {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     int now = 1'000'000;
     int rank = 0;
-    // Overdue, crowded onto a few ticks, around the wheel's far end, and far beyond it.
+    // Overdue by a little and by about as far as the wheel reaches back, crowded onto a few ticks, around the wheel's
+    // far end, and far beyond it.
     const auto someTick = [&] {
-        return now + std::array{-below(50), below(4), 8185 + below(14), below(40'000)}[below(4)];
+        return now + std::array{-below(50), -below(6000), below(4), 12'270 + below(40), below(40'000)}[below(5)];
     };
 
     for (int step = 0; step < 100'000; ++step) {
+        if (GetParam() && step % 10'000 == 0) queue->StartAt(now - 10'000 + below(20'000));
         GameTimeEvent& event = events[below(300)];
         if (!event.IsQueued()) {
             keys[&event] = {someTick(), rank++};
