@@ -108,6 +108,32 @@ TEST_F(Transport, ACarrierResumesWhenTheIslandHasRoomAgain) {
     EXPECT_EQ(pile.Balance(Wood), 6);
 }
 
+TEST_F(Transport, ACarrierFollowsItsSourcesUntilEitherLeaves) {
+    Begin();
+    Build("Storehouse", {5, 5});
+    ResourceStorage& pile = Woodpile({4, 5}, 0);
+    Woodpile({6, 5}, 1);
+    PlaySeconds(30);
+    ASSERT_EQ(Stock(Wood), 1);
+
+    // A source that was empty when the carrier first looked is carried from once it fills, also after another source
+    // has gone.
+    pile.Transact(Wood, 4);
+    PlaySeconds(30);
+    EXPECT_EQ(std::tuple(pile.Balance(Wood), Stock(Wood)), std::tuple(0, 5));
+    FieldAt({6, 5})->Clear();
+    pile.Transact(Wood, 1);
+    PlaySeconds(30);
+    EXPECT_EQ(std::tuple(pile.Balance(Wood), Stock(Wood)), std::tuple(0, 6));
+
+    // Gone, the carrier hears of its sources no more: the frame between frees it.
+    FieldAt({5, 5})->Clear();
+    PlaySeconds(1);
+    pile.Transact(Wood, 2);
+    PlaySeconds(30);
+    EXPECT_EQ(std::tuple(pile.Balance(Wood), Stock(Wood)), std::tuple(2, 6));
+}
+
 TEST_F(Transport, SleepersWakeWhenASourceIsMovedIntoRange) {
     Begin();
     SetStock(Wood, 1);

@@ -94,8 +94,8 @@ TransferResult InternalStorage::TransferTo(InternalStorage* other, std::optional
         });
 }
 
-TransferResult InternalStorage::TransferFromIsland(std::optional<int> transportCap, std::optional<int> leaveAtLeast) {
-    ResourceStorage& island = IslandStorage();
+TransferResult InternalStorage::TransferFromIsland(ResourceStorage& island, std::optional<int> transportCap,
+                                                   std::optional<int> leaveAtLeast) {
     return Transfer(
         InputResources, transportCap,
         [&](const ResourceStorageItem& input) {
@@ -104,9 +104,9 @@ TransferResult InternalStorage::TransferFromIsland(std::optional<int> transportC
         [&](EnumResource resource, int amount) { Book(island, InputResources, resource, amount); });
 }
 
-TransferResult InternalStorage::TransferToIsland(EnumStorageType storageType, std::optional<int> transportCap,
+TransferResult InternalStorage::TransferToIsland(ResourceStorage& island, EnumStorageType storageType,
+                                                 std::optional<int> transportCap,
                                                  std::optional<EnumResource> transportedResource) {
-    ResourceStorage& island = IslandStorage();
     ResourceStorage& side = Side(storageType);
     const EnumResource filter = transportedResource.value_or(EnumResource::None);
     return Transfer(

@@ -53,8 +53,18 @@ public:
                               std::optional<int> leaveAtLeast = std::nullopt);
     /// Fills the inputs, leaving the island its stockpiles.
     TransferResult TransferFromIsland(std::optional<int> transportCap = std::nullopt,
-                                      std::optional<int> leaveAtLeast = std::nullopt);
+                                      std::optional<int> leaveAtLeast = std::nullopt) {
+        return TransferFromIsland(IslandStorage(), transportCap, leaveAtLeast);
+    }
     TransferResult TransferToIsland(EnumStorageType storageType, std::optional<int> transportCap = std::nullopt,
+                                    std::optional<EnumResource> transportedResource = std::nullopt) {
+        return TransferToIsland(IslandStorage(), storageType, transportCap, transportedResource);
+    }
+    /// The same, for a caller that holds the storage of this building's island already.
+    TransferResult TransferFromIsland(ResourceStorage& island, std::optional<int> transportCap,
+                                      std::optional<int> leaveAtLeast);
+    TransferResult TransferToIsland(ResourceStorage& island, EnumStorageType storageType,
+                                    std::optional<int> transportCap,
                                     std::optional<EnumResource> transportedResource = std::nullopt);
 
     /// Adds one row per slot to the selection panel and reports how many there are on each side.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "core/clock/Shortcuts.h"
 #include "core/entities/GameEntity.h"
@@ -62,28 +63,136 @@ int Transporter::UnitsToLeave() const {
     return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
 }
 
-const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
-    if (!SourcesKnown) {
-        Sources.clear();
-        // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The
-        // slots are fixed when a storage is made, and the order of the rest is the same without it.
-        const rz::InternalStorage* own = InternalStorage();
-        for (rz::InternalStorage* source : Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting)) {
-            const bool useless = own ? !own->IsAnyTransferableFrom(source) : source->OutputResources.Count() == 0;
-            if (!useless || !Shortcuts::Enabled) Sources.push_back({source, 0.0f});
-        }
-        SourcesKnown = true;
+ResourceStorage& Transporter::IslandStorage() {
+    if (!TheIslandStorage) TheIslandStorage = Island()->Storage.get();
+    return *TheIslandStorage;
+}
+
+void Transporter::FindSources() {
+    Sources.clear();
+    Changed.clear();
+    // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
+    // are fixed when a storage is made, and the order of the rest is the same without it.
+    const rz::InternalStorage* own = InternalStorage();
+    for (rz::InternalStorage* storage : Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting)) {
+        const bool useless = own ? !own->IsAnyTransferableFrom(storage) : storage->OutputResources.Count() == 0;
+        if (useless && Shortcuts::Enabled) continue;
+        Sources.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(Sources.size())});
     }
+    Changed.resize(Sources.size());
+    for (Source& source : Sources) {
+        source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
+        Look(source);
+    }
+    SourcesKnown = true;
+    StockedEnd = static_cast<std::uint8_t>(Sources.size());
+    Sort();
+}
+
+void Transporter::ForgetSources() {
+    if (!std::exchange(SourcesKnown, false)) return;
+    // The list stays until the sources are found again: a cycle may still be walking it.
+    for (const Source& source : Sources) {
+        source.Storage->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed[source.Position]));
+    }
+}
+
+void Transporter::Look(Source& source) {
+    const ResourceStorage& outputs = source.Storage->OutputResources;
+    const auto slots = outputs.ResourceList();
+    source.Fill = outputs.MaxFillState();
+    source.SeesAll = slots.size() <= source.Seen.size();
+    source.Empty = source.SeesAll;
+    source.Seen = {};
+    for (std::size_t slot = 0; slot < slots.size() && source.SeesAll; ++slot) {
+        source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
+        source.Empty = source.Empty && slots[slot].Balance <= 0;
+    }
+    Changed[source.Position].IsSet = 0;
+}
+
+void Transporter::Sort() {
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
-    // Each fill is read once, and each source moves down past the emptier ones in one go.
-    for (Source& source : Sources) source.Fill = source.Storage->OutputResources.MaxFillState();
+    // Each source moves down past the emptier ones in one go.
     for (std::size_t next = 1; next < Sources.size(); ++next) {
+        if (Sources[next - 1].Fill >= Sources[next].Fill) continue;
         const Source moving = Sources[next];
         std::size_t place = next;
         for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
         Sources[place] = moving;
     }
+    NoteOrder(0, Sources.size());
+}
+
+void Transporter::SortOne(std::size_t index) {
+    // What the insertion sort does when only this source is out of place: a fuller one moves down past the emptier
+    // ones before it, an emptier one lets the fuller ones after it pass.
+    const Source moving = Sources[index];
+    std::size_t place = index;
+    if (place > 0 && Sources[place - 1].Fill < moving.Fill) {
+        for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
+    } else {
+        for (; place + 1 < Sources.size() && Sources[place + 1].Fill > moving.Fill; ++place) {
+            Sources[place] = Sources[place + 1];
+        }
+    }
+    Sources[place] = moving;
+    NoteOrder(std::min(index, place), std::max(index, place) + 1);
+}
+
+void Transporter::NoteOrder(std::size_t from, std::size_t to) {
+    for (std::size_t index = from; index < to; ++index) {
+        Changed[Sources[index].Position].Index = static_cast<std::uint8_t>(index);
+    }
+    // An empty source has no fill, so the empty ones gather at the end. Past the sources that moved and the empty
+    // ones that were there already, all are still empty.
+    std::size_t stockedEnd = std::max<std::size_t>(to, StockedEnd);
+    while (stockedEnd > 0 && Sources[stockedEnd - 1].Empty) --stockedEnd;
+    StockedEnd = static_cast<std::uint8_t>(stockedEnd);
+}
+
+bool Transporter::HasAnySourceChanged() const {
+    // All the flags are read, without a branch for each: they are few and lie together.
+    std::uint8_t any = 0;
+    for (const ChangeFlag flag : Changed) any |= flag.IsSet;
+    return any != 0;
+}
+
+const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
+    if (!SourcesKnown) {
+        FindSources();
+        return Sources;
+    }
+    // Only the sources whose outputs changed are read again: the others stand as they were. Where no fill changed,
+    // neither does the order.
+    const bool readAll = !Shortcuts::Enabled;
+    if (!readAll && !HasAnySourceChanged()) return Sources;
+    // How many sources may stand elsewhere now, and the last of them.
+    std::size_t moved = readAll ? Sources.size() : 0;
+    std::size_t movedIndex = 0;
+    for (const ChangeFlag flag : Changed) {
+        if (!flag.IsSet && !readAll) continue;
+        Source& source = Sources[flag.Index];
+        const float fill = source.Fill;
+        const bool empty = source.Empty;
+        Look(source);
+        if (source.Fill == fill && source.Empty == empty) continue;
+        ++moved;
+        movedIndex = flag.Index;
+    }
+    if (moved == 1) {
+        SortOne(movedIndex);
+    } else if (moved > 1) {
+        Sort();
+    }
     return Sources;
+}
+
+bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver, int leave) const {
+    // A change since the source was read, also one that this cycle caused, sends the question to the storage.
+    if (Changed[source.Position].IsSet || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
+    return (source.Seen[0].Amount > leave && receiver.FreeSpace(source.Seen[0].Resource) > 0) ||
+           (source.Seen[1].Amount > leave && receiver.FreeSpace(source.Seen[1].Resource) > 0);
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
@@ -91,12 +200,22 @@ bool Transporter::TakeFromNeighbours(int leave) {
     // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
     if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
     rz::InternalStorage* own = InternalStorage();
-    const ResourceStorage& receiver = own ? own->InputResources : *Island()->Storage;
+    const std::vector<Source>& sources = SourcesFullestFirst();
+    // Looked up once a source may have something.
+    const ResourceStorage* receiver = nullptr;
     bool tookAny = false;
-    for (const Source& source : SourcesFullestFirst()) {
-        if (Shortcuts::Enabled && !CanGive(*source.Storage, receiver, leave)) continue;
-        const TransferResult moved = own ? source.Storage->TransferTo(own, TransportCap(), leave)
-                                         : source.Storage->TransferToIsland(EnumStorageType::Output, TransportCap());
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const Source& source = sources[index];
+        if (Shortcuts::Enabled) {
+            // The sources that were empty give nothing, unless they have changed since.
+            if (index == StockedEnd && !HasAnySourceChanged()) break;
+            if (source.Empty && !Changed[source.Position].IsSet) continue;
+            if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
+            if (!MayGive(source, *receiver, leave)) continue;
+        }
+        const TransferResult moved =
+            own ? source.Storage->TransferTo(own, TransportCap(), leave)
+                : source.Storage->TransferToIsland(IslandStorage(), EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
         tookAny = true;
         AddTransportTask(Field->Coordinate, source.Storage->Field->Coordinate, moved.LastResource);
@@ -109,7 +228,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
 
 bool Transporter::TakeFromIsland(int leave) {
     if (!IsIslandStorageAccessible()) return false;
-    const TransferResult moved = InternalStorage()->TransferFromIsland(TransportCap(), leave);
+    const TransferResult moved = InternalStorage()->TransferFromIsland(IslandStorage(), TransportCap(), leave);
     if (moved.Amount <= 0) return false;
     AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
     return true;
@@ -125,7 +244,8 @@ void Transporter::AfterConstruction() {
 
 void Transporter::RemoveFromGrid(GridField* field) {
     Quiet.Set(false);
-    SourcesKnown = false;
+    ForgetSources();
+    TheIslandStorage = nullptr;
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
 }
@@ -167,7 +287,7 @@ void Transporter::NoteWhetherQuiet() {
 }
 
 void Transporter::ClearNeigbourCache() {
-    SourcesKnown = false;
+    ForgetSources();
     NeighboursMayGive = true;
     // The newcomer may be just the warehouse or the full producer that this transporter was waiting for.
     CheckedWakeUp();
@@ -209,6 +329,8 @@ void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
 void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
     NeighboursMayGive = true;
     if (!entity) return;
+    // A storage that leaves is let go while it still stands.
+    if (entity->HasComponent<rz::InternalStorage>()) ForgetSources();
     if (entity->HasComponent<IslandStorageAccess>()) std::erase(NearbyIslandStorages, entity->Coordinate);
     const auto* source = entity->TryGetComponent<rz::InternalStorage>();
     if (!source || HasInternalStorage()) return;

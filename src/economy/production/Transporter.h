@@ -7,6 +7,7 @@
 
 #include "core/entities/RangedComponent.h"
 #include "core/resources/EnumResource.h"
+#include "core/resources/ResourceItem.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/QuietMark.h"
@@ -16,6 +17,7 @@ namespace rz {
 class GameEntity;
 class GridField;
 class InternalStorage;
+class ResourceStorage;
 
 /// Moves goods within its range. On a building with an `InternalStorage` it fetches that building's inputs, from
 /// the neighbours first and else through a warehouse. On any other it carries the neighbours' products into the
@@ -55,14 +57,47 @@ protected:
     void UnsubscribeFromWakeUpEvents() override;
 
 private:
+    /// A storage in range that may give, with its outputs as they were when last read: what the sort moves and a cycle
+    /// asks.
     struct Source {
-        rz::InternalStorage* Storage;
-        float Fill;
+        rz::InternalStorage* Storage = nullptr;
+        /// The fill of the fullest output.
+        float Fill = 0;
+        /// Where its flag lies in `Changed`.
+        std::uint8_t Position = 0;
+        /// Whether every output held nothing.
+        bool Empty = false;
+        /// Whether `Seen` holds every output; else the storage is asked.
+        bool SeesAll = false;
+        /// Places without an output hold nothing.
+        std::array<ResourceItem, 2> Seen{};
     };
+    /// Set by the general event of a source's outputs, from any change until the source is read again.
+    struct ChangeFlag {
+        std::uint8_t IsSet = 0;
+        /// Where the source stands in `Sources`.
+        std::uint8_t Index = 0;
+        void operator()() { IsSet = 1; }
+    };
+    static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
 
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
+    /// The island's storage, which stands as long as the island does.
+    ResourceStorage& IslandStorage();
     const std::vector<Source>& SourcesFullestFirst();
+    void FindSources();
+    void ForgetSources();
+    /// Reads the source's outputs again.
+    void Look(Source& source);
+    void Sort();
+    /// Sorts when only the source at the index may be out of place.
+    void SortOne(std::size_t index);
+    /// Notes where the sources between the indices stand now, and where the empty ones begin.
+    void NoteOrder(std::size_t from, std::size_t to);
+    [[nodiscard]] bool HasAnySourceChanged() const;
+    /// Whether a transfer from the source would move anything.
+    [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
     bool TakeFromIsland(int leave);
     void Watch(EnumResource resource);
@@ -75,18 +110,27 @@ private:
     /// already.
     void NoteWhetherQuiet();
 
+    // What a cycle reads comes first, and lies together.
+
+    /// Given to the storage events, which pass over this transporter while it is set.
+    QuietMark Quiet;
+    /// False after the neighbours gave nothing, until a storage that could change that does.
+    bool NeighboursMayGive = true;
+    /// Whether `Sources` holds the storages in range and their events are heard.
+    bool SourcesKnown = false;
+    /// From here on, `Sources` holds only storages that were empty when read.
+    std::uint8_t StockedEnd = 0;
+    /// Null until a cycle needs it.
+    ResourceStorage* TheIslandStorage = nullptr;
+    /// The storages in range that may give, in the order of the last cycle.
+    std::vector<Source> Sources;
+    /// One for each source, in the order in which they were found: the flag that its event sets. The flags stay in
+    /// place while the events hold them.
+    std::vector<ChangeFlag> Changed;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
-    /// The storages in range that may give, in the order of the last cycle, each with its fill while they are sorted.
-    /// The list keeps its room when it is found again.
-    std::vector<Source> Sources;
-    bool SourcesKnown = false;
-    /// False after the neighbours gave nothing, until a storage that could change that does.
-    bool NeighboursMayGive = true;
-    /// Given to the storage events, which pass over this transporter while it is set.
-    QuietMark Quiet;
 };
 
 }  // namespace rz
