@@ -150,6 +150,43 @@ TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
     EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Meh);
 }
 
+TEST_F(Inhabitants, EachHouseShowsTheLuxurySatisfactionOfTheEffectsOnItsField) {
+    // Houses reached by the chapel and one that is not, while the luxury supply changes and the chapel goes and
+    // comes back: each second every house shows what its own field and the supply make, and between seconds what
+    // the last second made.
+    {
+        Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }"});
+        SetStock(Fabric, 1000);
+        SetStock(Bread, 0);
+        Build("Chapel", {4, 4});
+        const std::vector<const House*> houses{&Place<House>("HouseColonists", {5, 5}),
+                                               &Place<House>("HouseColonists", {6, 4}),
+                                               &Place<House>("HouseColonists", {15, 15})};
+        const PopulationTier& tier = Tier(EnumPopulation::Colonists);
+        const auto expected = [&tier](const House& house) {
+            return house.NeedsSatisfaction(tier.Data->LuxuryNeeds, tier.LuxuryNeeds.CurrentResourceSatisfaction(),
+                                           tier.LuxuryNeeds.ConsumedResourceCount());
+        };
+        std::vector<Rational> shown;
+        for (int second = 0; second < 240; ++second) {
+            if (second == 30 || second == 90) SetStock(Bread, 2);
+            if (second == 120) {
+                for (const House* house : houses) shown.push_back(house->LastLuxuryNeedsSatisfaction());
+                FieldAt({4, 4})->Clear();
+                for (std::size_t at = 0; at < houses.size(); ++at)
+                    EXPECT_EQ(houses[at]->LastLuxuryNeedsSatisfaction(), shown[at]) << at;
+            }
+            if (second == 180) Build("Chapel", {4, 4});
+            PlaySeconds(1);
+            for (const House* house : houses)
+                ASSERT_EQ(house->LastLuxuryNeedsSatisfaction(), expected(*house)) << "second " << second;
+        }
+        EXPECT_LT(houses[2]->LastLuxuryNeedsSatisfaction(), houses[0]->LastLuxuryNeedsSatisfaction());
+        EXPECT_EQ(houses[0]->LastLuxuryNeedsSatisfaction(), houses[1]->LastLuxuryNeedsSatisfaction());
+        EXPECT_NE(shown[0], shown[2]);
+    }
+}
+
 TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {
     Begin();
     SetStock(Book, 1000);

@@ -61,8 +61,23 @@ void House::CountMoveBy(int changedBy) {
 }
 
 void House::OnFieldEffectsChanged() {
+    PopulationTier* tier = Island()->Population->FindTier(Data->Population);
+    KeepLuxurySatisfaction(tier);
     ForgetEffectsMet();
-    if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->HousesChanged();
+    if (tier) tier->HousesChanged();
+}
+
+Rational House::LastLuxuryNeedsSatisfaction() const {
+    if (IsLuxuryInTier) {
+        if (const PopulationTier* tier = Island()->Population->FindTier(Data->Population))
+            return tier->LuxurySatisfactionOf(LuxuryEffectsMet);
+    }
+    return OwnLuxuryNeedsSatisfaction;
+}
+
+void House::KeepLuxurySatisfaction(const PopulationTier* tier) {
+    if (IsLuxuryInTier && tier) OwnLuxuryNeedsSatisfaction = tier->LuxurySatisfactionOf(LuxuryEffectsMet);
+    IsLuxuryInTier = false;
 }
 
 bool House::IsFull() const {
@@ -98,7 +113,8 @@ Rational House::BasicNeedsSatisfaction(Rational resourceSatisfaction, int consum
 }
 
 Rational House::LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
-    return LastLuxuryNeedsSatisfaction =
+    IsLuxuryInTier = false;
+    return OwnLuxuryNeedsSatisfaction =
                NeedsSatisfaction(Data->LuxuryNeeds, resourceSatisfaction, consumedResourceCount);
 }
 
@@ -126,7 +142,7 @@ bool House::StepTowardsInFractions(Rational target) {
 }
 
 bool House::CanUpgradeTheoretical() const {
-    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction >= 1 && LastLuxuryNeedsSatisfaction >= 1;
+    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction >= 1 && LastLuxuryNeedsSatisfaction() >= 1;
 }
 
 bool House::CanPayUpgrade() const {
@@ -154,6 +170,7 @@ void House::ForgetEffectsMet() {
 }
 
 void House::ReadyInGrid(GridField* field) {
+    IsLuxuryInTier = false;
     ForgetEffectsMet();
     GameComponent::ReadyInGrid(field);
     field->OnEffectsChanged.Subscribe<&House::OnFieldEffectsChanged>(this);
@@ -162,6 +179,7 @@ void House::ReadyInGrid(GridField* field) {
 
 void House::RemoveFromGrid(GridField* field) {
     field->OnEffectsChanged.Unsubscribe<&House::OnFieldEffectsChanged>(this);
+    KeepLuxurySatisfaction(Island()->Population->FindTier(Data->Population));
     Island()->Population->RemoveHouse(this);
     GameComponent::RemoveFromGrid(field);
 }

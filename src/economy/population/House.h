@@ -16,6 +16,7 @@ class GameEntityData;
 class GridField;
 class JsonValue;
 class JsonWriter;
+class PopulationTier;
 class PopulationTierData;
 struct PopulationWantsData;
 
@@ -29,7 +30,9 @@ public:
     const PopulationTierData* Data = nullptr;
 
     Rational LastBasicNeedsSatisfaction = Rational::zero;
-    Rational LastLuxuryNeedsSatisfaction = Rational::zero;
+    /// The luxury satisfaction of the tier's last second. Houses that the same number of wanted effects reach share
+    /// it, so the tier keeps it for them, and the house holds its own only when the tier does not.
+    Rational LastLuxuryNeedsSatisfaction() const;
     /// The direction of the last step; none while the house stands at its target. It comes last of these, so that
     /// what a step reads and writes lies together.
     std::optional<bool> IsGrowing;
@@ -95,6 +98,8 @@ private:
     [[gnu::noinline]] void CountMoveBy(int changedBy);
     void OnFieldEffectsChanged();
     void ForgetEffectsMet();
+    /// Takes the luxury satisfaction the tier keeps for the house into the house, before the tier stops keeping it.
+    void KeepLuxurySatisfaction(const PopulationTier* tier);
 
     /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
     /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
@@ -103,10 +108,13 @@ private:
     /// since the effects on the field last changed.
     std::int8_t BasicEffectsMet = -1;
     std::int8_t LuxuryEffectsMet = -1;
+    /// Whether the tier keeps the luxury satisfaction, for the count in `LuxuryEffectsMet`.
+    bool IsLuxuryInTier = false;
     std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
     /// Where the last full pass of the tier sent the house.
     Rational Target = Rational::zero;
     Rational PopulationFraction = Rational::zero;
+    Rational OwnLuxuryNeedsSatisfaction = Rational::zero;
 };
 
 // Defined here, so that the tier's passes over its houses make no call for a step.

@@ -145,8 +145,6 @@ int PopulationTier::Accrual::Add(Rational produced) {
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
 /// that number share the fractions, which are reckoned once per second instead of once per house.
 struct PopulationTier::SatisfactionTable {
-    static constexpr std::size_t MOST_EFFECTS = 15;
-
     SatisfactionTable(const House& sample, const PopulationWantsData& needs, Rational supply, int consumedCount)
         : Sample(sample), Needs(needs), Supply(supply), ConsumedCount(consumedCount) {}
 
@@ -162,7 +160,8 @@ struct PopulationTier::SatisfactionTable {
         return met;
     }
 
-    Rational Satisfaction(int met) {
+    /// The satisfaction of `houses` houses with this count.
+    Rational Satisfaction(int met, int houses = 1) {
         const auto index = static_cast<std::size_t>(met);
         if (!Known[index]) {
             // `NeedsSatisfaction` counts the effects on the house it is asked about: any house with this count does.
@@ -170,9 +169,12 @@ struct PopulationTier::SatisfactionTable {
             Targets[index] = Sample.TargetPopulation(Satisfactions[index]);
             Known[index] = true;
         }
-        ++Houses[index];
+        Houses[index] += houses;
         return Satisfactions[index];
     }
+
+    [[nodiscard]] const std::array<Rational, MOST_EFFECTS + 1>& AllSatisfactions() const { return Satisfactions; }
+    [[nodiscard]] const std::array<int, MOST_EFFECTS + 1>& HousesByMet() const { return Houses; }
 
     [[nodiscard]] Rational Target(int met) const { return Targets[static_cast<std::size_t>(met)]; }
 
@@ -270,9 +272,20 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     if (LuxurySupplyOfHouses == supply) return;
 
     SatisfactionTable table(*Houses.front(), Data->LuxuryNeeds, supply, consumedCount);
-    for (House* house : Houses) {
-        house->LastLuxuryNeedsSatisfaction = table.Satisfaction(table.Met(*house, house->LuxuryEffectsMet));
+    if (LuxurySupplyOfHouses) {
+        // Only the supply changed: the houses keep their counts, and the tier keeps their satisfactions by count.
+        for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
+            if (LuxuryHousesByEffectsMet[met] > 0)
+                table.Satisfaction(static_cast<int>(met), LuxuryHousesByEffectsMet[met]);
+        }
+    } else {
+        for (House* house : Houses) {
+            table.Satisfaction(table.Met(*house, house->LuxuryEffectsMet));
+            house->IsLuxuryInTier = true;
+        }
+        LuxuryHousesByEffectsMet = table.HousesByMet();
     }
+    LuxuryByEffectsMet = table.AllSatisfactions();
     CurrentLuxuryNeedsSatisfaction = table.Mean(std::ssize(Houses));
     LuxurySupplyOfHouses = supply;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -46,6 +48,9 @@ public:
     bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
     /// How many houses the effect reaches, and how many there are.
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
+    /// The luxury satisfaction of the last second for a house that this many wanted effects reach, for the houses
+    /// whose satisfaction the tier keeps.
+    Rational LuxurySatisfactionOf(int met) const { return LuxuryByEffectsMet[static_cast<std::size_t>(met)]; }
 
     /// Per second: what the luxury effects yield, what they and the luxury goods yield, and that with the tax bonus.
     Rational CurrentEffectProductionAmount() const {
@@ -72,6 +77,8 @@ public:
     void LoadFromJson(const JsonValue& json) override;
 
 private:
+    /// The most wanted effects of one kind whose houses share their fractions.
+    static constexpr std::size_t MOST_EFFECTS = 15;
     /// The satisfaction for each number of wanted effects that reach a house, worked out once per second.
     struct SatisfactionTable;
 
@@ -121,6 +128,10 @@ private:
     std::optional<Rational> BasicSupplyOfHouses;
     std::optional<Rational> LuxurySupplyOfHouses;
     int MaxPopulationOfHouses = 0;
+    /// The luxury satisfaction by the number of wanted effects that reach a house, and how many houses have each
+    /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
+    std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
+    std::array<int, MOST_EFFECTS + 1> LuxuryHousesByEffectsMet{};
     mutable std::optional<Rational> EffectProductionCache;
 };
 
