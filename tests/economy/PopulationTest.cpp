@@ -150,6 +150,33 @@ TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
     EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Meh);
 }
 
+TEST_F(Inhabitants, TheEffectsCountAsGoodsThatAreAllThereOrAllMissing) {
+    const PopulationWantsData needs{.Effects = {{}, {}}};
+    constexpr std::int64_t LARGE = std::int64_t{1} << 50;
+    const struct {
+        Rational Supply;
+        int Goods, Met;
+        Rational Expected;
+    } cases[] = {
+        {{1, 2}, 2, 1, {1, 2}},
+        {{3, 7}, 3, 2, {23, 35}},
+        {Rational::one, 1, 2, Rational::one},
+        {Rational(), 2, 1, {1, 4}},
+        {Rational::zero, 0, 0, Rational::zero},
+        {{LARGE - 1, LARGE}, 2, 0, {LARGE - 1, 2 * LARGE}},
+    };
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    for (const bool shortcuts : {true, false}) {
+        Shortcuts::Enabled = shortcuts;
+        for (const auto& c : cases) {
+            const Rational satisfaction = House::NeedsSatisfaction(needs, c.Supply, c.Goods, c.Met);
+            EXPECT_EQ(satisfaction, c.Expected) << "case " << &c - cases << (shortcuts ? " with" : " without");
+            // Reduced, with a positive denominator, as every fraction the panels read.
+            EXPECT_EQ(satisfaction.Denominator, c.Expected.Denominator) << "case " << &c - cases;
+        }
+    }
+}
+
 TEST_F(Inhabitants, EachHouseShowsTheLuxurySatisfactionOfTheEffectsOnItsField) {
     // Houses reached by the chapel and one that is not, while the luxury supply changes and the chapel goes and
     // comes back: each second every house shows what its own field and the supply make, and between seconds what

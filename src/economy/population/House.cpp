@@ -22,6 +22,8 @@ const Rational MOVING_IN{1, 10};
 const Rational MOVING_OUT{1, 60};
 /// Far beyond any house, and far from where a step or a product with a denominator could overflow.
 constexpr std::int64_t MOST_SIXTIETHS = std::int64_t{1} << 40;
+/// Goods and effects of one kind of needs: far beyond any content, and small enough for a satisfaction's parts.
+constexpr int MOST_COUNTED = 1 << 12;
 
 }  // namespace
 
@@ -104,6 +106,16 @@ Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational res
                                   int consumedResourceCount, int met) {
     if (needs.Effects.empty()) return resourceSatisfaction;
     const int wanted = static_cast<int>(needs.Effects.size());
+    // Over one denominator and reduced once; the steps below give the same value, and are taken for parts that
+    // could outgrow a word on the way, and for a supply without a denominator, which counts as none.
+    constexpr std::int64_t SMALL = std::int64_t{1} << 40;
+    const std::int64_t top = resourceSatisfaction.Numerator;
+    const std::int64_t bottom = resourceSatisfaction.Denominator;
+    if (bottom > 0 && bottom < SMALL && top > -SMALL && top < SMALL && consumedResourceCount >= 0 &&
+        consumedResourceCount < MOST_COUNTED && met >= 0 && met < MOST_COUNTED && wanted < MOST_COUNTED &&
+        Shortcuts::Enabled) {
+        return {top * consumedResourceCount + bottom * met, bottom * (consumedResourceCount + wanted)};
+    }
     return (resourceSatisfaction * consumedResourceCount + met) / (consumedResourceCount + wanted);
 }
 
