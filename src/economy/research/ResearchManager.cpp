@@ -160,7 +160,7 @@ void ResearchManager::Research(const rz::ResearchData* research, bool forFree) {
 
     if (!forFree) Pay(research);
     const int level = CompletedResearchTimes.Inc(research->Key);
-    TaxBonusCache.Clear();
+    ForgetBonuses();
     UpdateTreeCompletion(research->Population);
     ClearResearchableCache();
     CountInStatistics(*research, level);
@@ -181,7 +181,7 @@ void ResearchManager::UpdateTreeCompletion(EnumPopulation p) {
 void ResearchManager::Reset() {
     ClearResearchableCache();
     CompletedResearchTimes.Clear();
-    TaxBonusCache.Clear();
+    ForgetBonuses();
     CompletedTrees.Clear();
     CreativityRemainders.Clear();
     CreativityTimer.Reset();
@@ -199,7 +199,7 @@ void ResearchManager::WriteAsJson(JsonWriter& writer) const {
 }
 
 void ResearchManager::LoadFromJson(const JsonValue& json) {
-    TaxBonusCache.Clear();
+    ForgetBonuses();
     DeserializeCountDictionary(json, "CompletedResearchTimes", CompletedResearchTimes);
     if (json.Has("CreativityRemainders")) DeserializeDictionary(json, "CreativityRemainders", CreativityRemainders);
     CompletedTrees.Clear();

@@ -178,6 +178,12 @@ private:
         Rational Bonus;
     };
     mutable TierTable<CachedTaxBonus> TaxBonusCache;
+    /// The creativity bonus by tier, asked for every second as well, and cleared with the tax bonus.
+    mutable TierTable<std::optional<float>> CreativityBonusCache;
+    void ForgetBonuses() {
+        TaxBonusCache.Clear();
+        CreativityBonusCache.Clear();
+    }
 };
 
 }  // namespace rz

@@ -104,8 +104,11 @@ int ResearchManager::GenericCreativityBonus() const {
 }
 
 float ResearchManager::CreativityBonus(EnumPopulation p) const {
+    std::optional<float>& cached = CreativityBonusCache[p];
+    if (cached) return *cached;
     const std::int64_t own = ValueIfResearched(Lists::IncreasesCreativity(p));
-    return static_cast<float>(100 + own + GenericCreativityBonus()) / 100;
+    cached = static_cast<float>(100 + own + GenericCreativityBonus()) / 100;
+    return *cached;
 }
 
 int ResearchManager::MaxKontorLevel(EnumRegion region) const {
