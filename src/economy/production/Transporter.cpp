@@ -152,10 +152,7 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
 }
 
 bool Transporter::HasAnySourceChanged() const {
-    // All the flags are read, without a branch for each: they are few and lie together.
-    std::uint8_t any = 0;
-    for (const ChangeFlag flag : Changed) any |= flag.IsSet;
-    return any != 0;
+    return std::ranges::any_of(Changed, [](ChangeFlag flag) { return flag.IsSet != 0; });
 }
 
 const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
