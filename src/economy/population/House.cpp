@@ -64,9 +64,17 @@ void House::CountMoveBy(int changedBy) {
 
 void House::OnFieldEffectsChanged() {
     PopulationTier* tier = Island()->Population->FindTier(Data->Population);
-    KeepLuxurySatisfaction(tier);
+    KeepTierSatisfactions(tier);
     ForgetEffectsMet();
     if (tier) tier->HousesChanged();
+}
+
+Rational House::LastBasicNeedsSatisfaction() const {
+    if (IsBasicInTier) {
+        if (const PopulationTier* tier = Island()->Population->FindTier(Data->Population))
+            return tier->BasicSatisfactionOf(BasicEffectsMet);
+    }
+    return OwnBasicNeedsSatisfaction;
 }
 
 Rational House::LastLuxuryNeedsSatisfaction() const {
@@ -77,8 +85,10 @@ Rational House::LastLuxuryNeedsSatisfaction() const {
     return OwnLuxuryNeedsSatisfaction;
 }
 
-void House::KeepLuxurySatisfaction(const PopulationTier* tier) {
+void House::KeepTierSatisfactions(const PopulationTier* tier) {
+    if (IsBasicInTier && tier) OwnBasicNeedsSatisfaction = tier->BasicSatisfactionOf(BasicEffectsMet);
     if (IsLuxuryInTier && tier) OwnLuxuryNeedsSatisfaction = tier->LuxurySatisfactionOf(LuxuryEffectsMet);
+    IsBasicInTier = false;
     IsLuxuryInTier = false;
 }
 
@@ -120,8 +130,8 @@ Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational res
 }
 
 Rational House::BasicNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
-    return LastBasicNeedsSatisfaction =
-               NeedsSatisfaction(Data->BasicNeeds, resourceSatisfaction, consumedResourceCount);
+    IsBasicInTier = false;
+    return OwnBasicNeedsSatisfaction = NeedsSatisfaction(Data->BasicNeeds, resourceSatisfaction, consumedResourceCount);
 }
 
 Rational House::LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
@@ -139,7 +149,28 @@ void House::Grow(Rational percentage) {
 }
 
 Rational House::TargetPopulation(Rational percentage) const {
-    return (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
+    return TargetPopulation(Data->MaxPopulationPerHouse(), percentage);
+}
+
+Rational House::TargetPopulation(int maxPopulation, Rational percentage) {
+    return (maxPopulation * percentage).Max(MinimalPopulation);
+}
+
+House::Aim House::Aim::Of(Rational target) {
+    Aim aim{.Target = target};
+    if (target.Denominator <= 0) return aim;
+    // The sixtieths in the target, rounded up, as the step compares whole sixtieths with it.
+    __extension__ using Wide = __int128;
+    const Wide sixtieths = static_cast<Wide>(target.Numerator) * 60;
+    Wide ceiling = sixtieths / target.Denominator;
+    const bool isExact = sixtieths % target.Denominator == 0;
+    if (!isExact && sixtieths > 0) ++ceiling;
+    constexpr Wide LARGE = Wide{1} << 62;
+    if (ceiling <= -LARGE || ceiling >= LARGE) return aim;
+    aim.Ceiling = static_cast<std::int64_t>(ceiling);
+    aim.IsExact = isExact;
+    aim.IsInWords = true;
+    return aim;
 }
 
 bool House::StepTowardsInFractions(Rational target) {
@@ -154,7 +185,7 @@ bool House::StepTowardsInFractions(Rational target) {
 }
 
 bool House::CanUpgradeTheoretical() const {
-    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction >= 1 && LastLuxuryNeedsSatisfaction() >= 1;
+    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction() >= 1 && LastLuxuryNeedsSatisfaction() >= 1;
 }
 
 bool House::CanPayUpgrade() const {
@@ -182,6 +213,7 @@ void House::ForgetEffectsMet() {
 }
 
 void House::ReadyInGrid(GridField* field) {
+    IsBasicInTier = false;
     IsLuxuryInTier = false;
     ForgetEffectsMet();
     GameComponent::ReadyInGrid(field);
@@ -191,7 +223,7 @@ void House::ReadyInGrid(GridField* field) {
 
 void House::RemoveFromGrid(GridField* field) {
     field->OnEffectsChanged.Unsubscribe<&House::OnFieldEffectsChanged>(this);
-    KeepLuxurySatisfaction(Island()->Population->FindTier(Data->Population));
+    KeepTierSatisfactions(Island()->Population->FindTier(Data->Population));
     Island()->Population->RemoveHouse(this);
     GameComponent::RemoveFromGrid(field);
 }

@@ -9,6 +9,7 @@
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/EnumFieldFlag.h"
+#include "economy/population/House.h"
 #include "economy/population/PopulationNeeds.h"
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
@@ -16,7 +17,6 @@
 
 namespace rz {
 
-class House;
 class Island;
 class JsonValue;
 class JsonWriter;
@@ -48,8 +48,9 @@ public:
     bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
     /// How many houses the effect reaches, and how many there are.
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
-    /// The luxury satisfaction of the last second for a house that this many wanted effects reach, for the houses
-    /// whose satisfaction the tier keeps.
+    /// The basic and luxury satisfactions of the last second for a house that this many wanted effects reach, for
+    /// the houses whose satisfactions the tier keeps.
+    Rational BasicSatisfactionOf(int met) const { return BasicByEffectsMet[static_cast<std::size_t>(met)]; }
     Rational LuxurySatisfactionOf(int met) const { return LuxuryByEffectsMet[static_cast<std::size_t>(met)]; }
 
     /// Per second: what the luxury effects yield, what they and the luxury goods yield, and that with the tax bonus.
@@ -128,6 +129,13 @@ private:
     std::optional<Rational> BasicSupplyOfHouses;
     std::optional<Rational> LuxurySupplyOfHouses;
     int MaxPopulationOfHouses = 0;
+    /// The basic satisfaction and target by the number of wanted effects that reach a house, and how many houses
+    /// have each number, as of the last pass; the counts hold while `BasicSupplyOfHouses` does. Houses of another
+    /// size than the tier's, `HousesOfOwnAim` of them, keep their own targets.
+    std::array<Rational, MOST_EFFECTS + 1> BasicByEffectsMet{};
+    std::array<House::Aim, MOST_EFFECTS + 1> BasicAimByEffectsMet{};
+    std::array<int, MOST_EFFECTS + 1> BasicHousesByEffectsMet{};
+    int HousesOfOwnAim = 0;
     /// The luxury satisfaction by the number of wanted effects that reach a house, and how many houses have each
     /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
