@@ -78,8 +78,8 @@ public:
 
         static Aim Of(Rational target);
     };
-    /// `StepTowards` for an aim worked out beforehand: the same step.
-    bool StepTowards(const Aim& aim);
+    /// `StepTowards` for an aim worked out beforehand: the same step, made inside the tier's passes.
+    [[gnu::always_inline]] bool StepTowards(const Aim& aim);
 
     bool HasUpgrade() const { return UpgradesTo != nullptr; }
     /// Full and wholly satisfied, whatever the price.
@@ -116,7 +116,7 @@ private:
     /// Takes the satisfactions the tier keeps for the house into the house, before the tier stops keeping them.
     void KeepTierSatisfactions(const PopulationTier* tier);
     /// Moves `Sixtieths` one step in the direction given, telling the island when the whole number changes.
-    void StepInSixtieths(bool isGrowing);
+    [[gnu::always_inline]] void StepInSixtieths(bool isGrowing);
 
     /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
     /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.

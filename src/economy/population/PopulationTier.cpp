@@ -293,10 +293,13 @@ void PopulationTier::ConsumeBasicNeeds() {
 
 void PopulationTier::StepMovingHouses() {
     // A house that stood at its target has cleared its direction, and steps no more until something changes.
-    std::erase_if(MovingHouses, [this](House* house) {
-        return house->StepTowards(
-            house->HasOwnAim ? house->OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(house->BasicEffectsMet)]);
-    });
+    House** kept = MovingHouses.data();
+    for (House* house : MovingHouses) {
+        const House::Aim& aim =
+            house->HasOwnAim ? house->OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(house->BasicEffectsMet)];
+        if (!house->StepTowards(aim)) *kept++ = house;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
 }
 
 void PopulationTier::ConsumeLuxuryNeeds() {
