@@ -205,10 +205,17 @@ TEST_F(Inhabitants, TheEffectsCountAsGoodsThatAreAllThereOrAllMissing) {
 TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
     // Houses reached by the chapel and one that is not, while the supplies change and the chapel goes and comes
     // back: each second every house shows what its own field and the supplies make, and between seconds what the
-    // last second made. The chapel's community is wanted by the basic needs too, and the fabric runs out.
-    {
-        Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
-               "[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.Effects.Community = {}"});
+    // last second made. The chapel's community is wanted by the basic needs too, and the fabric runs out. The
+    // houses move as the plain rules move them, with the shortcuts as without, the second time on an island of
+    // its own.
+    Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
+           "[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.Effects.Community = {}"});
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, Rational>>> runs;
+    for (const bool shortcuts : {true, false}) {
+        Shortcuts::Enabled = shortcuts;
+        if (!runs.empty()) AddIsland();
+        runs.emplace_back();
         SetStock(Fabric, 3);
         SetStock(Bread, 0);
         Build("Chapel", {4, 4});
@@ -246,6 +253,9 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
             }
             if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction)
                 basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction);
+            for (const House* house : houses)
+                runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing,
+                                         tier.CurrentBasicNeedsSatisfaction);
         }
         // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.
         EXPECT_GT(basicMeans.size(), 3U);
@@ -254,6 +264,7 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
         EXPECT_NE(shown[0], shown[2]);
         EXPECT_LT(houses[2]->LastBasicNeedsSatisfaction(), houses[0]->LastBasicNeedsSatisfaction());
     }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {
