@@ -120,7 +120,7 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     Begin();
     House& house = Place<House>("HouseHomesteaders", {5, 5});
     house.Grow(Rational::zero);
-    EXPECT_EQ(house.IsGrowing, std::nullopt);
+    EXPECT_EQ(house.IsGrowing(), std::nullopt);
 
     house.SetCurrentPopulation(Rational(597, 60));
     house.Grow(Rational::one);
@@ -128,7 +128,7 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 10);
     for (int step = 0; step < 4; ++step) house.Grow(Rational::one);
     EXPECT_EQ(house.ExactPopulation(), 10);
-    EXPECT_EQ(house.IsGrowing, std::nullopt);
+    EXPECT_EQ(house.IsGrowing(), std::nullopt);
     // The first step out leaves the whole number at once.
     house.Grow(Rational(1, 2));
     EXPECT_EQ(house.ExactPopulation(), Rational(599, 60));
@@ -154,7 +154,7 @@ TEST_F(Inhabitants, AStepTowardsAnAimWorkedOutBeforehandIsTheSameStep) {
                              << target.ToString() << " from " << start.ToString() << ", step " << step);
                 ASSERT_EQ(byAim.StepTowards(House::Aim::Of(target)), byFraction.StepTowards(target));
                 ASSERT_EQ(byAim.ExactPopulation(), byFraction.ExactPopulation());
-                ASSERT_EQ(byAim.IsGrowing, byFraction.IsGrowing);
+                ASSERT_EQ(byAim.IsGrowing(), byFraction.IsGrowing());
             }
         }
     }
@@ -254,7 +254,7 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
             if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction)
                 basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction);
             for (const House* house : houses)
-                runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing,
+                runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing(),
                                          tier.CurrentBasicNeedsSatisfaction);
         }
         // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.

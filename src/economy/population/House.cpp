@@ -41,10 +41,11 @@ void House::MoveTo(Rational newPopulation) {
     const std::int64_t scale = isReduced && newPopulation.Denominator > 0 && 60 % newPopulation.Denominator == 0
                                    ? 60 / newPopulation.Denominator
                                    : 0;
-    IsInSixtieths = scale != 0 && newPopulation.Numerator > -MOST_SIXTIETHS / scale &&
-                    newPopulation.Numerator < MOST_SIXTIETHS / scale;
-    if (IsInSixtieths) {
-        Sixtieths = newPopulation.Numerator * scale;
+    StepState& state = *State;
+    state.IsInSixtieths = scale != 0 && newPopulation.Numerator > -MOST_SIXTIETHS / scale &&
+                          newPopulation.Numerator < MOST_SIXTIETHS / scale;
+    if (state.IsInSixtieths) {
+        state.Sixtieths = newPopulation.Numerator * scale;
         PopulationFraction = Rational::zero;
     } else {
         PopulationFraction = newPopulation;
@@ -72,7 +73,7 @@ void House::OnFieldEffectsChanged() {
 Rational House::LastBasicNeedsSatisfaction() const {
     if (IsBasicInTier) {
         if (const PopulationTier* tier = Island()->Population->FindTier(Data->Population))
-            return tier->BasicSatisfactionOf(BasicEffectsMet);
+            return tier->BasicSatisfactionOf(State->BasicEffectsMet);
     }
     return OwnBasicNeedsSatisfaction;
 }
@@ -86,7 +87,7 @@ Rational House::LastLuxuryNeedsSatisfaction() const {
 }
 
 void House::KeepTierSatisfactions(const PopulationTier* tier) {
-    if (IsBasicInTier && tier) OwnBasicNeedsSatisfaction = tier->BasicSatisfactionOf(BasicEffectsMet);
+    if (IsBasicInTier && tier) OwnBasicNeedsSatisfaction = tier->BasicSatisfactionOf(State->BasicEffectsMet);
     if (IsLuxuryInTier && tier) OwnLuxuryNeedsSatisfaction = tier->LuxurySatisfactionOf(LuxuryEffectsMet);
     IsBasicInTier = false;
     IsLuxuryInTier = false;
@@ -176,11 +177,11 @@ House::Aim House::Aim::Of(Rational target) {
 bool House::StepTowardsInFractions(Rational target) {
     const Rational inhabitants = ExactPopulation();
     if (inhabitants == target) {
-        IsGrowing.reset();
+        State->IsGrowing.reset();
         return true;
     }
-    IsGrowing = inhabitants < target;
-    MoveTo(*IsGrowing ? inhabitants + MOVING_IN : inhabitants - MOVING_OUT);
+    State->IsGrowing = inhabitants < target;
+    MoveTo(*State->IsGrowing ? inhabitants + MOVING_IN : inhabitants - MOVING_OUT);
     return false;
 }
 
@@ -208,7 +209,7 @@ void House::Upgrade() {
 }
 
 void House::ForgetEffectsMet() {
-    BasicEffectsMet = -1;
+    State->BasicEffectsMet = -1;
     LuxuryEffectsMet = -1;
 }
 

@@ -33,14 +33,15 @@ public:
     /// reach share them, so the tier keeps them for them, and the house holds its own only when the tier does not.
     Rational LastBasicNeedsSatisfaction() const;
     Rational LastLuxuryNeedsSatisfaction() const;
-    /// The direction of the last step; none while the house stands at its target. It comes last of these, so that
-    /// what a step reads and writes lies together.
-    std::optional<bool> IsGrowing;
+    /// The direction of the last step; none while the house stands at its target.
+    std::optional<bool> IsGrowing() const { return State->IsGrowing; }
 
     int CurrentPopulation() const {
-        return IsInSixtieths ? static_cast<int>(Sixtieths / 60) : PopulationFraction.Trunc();
+        return State->IsInSixtieths ? static_cast<int>(State->Sixtieths / 60) : PopulationFraction.Trunc();
     }
-    Rational ExactPopulation() const { return IsInSixtieths ? Rational(Sixtieths, 60) : PopulationFraction; }
+    Rational ExactPopulation() const {
+        return State->IsInSixtieths ? Rational(State->Sixtieths, 60) : PopulationFraction;
+    }
     /// Keeps the island's counts in step; the house must stand on the grid.
     void SetCurrentPopulation(Rational newPopulation);
     bool IsFull() const;
@@ -78,8 +79,8 @@ public:
 
         static Aim Of(Rational target);
     };
-    /// `StepTowards` for an aim worked out beforehand: the same step, made inside the tier's passes.
-    [[gnu::always_inline]] bool StepTowards(const Aim& aim);
+    /// `StepTowards` for an aim worked out beforehand: the same step.
+    bool StepTowards(const Aim& aim) { return StepTowards(*State, *this, aim); }
 
     bool HasUpgrade() const { return UpgradesTo != nullptr; }
     /// Full and wholly satisfied, whatever the price.
@@ -115,23 +116,39 @@ private:
     void ForgetEffectsMet();
     /// Takes the satisfactions the tier keeps for the house into the house, before the tier stops keeping them.
     void KeepTierSatisfactions(const PopulationTier* tier);
-    /// Moves `Sixtieths` one step in the direction given, telling the island when the whole number changes.
-    [[gnu::always_inline]] void StepInSixtieths(bool isGrowing);
 
-    /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
-    /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
-    bool IsInSixtieths = true;
-    /// How many of its tier's wanted basic and luxury effects reach the house; -1 until its tier has counted them
-    /// since the effects on the field last changed.
-    std::int8_t BasicEffectsMet = -1;
+    /// What a step reads and writes. A tier keeps these of its houses side by side, so that a pass over them reads a
+    /// few lines of memory rather than one for each house; a house that stands in no tier keeps its own.
+    struct StepState {
+        std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
+        std::optional<bool> IsGrowing;
+        /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an
+        /// addition of whole numbers, and the fraction is formed only when it is read. Any other value is held as
+        /// the fraction.
+        bool IsInSixtieths = true;
+        /// How many of its tier's wanted basic effects reach the house; -1 until its tier has counted them since the
+        /// effects on the field last changed.
+        std::int8_t BasicEffectsMet = -1;
+        /// Whether the house is of another size than its tier's and aims at `OwnAim`.
+        bool HasOwnAim = false;
+    };
+
+    /// The step of the house whose state this is, made inside the tier's passes, which read the house only when its
+    /// whole number changes.
+    [[gnu::always_inline]] static bool StepTowards(StepState& state, House& house, const Aim& aim);
+    /// Moves `Sixtieths` one step in the direction given, telling the island when the whole number changes.
+    [[gnu::always_inline]] static void StepInSixtieths(StepState& state, House& house, bool isGrowing);
+
+    StepState OwnState;
+    /// `OwnState`, or the house's place among its tier's.
+    StepState* State = &OwnState;
+    /// How many of its tier's wanted luxury effects reach the house; -1 until its tier has counted them since the
+    /// effects on the field last changed.
     std::int8_t LuxuryEffectsMet = -1;
     /// Whether the tier keeps the basic and the luxury satisfaction, and the basic target, for the counts in
     /// `BasicEffectsMet` and `LuxuryEffectsMet`.
     bool IsBasicInTier = false;
     bool IsLuxuryInTier = false;
-    /// Whether the house is of another size than its tier's and aims at `OwnAim`.
-    bool HasOwnAim = false;
-    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
     Rational PopulationFraction = Rational::zero;
     Rational OwnBasicNeedsSatisfaction = Rational::zero;
     Rational OwnLuxuryNeedsSatisfaction = Rational::zero;
@@ -140,10 +157,10 @@ private:
 };
 
 // Defined here, so that the tier's passes over its houses make no call for a step.
-inline void House::StepInSixtieths(bool isGrowing) {
-    IsGrowing = isGrowing;
-    const std::int64_t before = Sixtieths;
-    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+inline void House::StepInSixtieths(StepState& state, House& house, bool isGrowing) {
+    state.IsGrowing = isGrowing;
+    const std::int64_t before = state.Sixtieths;
+    state.Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
     // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
     // passes the next one within its last step and shrinking leaves it at once.
     int changedBy = 0;
@@ -151,35 +168,36 @@ inline void House::StepInSixtieths(bool isGrowing) {
         const std::int64_t part = before % 60;
         changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
     } else {
-        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
+        changedBy = static_cast<int>(state.Sixtieths / 60 - before / 60);
     }
     if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
-        CountMoveBy(changedBy);
+        house.CountMoveBy(changedBy);
 }
 
 inline bool House::StepTowards(Rational target) {
-    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
+    StepState& state = *State;
+    if (!state.IsInSixtieths || target.Denominator <= 0) [[unlikely]]
         return StepTowardsInFractions(target);
     // The target less the inhabitants, over the product of their denominators.
     __extension__ using Wide = __int128;
-    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
+    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(state.Sixtieths) * target.Denominator;
     if (gap == 0) {
-        IsGrowing.reset();
+        state.IsGrowing.reset();
         return true;
     }
-    StepInSixtieths(gap > 0);
+    StepInSixtieths(state, *this, gap > 0);
     return false;
 }
 
-inline bool House::StepTowards(const Aim& aim) {
-    if (!IsInSixtieths || !aim.IsInWords) [[unlikely]]
-        return StepTowards(aim.Target);
+inline bool House::StepTowards(StepState& state, House& house, const Aim& aim) {
+    if (!state.IsInSixtieths || !aim.IsInWords) [[unlikely]]
+        return house.StepTowards(aim.Target);
     // Below the ceiling the inhabitants are short of the target; at an exact one they meet it.
-    if (aim.IsExact && Sixtieths == aim.Ceiling) {
-        IsGrowing.reset();
+    if (aim.IsExact && state.Sixtieths == aim.Ceiling) {
+        state.IsGrowing.reset();
         return true;
     }
-    StepInSixtieths(Sixtieths < aim.Ceiling);
+    StepInSixtieths(state, house, state.Sixtieths < aim.Ceiling);
     return false;
 }
 

@@ -27,6 +27,7 @@ PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* dat
     : Data(data), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds), Island(island) {}
 
 PopulationTier::~PopulationTier() {
+    while (!Houses.empty()) TakeBackStep(Houses.size() - 1);
     LeavePopulationClock();
 }
 
@@ -256,32 +257,43 @@ void PopulationTier::ConsumeBasicNeeds() {
         // A target that stays where it was leaves the houses at rest there too.
         if (!isAimMoved) return StepMovingHouses();
         BasicAimByEffectsMet = table.AllAims();
-        MovingHouses.clear();
-        for (House* house : Houses) {
-            const auto met = static_cast<std::size_t>(house->BasicEffectsMet);
+        // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
+        const std::size_t count = Steps.size();
+        House::StepState* const steps = Steps.data();
+        House* const* const houses = Houses.data();
+        MovingHouses.resize(count);
+        std::uint32_t* moving = MovingHouses.data();
+        for (std::size_t at = 0; at < count; ++at) {
+            House::StepState& step = steps[at];
+            const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
             const House::Aim* aim = &BasicAimByEffectsMet[met];
-            if (house->HasOwnAim) [[unlikely]] {
-                house->OwnAim = House::Aim::Of(house->TargetPopulation(BasicByEffectsMet[met]));
-                aim = &house->OwnAim;
+            if (step.HasOwnAim) [[unlikely]] {
+                House& house = *houses[at];
+                house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
+                aim = &house.OwnAim;
             }
-            if (!house->StepTowards(*aim)) MovingHouses.push_back(house);
+            if (!House::StepTowards(step, *houses[at], *aim)) *moving++ = static_cast<std::uint32_t>(at);
         }
+        MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
         return;
     }
 
     MovingHouses.clear();
     HousesOfOwnAim = 0;
-    for (House* house : Houses) {
-        const int met = table.Met(*house, house->BasicEffectsMet);
+    for (std::size_t at = 0; at < Steps.size(); ++at) {
+        House::StepState& step = Steps[at];
+        House& house = *Houses[at];
+        const int met = table.Met(house, step.BasicEffectsMet);
         const Rational satisfaction = table.Satisfaction(met);
-        house->IsBasicInTier = true;
-        house->HasOwnAim = house->Data != Data;
-        if (house->HasOwnAim) {
-            house->OwnAim = House::Aim::Of(house->TargetPopulation(satisfaction));
+        house.IsBasicInTier = true;
+        step.HasOwnAim = house.Data != Data;
+        if (step.HasOwnAim) {
+            house.OwnAim = House::Aim::Of(house.TargetPopulation(satisfaction));
             ++HousesOfOwnAim;
         }
-        if (!house->StepTowards(house->HasOwnAim ? house->OwnAim : table.AllAims()[static_cast<std::size_t>(met)]))
-            MovingHouses.push_back(house);
+        if (!House::StepTowards(step, house,
+                                step.HasOwnAim ? house.OwnAim : table.AllAims()[static_cast<std::size_t>(met)]))
+            MovingHouses.push_back(static_cast<std::uint32_t>(at));
     }
     BasicHousesByEffectsMet = table.HousesByMet();
     BasicByEffectsMet = table.AllSatisfactions();
@@ -293,11 +305,15 @@ void PopulationTier::ConsumeBasicNeeds() {
 
 void PopulationTier::StepMovingHouses() {
     // A house that stood at its target has cleared its direction, and steps no more until something changes.
-    House** kept = MovingHouses.data();
-    for (House* house : MovingHouses) {
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* kept = MovingHouses.data();
+    for (const std::uint32_t at : MovingHouses) {
+        House::StepState& step = steps[at];
+        House& house = *houses[at];
         const House::Aim& aim =
-            house->HasOwnAim ? house->OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(house->BasicEffectsMet)];
-        if (!house->StepTowards(aim)) *kept++ = house;
+            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
+        if (!House::StepTowards(step, house, aim)) *kept++ = at;
     }
     MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
 }
@@ -358,17 +374,34 @@ void PopulationTier::BookTax(int amount) {
 void PopulationTier::AddHouse(House* house) {
     if (Houses.empty()) PopulationManager::Instance()->AddConsumer(this);
     Houses.push_back(house);
+    Steps.push_back(*house->State);
+    PointHousesAtSteps();
     HousesChanged();
 }
 
 void PopulationTier::RemoveHouse(House* house) {
-    std::erase(Houses, house);
-    std::erase(MovingHouses, house);
+    const auto found = std::ranges::find(Houses, house);
+    if (found != Houses.end()) TakeBackStep(static_cast<std::size_t>(found - Houses.begin()));
+    // The houses after it have moved up: the next pass is a full one, which finds those on the move again.
+    MovingHouses.clear();
     HousesChanged();
     if (!Houses.empty()) return;
     CurrentBasicNeedsSatisfaction = Rational::zero;
     CurrentLuxuryNeedsSatisfaction = Rational::zero;
     LeavePopulationClock();
+}
+
+void PopulationTier::PointHousesAtSteps() {
+    for (std::size_t at = 0; at < Houses.size(); ++at) Houses[at]->State = &Steps[at];
+}
+
+void PopulationTier::TakeBackStep(std::size_t at) {
+    House& house = *Houses[at];
+    house.OwnState = Steps[at];
+    house.State = &house.OwnState;
+    Houses.erase(Houses.begin() + static_cast<std::ptrdiff_t>(at));
+    Steps.erase(Steps.begin() + static_cast<std::ptrdiff_t>(at));
+    PointHousesAtSteps();
 }
 
 void PopulationTier::LeavePopulationClock() {

@@ -89,6 +89,10 @@ private:
     void StepMovingHouses();
     void BookTax(int amount);
     void LeavePopulationClock();
+    /// Lets each house's state point at its place in `Steps`.
+    void PointHousesAtSteps();
+    /// Gives the house at this place its state back and takes it out of the tier's lists.
+    void TakeBackStep(std::size_t at);
 
     /// Produced, but not yet a whole unit. Second after second the same yield as a rule is added, so the remainder
     /// is kept over the yield's denominator, unreduced, and its whole units come out by a division of whole numbers.
@@ -123,8 +127,10 @@ private:
     Accrual ProductionAmountRemainder;
     Accrual PalaceProductionAmountRemainder;
     mutable Yields LastYields;
-    /// Those of `Houses`, in their order, that did not stand at their target in the last second.
-    std::vector<House*> MovingHouses;
+    /// What the steps of `Houses` read and write, place for place.
+    std::vector<House::StepState> Steps;
+    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second.
+    std::vector<std::uint32_t> MovingHouses;
     /// The supply of the last full pass over the houses; none when the next second needs one.
     std::optional<Rational> BasicSupplyOfHouses;
     std::optional<Rational> LuxurySupplyOfHouses;
