@@ -24,7 +24,7 @@
 namespace rz {
 
 PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* data)
-    : Data(data), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds), Island(island) {}
+    : Data(data), Island(island), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds) {}
 
 PopulationTier::~PopulationTier() {
     while (!Houses.empty()) TakeBackStep(Houses.size() - 1);

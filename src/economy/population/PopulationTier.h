@@ -33,14 +33,14 @@ public:
     PopulationTier& operator=(const PopulationTier&) = delete;
 
     const PopulationTierData* Data;
-    PopulationNeeds BasicNeeds;
-    PopulationNeeds LuxuryNeeds;
     int CurrentPopulation = 0;
     rz::Island* Island;
     std::vector<House*> Houses;
     /// The means over the houses in the last second.
     Rational CurrentBasicNeedsSatisfaction = Rational::zero;
     Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
+    PopulationNeeds BasicNeeds;
+    PopulationNeeds LuxuryNeeds;
 
     bool HasPopulation() const { return CurrentPopulation > 0; }
     int MaxPopulation() const;
@@ -124,29 +124,30 @@ private:
         Rational Taxed;
     };
 
-    Accrual ProductionAmountRemainder;
-    Accrual PalaceProductionAmountRemainder;
-    mutable Yields LastYields;
+    // What each second reads of the tier comes first, the tables by count last.
+    /// The supply of the last full pass over the houses; none when the next second needs one.
+    std::optional<Rational> BasicSupplyOfHouses;
+    int MaxPopulationOfHouses = 0;
+    /// Houses of another size than the tier's, which keep their own targets.
+    int HousesOfOwnAim = 0;
     /// What the steps of `Houses` read and write, place for place.
     std::vector<House::StepState> Steps;
     /// The places of those of `Houses`, in their order, that did not stand at their target in the last second.
     std::vector<std::uint32_t> MovingHouses;
-    /// The supply of the last full pass over the houses; none when the next second needs one.
-    std::optional<Rational> BasicSupplyOfHouses;
     std::optional<Rational> LuxurySupplyOfHouses;
-    int MaxPopulationOfHouses = 0;
+    mutable std::optional<Rational> EffectProductionCache;
+    mutable Yields LastYields;
+    Accrual ProductionAmountRemainder;
+    Accrual PalaceProductionAmountRemainder;
     /// The basic satisfaction and target by the number of wanted effects that reach a house, and how many houses
-    /// have each number, as of the last pass; the counts hold while `BasicSupplyOfHouses` does. Houses of another
-    /// size than the tier's, `HousesOfOwnAim` of them, keep their own targets.
+    /// have each number, as of the last pass; the counts hold while `BasicSupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> BasicByEffectsMet{};
     std::array<House::Aim, MOST_EFFECTS + 1> BasicAimByEffectsMet{};
     std::array<int, MOST_EFFECTS + 1> BasicHousesByEffectsMet{};
-    int HousesOfOwnAim = 0;
     /// The luxury satisfaction by the number of wanted effects that reach a house, and how many houses have each
     /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
     std::array<int, MOST_EFFECTS + 1> LuxuryHousesByEffectsMet{};
-    mutable std::optional<Rational> EffectProductionCache;
 };
 
 }  // namespace rz
