@@ -145,8 +145,8 @@ private:
     /// How many of its tier's wanted luxury effects reach the house; -1 until its tier has counted them since the
     /// effects on the field last changed.
     std::int8_t LuxuryEffectsMet = -1;
-    /// Whether the tier keeps the basic and the luxury satisfaction, and the basic target, for the counts in
-    /// `BasicEffectsMet` and `LuxuryEffectsMet`.
+    /// Whether the tier keeps the basic and the luxury satisfaction, for the counts in `BasicEffectsMet` and
+    /// `LuxuryEffectsMet`.
     bool IsBasicInTier = false;
     bool IsLuxuryInTier = false;
     Rational PopulationFraction = Rational::zero;

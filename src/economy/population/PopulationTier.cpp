@@ -27,7 +27,6 @@ PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* dat
     : Data(data), Island(island), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds) {}
 
 PopulationTier::~PopulationTier() {
-    while (!Houses.empty()) TakeBackStep(Houses.size() - 1);
     LeavePopulationClock();
 }
 
