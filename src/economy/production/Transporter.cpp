@@ -1,6 +1,7 @@
 #include "economy/production/Transporter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -71,6 +72,7 @@ ResourceStorage& Transporter::IslandStorage() {
 void Transporter::FindSources() {
     Sources.clear();
     Changed.clear();
+    ChangedBits = {};
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
     // are fixed when a storage is made, and the order of the rest is the same without it.
     const rz::InternalStorage* own = InternalStorage();
@@ -81,12 +83,15 @@ void Transporter::FindSources() {
     }
     Changed.resize(Sources.size());
     for (Source& source : Sources) {
+        Changed[source.Position] = {.Word = &ChangedBits[source.Position / BITS_PER_WORD],
+                                    .Bit = static_cast<std::uint8_t>(source.Position % BITS_PER_WORD),
+                                    .Index = source.Position};
         source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
         Look(source);
     }
     SourcesKnown = true;
     StockedEnd = static_cast<std::uint8_t>(Sources.size());
-    Sort();
+    Sort(Sources.size());
 }
 
 void Transporter::ForgetSources() {
@@ -108,20 +113,25 @@ void Transporter::Look(Source& source) {
         source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
         source.Empty = source.Empty && slots[slot].Balance <= 0;
     }
-    Changed[source.Position].IsSet = 0;
+    ChangedBits[source.Position / BITS_PER_WORD] &= ~(std::uint64_t{1} << (source.Position % BITS_PER_WORD));
 }
 
-void Transporter::Sort() {
+void Transporter::Sort(std::size_t changedEnd) {
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
-    // Each source moves down past the emptier ones in one go.
+    // Each source moves down past the emptier ones in one go. Only those between the first and the last that moved
+    // stand elsewhere now.
+    std::size_t from = Sources.size();
+    std::size_t to = changedEnd;
     for (std::size_t next = 1; next < Sources.size(); ++next) {
         if (Sources[next - 1].Fill >= Sources[next].Fill) continue;
         const Source moving = Sources[next];
         std::size_t place = next;
         for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
         Sources[place] = moving;
+        from = std::min(from, place);
+        to = std::max(to, next + 1);
     }
-    NoteOrder(0, Sources.size());
+    NoteOrder(std::min(from, to), to);
 }
 
 void Transporter::SortOne(std::size_t index) {
@@ -151,10 +161,6 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
-bool Transporter::HasAnySourceChanged() const {
-    return std::ranges::any_of(Changed, [](ChangeFlag flag) { return flag.IsSet != 0; });
-}
-
 const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
     if (!SourcesKnown) {
         FindSources();
@@ -167,27 +173,39 @@ const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
     // How many sources may stand elsewhere now, and the last of them.
     std::size_t moved = readAll ? Sources.size() : 0;
     std::size_t movedIndex = 0;
-    for (const ChangeFlag flag : Changed) {
-        if (!flag.IsSet && !readAll) continue;
-        Source& source = Sources[flag.Index];
+    std::size_t movedEnd = 0;
+    const auto lookAgain = [&](std::size_t position) {
+        const std::size_t index = Changed[position].Index;
+        Source& source = Sources[index];
         const float fill = source.Fill;
         const bool empty = source.Empty;
         Look(source);
-        if (source.Fill == fill && source.Empty == empty) continue;
+        if (source.Fill == fill && source.Empty == empty) return;
         ++moved;
-        movedIndex = flag.Index;
+        movedIndex = index;
+        movedEnd = std::max(movedEnd, index + 1);
+    };
+    if (readAll) {
+        for (std::size_t position = 0; position < Changed.size(); ++position) lookAgain(position);
+    } else {
+        // In the order in which the sources were found, as the bits lie.
+        for (std::size_t word = 0; word < CHANGE_WORDS; ++word) {
+            for (std::uint64_t bits = ChangedBits[word]; bits != 0; bits &= bits - 1) {
+                lookAgain(word * BITS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
+        }
     }
     if (moved == 1) {
         SortOne(movedIndex);
     } else if (moved > 1) {
-        Sort();
+        Sort(movedEnd);
     }
     return Sources;
 }
 
 bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver, int leave) const {
     // A change since the source was read, also one that this cycle caused, sends the question to the storage.
-    if (Changed[source.Position].IsSet || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
+    if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
     return (source.Seen[0].Amount > leave && receiver.FreeSpace(source.Seen[0].Resource) > 0) ||
            (source.Seen[1].Amount > leave && receiver.FreeSpace(source.Seen[1].Resource) > 0);
 }
@@ -206,7 +224,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
         if (Shortcuts::Enabled) {
             // The sources that were empty give nothing, unless they have changed since.
             if (index == StockedEnd && !HasAnySourceChanged()) break;
-            if (source.Empty && !Changed[source.Position].IsSet) continue;
+            if (source.Empty && !HasChanged(source.Position)) continue;
             if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
             if (!MayGive(source, *receiver, leave)) continue;
         }

@@ -72,14 +72,19 @@ private:
         /// Places without an output hold nothing.
         std::array<ResourceItem, 2> Seen{};
     };
-    /// Set by the general event of a source's outputs, from any change until the source is read again.
+    /// What the general event of a source's outputs calls: it sets the source's bit in `ChangedBits`, which stays set
+    /// from any change until the source is read again.
     struct ChangeFlag {
-        std::uint8_t IsSet = 0;
+        std::uint64_t* Word = nullptr;
+        std::uint8_t Bit = 0;
         /// Where the source stands in `Sources`.
         std::uint8_t Index = 0;
-        void operator()() { IsSet = 1; }
+        void operator()() const { *Word |= std::uint64_t{1} << Bit; }
     };
-    static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
+    static constexpr std::size_t BITS_PER_WORD = 64;
+    static constexpr std::size_t CHANGE_WORDS = 2;
+    static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= CHANGE_WORDS * BITS_PER_WORD,
+                  "every position in the range has a bit, and fits a byte");
 
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
@@ -90,12 +95,16 @@ private:
     void ForgetSources();
     /// Reads the source's outputs again.
     void Look(Source& source);
-    void Sort();
+    /// Sorts when the sources whose fill changed lie before the end given, and the rest are in order.
+    void Sort(std::size_t changedEnd);
     /// Sorts when only the source at the index may be out of place.
     void SortOne(std::size_t index);
     /// Notes where the sources between the indices stand now, and where the empty ones begin.
     void NoteOrder(std::size_t from, std::size_t to);
-    [[nodiscard]] bool HasAnySourceChanged() const;
+    [[nodiscard]] bool HasAnySourceChanged() const { return (ChangedBits[0] | ChangedBits[1]) != 0; }
+    [[nodiscard]] bool HasChanged(std::size_t position) const {
+        return ((ChangedBits[position / BITS_PER_WORD] >> (position % BITS_PER_WORD)) & 1) != 0;
+    }
     /// Whether a transfer from the source would move anything.
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
@@ -122,10 +131,12 @@ private:
     std::uint8_t StockedEnd = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
+    /// By the position of a source in `Changed`: whether its outputs changed since they were last read.
+    std::array<std::uint64_t, CHANGE_WORDS> ChangedBits{};
     /// The storages in range that may give, in the order of the last cycle.
     std::vector<Source> Sources;
-    /// One for each source, in the order in which they were found: the flag that its event sets. The flags stay in
-    /// place while the events hold them.
+    /// One for each source, in the order in which they were found: what its event calls. They stay in place while
+    /// the events hold them.
     std::vector<ChangeFlag> Changed;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
