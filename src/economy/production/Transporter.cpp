@@ -102,17 +102,19 @@ void Transporter::ForgetSources() {
     }
 }
 
-void Transporter::Look(Source& source) {
+// Inlined, as a cycle reads a source or two again nearly every time.
+[[gnu::always_inline]] inline void Transporter::Look(Source& source) {
     const ResourceStorage& outputs = source.Storage->OutputResources;
     const auto slots = outputs.ResourceList();
     source.Fill = outputs.MaxFillState();
     source.SeesAll = slots.size() <= source.Seen.size();
-    source.Empty = source.SeesAll;
     source.Seen = {};
-    for (std::size_t slot = 0; slot < slots.size() && source.SeesAll; ++slot) {
-        source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
-        source.Empty = source.Empty && slots[slot].Balance <= 0;
+    if (source.SeesAll) {
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
+        }
     }
+    source.Empty = source.SeesAll && source.Seen[0].Amount <= 0 && source.Seen[1].Amount <= 0;
     ChangedBits[source.Position / BITS_PER_WORD] &= ~(std::uint64_t{1} << (source.Position % BITS_PER_WORD));
 }
 
@@ -161,7 +163,7 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
-const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
+const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
     if (!SourcesKnown) {
         FindSources();
         return Sources;
@@ -169,30 +171,30 @@ const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
     // Only the sources whose outputs changed are read again: the others stand as they were. Where no fill changed,
     // neither does the order.
     const bool readAll = !Shortcuts::Enabled;
-    if (!readAll && !HasAnySourceChanged()) return Sources;
-    // How many sources may stand elsewhere now, and the last of them.
+    // How many sources may stand elsewhere now, the last of them read, and the end of those read.
     std::size_t moved = readAll ? Sources.size() : 0;
     std::size_t movedIndex = 0;
     std::size_t movedEnd = 0;
-    const auto lookAgain = [&](std::size_t position) {
-        const std::size_t index = Changed[position].Index;
-        Source& source = Sources[index];
-        const float fill = source.Fill;
-        const bool empty = source.Empty;
-        Look(source);
-        if (source.Fill == fill && source.Empty == empty) return;
-        ++moved;
-        movedIndex = index;
-        movedEnd = std::max(movedEnd, index + 1);
-    };
-    if (readAll) {
-        for (std::size_t position = 0; position < Changed.size(); ++position) lookAgain(position);
-    } else {
-        // In the order in which the sources were found, as the bits lie.
-        for (std::size_t word = 0; word < CHANGE_WORDS; ++word) {
-            for (std::uint64_t bits = ChangedBits[word]; bits != 0; bits &= bits - 1) {
-                lookAgain(word * BITS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits)));
-            }
+    // In the order in which the sources were found, as the bits lie.
+    for (std::size_t word = 0; word < CHANGE_WORDS; ++word) {
+        std::uint64_t bits = ChangedBits[word];
+        if (readAll) {
+            const std::size_t inWord =
+                std::clamp<std::size_t>(Changed.size(), word * BITS_PER_WORD, (word + 1) * BITS_PER_WORD) -
+                word * BITS_PER_WORD;
+            bits = inWord == BITS_PER_WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
+        }
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t position = word * BITS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits));
+            const std::size_t index = Changed[position].Index;
+            Source& source = Sources[index];
+            const float fill = source.Fill;
+            const bool empty = source.Empty;
+            Look(source);
+            if (source.Fill == fill && source.Empty == empty) continue;
+            ++moved;
+            movedIndex = index;
+            movedEnd = std::max(movedEnd, index + 1);
         }
     }
     if (moved == 1) {
@@ -203,7 +205,8 @@ const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
     return Sources;
 }
 
-bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver, int leave) const {
+[[gnu::always_inline]] inline bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver,
+                                                        int leave) const {
     // A change since the source was read, also one that this cycle caused, sends the question to the storage.
     if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
     return (source.Seen[0].Amount > leave && receiver.FreeSpace(source.Seen[0].Resource) > 0) ||

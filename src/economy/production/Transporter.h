@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/RangedComponent.h"
 #include "core/resources/EnumResource.h"
 #include "core/resources/ResourceItem.h"
@@ -90,7 +91,11 @@ private:
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
-    const std::vector<Source>& SourcesFullestFirst();
+    const std::vector<Source>& SourcesFullestFirst() {
+        // Where no source changed, the order stands.
+        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? Sources : ReadSourcesAgain();
+    }
+    const std::vector<Source>& ReadSourcesAgain();
     void FindSources();
     void ForgetSources();
     /// Reads the source's outputs again.
