@@ -72,7 +72,6 @@ ResourceStorage& Transporter::IslandStorage() {
 void Transporter::FindSources() {
     Sources.clear();
     Changed.clear();
-    ChangedBits = {};
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
     // are fixed when a storage is made, and the order of the rest is the same without it.
     const rz::InternalStorage* own = InternalStorage();
@@ -81,11 +80,10 @@ void Transporter::FindSources() {
         if (useless && Shortcuts::Enabled) continue;
         Sources.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(Sources.size())});
     }
-    Changed.resize(Sources.size());
+    FlagsEnd = static_cast<std::uint8_t>((Sources.size() + FLAGS_PER_WORD - 1) / FLAGS_PER_WORD * FLAGS_PER_WORD);
+    Changed.resize(FlagsEnd + Sources.size());
     for (Source& source : Sources) {
-        Changed[source.Position] = {.Word = &ChangedBits[source.Position / BITS_PER_WORD],
-                                    .Bit = static_cast<std::uint8_t>(source.Position % BITS_PER_WORD),
-                                    .Index = source.Position};
+        IndexOf(source.Position) = source.Position;
         source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
         Look(source);
     }
@@ -115,7 +113,7 @@ void Transporter::ForgetSources() {
         }
     }
     source.Empty = source.SeesAll && source.Seen[0].Amount <= 0 && source.Seen[1].Amount <= 0;
-    ChangedBits[source.Position / BITS_PER_WORD] &= ~(std::uint64_t{1} << (source.Position % BITS_PER_WORD));
+    Changed[source.Position].Value = 0;
 }
 
 void Transporter::Sort(std::size_t changedEnd) {
@@ -154,7 +152,7 @@ void Transporter::SortOne(std::size_t index) {
 
 void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     for (std::size_t index = from; index < to; ++index) {
-        Changed[Sources[index].Position].Index = static_cast<std::uint8_t>(index);
+        IndexOf(Sources[index].Position) = static_cast<std::uint8_t>(index);
     }
     // An empty source has no fill, so the empty ones gather at the end. Past the sources that moved and the empty
     // ones that were there already, all are still empty.
@@ -175,18 +173,13 @@ const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
     std::size_t moved = readAll ? Sources.size() : 0;
     std::size_t movedIndex = 0;
     std::size_t movedEnd = 0;
-    // In the order in which the sources were found, as the bits lie.
-    for (std::size_t word = 0; word < CHANGE_WORDS; ++word) {
-        std::uint64_t bits = ChangedBits[word];
-        if (readAll) {
-            const std::size_t inWord =
-                std::clamp<std::size_t>(Changed.size(), word * BITS_PER_WORD, (word + 1) * BITS_PER_WORD) -
-                word * BITS_PER_WORD;
-            bits = inWord == BITS_PER_WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
-        }
-        for (; bits != 0; bits &= bits - 1) {
-            const std::size_t position = word * BITS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits));
-            const std::size_t index = Changed[position].Index;
+    // In the order in which the sources were found, eight flags at a time.
+    for (std::size_t word = 0; word < FlagsEnd; word += FLAGS_PER_WORD) {
+        std::uint64_t flags = readAll ? EVERY_FLAG : ChangedFlagsAt(word);
+        for (; flags != 0; flags &= flags - 1) {
+            const std::size_t position = word + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+            if (position >= Sources.size()) break;
+            const std::size_t index = IndexOf(position);
             Source& source = Sources[index];
             const float fill = source.Fill;
             const bool empty = source.Empty;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -73,19 +75,18 @@ private:
         /// Places without an output hold nothing.
         std::array<ResourceItem, 2> Seen{};
     };
-    /// What the general event of a source's outputs calls: it sets the source's bit in `ChangedBits`, which stays set
-    /// from any change until the source is read again.
-    struct ChangeFlag {
-        std::uint64_t* Word = nullptr;
-        std::uint8_t Bit = 0;
-        /// Where the source stands in `Sources`.
-        std::uint8_t Index = 0;
-        void operator()() const { *Word |= std::uint64_t{1} << Bit; }
+    /// A byte of `Changed`: a flag that the general event of a source's outputs sets, from any change until the
+    /// source is read again, or past the flags where a source stands in `Sources`.
+    struct ChangeByte {
+        std::uint8_t Value = 0;
+        void operator()() { Value = 1; }
     };
-    static constexpr std::size_t BITS_PER_WORD = 64;
-    static constexpr std::size_t CHANGE_WORDS = 2;
-    static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= CHANGE_WORDS * BITS_PER_WORD,
-                  "every position in the range has a bit, and fits a byte");
+    static_assert(sizeof(ChangeByte) == 1);
+    static constexpr std::size_t FLAGS_PER_WORD = sizeof(std::uint64_t);
+    /// A word of flags that are all set.
+    static constexpr std::uint64_t EVERY_FLAG = 0x0101010101010101;
+    static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
+    static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
 
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
@@ -106,10 +107,21 @@ private:
     void SortOne(std::size_t index);
     /// Notes where the sources between the indices stand now, and where the empty ones begin.
     void NoteOrder(std::size_t from, std::size_t to);
-    [[nodiscard]] bool HasAnySourceChanged() const { return (ChangedBits[0] | ChangedBits[1]) != 0; }
-    [[nodiscard]] bool HasChanged(std::size_t position) const {
-        return ((ChangedBits[position / BITS_PER_WORD] >> (position % BITS_PER_WORD)) & 1) != 0;
+    /// Eight flags from the position on, each set one as the lowest bit of its byte.
+    [[nodiscard]] std::uint64_t ChangedFlagsAt(std::size_t position) const {
+        std::uint64_t flags = 0;
+        std::memcpy(&flags, Changed.data() + position, sizeof(flags));
+        return flags;
     }
+    [[nodiscard]] bool HasAnySourceChanged() const {
+        for (std::size_t position = 0; position < FlagsEnd; position += FLAGS_PER_WORD) {
+            if (ChangedFlagsAt(position) != 0) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed[position].Value != 0; }
+    /// Where the source found at the position stands in `Sources`.
+    std::uint8_t& IndexOf(std::size_t position) { return Changed[FlagsEnd + position].Value; }
     /// Whether a transfer from the source would move anything.
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
@@ -134,15 +146,16 @@ private:
     bool SourcesKnown = false;
     /// From here on, `Sources` holds only storages that were empty when read.
     std::uint8_t StockedEnd = 0;
+    /// Where the flags in `Changed` end.
+    std::uint8_t FlagsEnd = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
-    /// By the position of a source in `Changed`: whether its outputs changed since they were last read.
-    std::array<std::uint64_t, CHANGE_WORDS> ChangedBits{};
     /// The storages in range that may give, in the order of the last cycle.
     std::vector<Source> Sources;
-    /// One for each source, in the order in which they were found: what its event calls. They stay in place while
-    /// the events hold them.
-    std::vector<ChangeFlag> Changed;
+    /// First one flag for each source, in the order in which they were found, and as many clear ones after the last as
+    /// make whole words; then, in the same order, where each source stands in `Sources`. One cycle reads both, and
+    /// together they mostly fit in a cache line. The flags stay in place while the events hold them.
+    std::vector<ChangeByte> Changed;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
     /// By resource, the number of storage slots that give this transporter a reason to watch it.
