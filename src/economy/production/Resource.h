@@ -17,6 +17,7 @@ class IsRipe;
 class JsonValue;
 class JsonWriter;
 class ResourceField;
+struct CropCounts;
 class SceneObject;
 class SpriteRenderer;
 struct Sprite;
@@ -96,8 +97,8 @@ private:
     double _HarvestingAnimationFinishedAt = 0;
     AnimatorHelper* cachedAnimatorHelper = nullptr;
     SpriteRenderer* CachedSpriteRenderer = nullptr;
-    /// The field whose spot this is, once it has taken it in.
-    ResourceField* Crop = nullptr;
+    /// The counts of the field whose spot this is, once it has taken it in.
+    CropCounts* Crop = nullptr;
     std::string lastAnimation;
 };
 
