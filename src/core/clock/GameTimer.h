@@ -6,6 +6,7 @@
 #include "core/clock/GameTimeEvent.h"
 #include "core/clock/GameTimeManager.h"
 #include "foundation/json/IJsonSerializableObject.h"
+#include "platform/base/Numbers.h"
 
 namespace rz {
 
@@ -44,6 +45,20 @@ public:
     /// Queues the next run one cooldown after the last; with `restartCooldown`, one cooldown after now less the
     /// `initialProgress` seconds that count as elapsed.
     void Start(bool restartCooldown = true, std::optional<int> newCooldown = std::nullopt, int initialProgress = 0);
+    /// `Start()`, in the way a building's cycle takes after every run that arms the next.
+    void StartNextCycle() {
+        LastExecutionTick = GameTimeManager::CurrentTick;
+        IsPaused = false;
+        const int tick =
+            Saturate(std::int64_t{LastExecutionTick} + std::int64_t{Duration} * GameTimeManager::TICKS_PER_SECOND);
+        GameTimeManager& clock = *GameTimeManager::Instance();
+        // The run may have woken its own building, which queued its next cycle already.
+        if (IsWaitingForExecution()) [[unlikely]] {
+            clock.UpdateExecuteAt(Execution, tick);
+        } else {
+            clock.ExecuteAt(Execution, tick);
+        }
+    }
     void Stop();
     /// Starts a fresh cycle behind all events that are queued already.
     void Reset();

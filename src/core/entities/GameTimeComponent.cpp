@@ -21,7 +21,7 @@ void GameTimeComponent::OnDestroy() {
 
 void GameTimeComponent::OnExecuteTimer() {
     // A cycle can end in a new building on this very field.
-    if (OnExecute() && IsAlive()) Timer.Start();
+    if (OnExecute() && IsAlive()) Timer.StartNextCycle();
 }
 
 void GameTimeComponent::ReadyInGrid(GridField* field) {
