@@ -28,19 +28,19 @@ public:
 
 private:
     int PauseTick = 0;
-    /// Its owner is the one that `ExecuteOn` calls.
     GameTimeEvent Execution;
 
 public:
     std::function<void()> OnExecute;
 
     /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
-    /// them: for the timers of the buildings, which run by the million in a replay.
+    /// them: for the timers of the buildings, which run by the million in a replay. The method begins with `NoteRun`.
     template <auto Method, class Owner>
     void ExecuteOn(Owner* owner) {
-        Execution.Owner = owner;
-        Execution.Callback = Delegate<>::Bind<&GameTimer::ExecuteOwner<Method, Owner>>(this);
+        Execution.Callback = Delegate<>::Bind<Method>(owner);
     }
+    /// What a run begins with: its tick is the last run's.
+    void NoteRun() { LastExecutionTick = GameTimeManager::CurrentTick; }
 
     /// Queues the next run one cooldown after the last; with `restartCooldown`, one cooldown after now less the
     /// `initialProgress` seconds that count as elapsed.
@@ -94,12 +94,6 @@ private:
     [[nodiscard]] int LastExecutionTickPaused() const;
     void ExecuteAt(int triggersAtTick);
     void Execute();
-
-    template <auto Method, class Owner>
-    void ExecuteOwner() {
-        LastExecutionTick = GameTimeManager::CurrentTick;
-        (static_cast<Owner*>(Execution.Owner)->*Method)();
-    }
 };
 
 }  // namespace rz

@@ -20,6 +20,7 @@ void GameTimeComponent::OnDestroy() {
 }
 
 void GameTimeComponent::OnExecuteTimer() {
+    Timer.NoteRun();
     // A cycle can end in a new building on this very field.
     if (OnExecute() && IsAlive()) Timer.StartNextCycle();
 }
