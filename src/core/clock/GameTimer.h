@@ -49,16 +49,14 @@ public:
     void StartNextCycle() {
         LastExecutionTick = GameTimeManager::CurrentTick;
         IsPaused = false;
-        const int tick =
-            Saturate(std::int64_t{LastExecutionTick} + std::int64_t{Duration} * GameTimeManager::TICKS_PER_SECOND);
-        GameTimeManager& clock = *GameTimeManager::Instance();
         // The run may have woken its own building, which queued its next cycle already.
         if (IsWaitingForExecution()) [[unlikely]] {
-            clock.UpdateExecuteAt(Execution, tick);
-        } else {
-            clock.ExecuteAt(Execution, tick);
+            return GameTimeManager::Instance()->UpdateExecuteAt(Execution, TickAfterLastRun());
         }
+        QueueAfterLastRun();
     }
+    /// `Start(false)` for a timer that is neither waiting nor paused, as a building woken from its sleep is.
+    void QueueAfterLastRun() { GameTimeManager::Instance()->ExecuteAt(Execution, TickAfterLastRun()); }
     void Stop();
     /// Starts a fresh cycle behind all events that are queued already.
     void Reset();
@@ -92,6 +90,10 @@ public:
 
 private:
     [[nodiscard]] int LastExecutionTickPaused() const;
+    /// One cooldown after the last run, while not paused.
+    [[nodiscard]] int TickAfterLastRun() const {
+        return Saturate(std::int64_t{LastExecutionTick} + std::int64_t{Duration} * GameTimeManager::TICKS_PER_SECOND);
+    }
     void ExecuteAt(int triggersAtTick);
     void Execute();
 };

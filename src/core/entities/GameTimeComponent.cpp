@@ -55,7 +55,7 @@ bool GameTimeComponent::IsHeated() const {
 
 void GameTimeComponent::WakeUp() {
     if (NeedsHeat()) ApplyHeat();
-    if (!Timer.IsWaitingForExecution() && !Timer.IsPaused && IsSubscribedToWakeUpEvents) Timer.Start(false);
+    if (!Timer.IsWaitingForExecution() && !Timer.IsPaused && IsSubscribedToWakeUpEvents) Timer.QueueAfterLastRun();
 }
 
 void GameTimeComponent::ApplyHeat() {
