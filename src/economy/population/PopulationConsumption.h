@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "core/clock/Shortcuts.h"
@@ -38,20 +39,26 @@ public:
     void Consume(int times);
     /// The same at the difficulty's consumption modifier, which the caller has read. Most seconds the remainder, kept
     /// over the amount's denominator, covers the need of as many inhabitants as the second before, at the same
-    /// amount: that takes one subtraction.
+    /// amount: that takes one subtraction. A good that runs short has nothing left over, and as long as the storage
+    /// holds none of it to give, the second supplies nothing and leaves the remainder as it was.
     void Consume(int times, const Rational& modifier) {
         LastConsumptionTimes = times;
         // The index stays within the ring, so it wraps without a division.
         if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
         const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && RemembersConsumedAmount &&
                                  modifier.Numerator == RememberedModifier.Numerator &&
-                                 modifier.Denominator == RememberedModifier.Denominator;
-        if (isNeedKnown && Remainder.Denominator == RememberedConsumedAmount.Denominator &&
-            Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
+                                 modifier.Denominator == RememberedModifier.Denominator &&
+                                 Remainder.Denominator == RememberedConsumedAmount.Denominator;
+        if (isNeedKnown && Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
             Remainder.Numerator -= NeedTop;
             IsRemainderReduced = false;
             // Where every slot holds all, the slot need not be read to know that it keeps its value.
             if (FullSlots != TIMELINE_SECONDS) Record(1);
+            return;
+        }
+        if (isNeedKnown && Remainder.Numerator == 0 && NeedTop > 0 && NeedTop < UNKNOWN_TOP && !IsAnyToGive()) {
+            IsRemainderReduced = false;
+            if (EmptySlots != TIMELINE_SECONDS) Record(0);
             return;
         }
         Record(Supplied(times));
@@ -77,6 +84,11 @@ private:
     /// Tops over one denominator stay below these.
     static constexpr std::int64_t SMALL_TOP = std::int64_t{1} << 30;
     static constexpr std::int64_t LARGE_TOP = std::int64_t{1} << 60;
+    /// `NeedTop` where the need is not held as a top.
+    static constexpr std::int64_t UNKNOWN_TOP = std::numeric_limits<std::int64_t>::max();
+
+    /// Whether the island's storage holds any of the good beyond what it keeps back.
+    [[nodiscard]] bool IsAnyToGive() const;
 
     /// Writes the second's share into its slot.
     void Record(float supplied);
