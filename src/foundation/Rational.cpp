@@ -76,7 +76,26 @@ Wide Times(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-Rational::Rational(std::int64_t numerator, std::int64_t denominator) : Rational(Normalize(numerator, denominator)) {}
+Rational::Rational(std::int64_t numerator, std::int64_t denominator) {
+    // With a positive denominator and a numerator whose magnitude fits, as nearly always, the parts are reduced in a
+    // machine word as they stand.
+    if (denominator <= 0 || numerator == std::numeric_limits<std::int64_t>::min()) {
+        *this = Normalize(numerator, denominator);
+        return;
+    }
+    if (numerator == 0) {
+        *this = zero;
+        return;
+    }
+    Numerator = numerator;
+    Denominator = denominator;
+    if (denominator == 1) return;
+    const auto magnitude = static_cast<std::uint64_t>(numerator < 0 ? -numerator : numerator);
+    if (const std::uint64_t divisor = std::gcd(magnitude, static_cast<std::uint64_t>(denominator)); divisor != 1) {
+        Numerator /= static_cast<std::int64_t>(divisor);
+        Denominator /= static_cast<std::int64_t>(divisor);
+    }
+}
 
 std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
     return static_cast<std::uint64_t>(CommonDivisor(Magnitude(a), Magnitude(b)));
@@ -158,7 +177,7 @@ Rational Rational::DivideOrZero(Rational divisor) const {
     return Normalize(Times(Numerator, divisor.Denominator), Times(Denominator, divisor.Numerator));
 }
 
-std::weak_ordering Rational::operator<=>(const Rational& other) const {
+std::weak_ordering Rational::CompareCrosswise(const Rational& other) const {
     return Times(Numerator, other.Denominator) <=> Times(Denominator, other.Numerator);
 }
 
