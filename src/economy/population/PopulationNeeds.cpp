@@ -33,7 +33,8 @@ PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data
 }
 
 void PopulationNeeds::Consume(int populationCount) {
-    const Rational& modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    // A copy, which the goods' bookings cannot touch, stays in registers over the loop.
+    const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
     for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier);
 }
 
