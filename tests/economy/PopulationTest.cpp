@@ -16,6 +16,7 @@
 #include "economy/population/Population.h"
 #include "economy/population/PopulationConsumption.h"
 #include "economy/population/PopulationManager.h"
+#include "economy/population/PopulationNeeds.h"
 #include "economy/population/PopulationTier.h"
 #include "foundation/Rational.h"
 #include "foundation/translation/Trans.h"
@@ -114,6 +115,48 @@ TEST_F(Inhabitants, SecondAfterSecondAGoodIsConsumedAsTheRulesRead) {
     EXPECT_EQ(std::get<1>(fast[4]), Rational(1, 12));
     EXPECT_EQ(std::get<0>(fast[5]), 0);
     EXPECT_FLOAT_EQ(std::get<2>(fast[12]), (6 + 1.0f / 7) / 60);
+}
+
+TEST_F(Inhabitants, ATiersGoodsFollowEveryChangeOfTheDifficulty) {
+    Begin();
+    // One good that lasts and one that runs short; the difficulty changes for a second, and once it is looked at
+    // under another difficulty between two seconds without a change for the goods.
+    const PopulationWantsData wants{
+        .ConsumedResources = {{.ConsumedResource = Fish, .ConsumedAmount = Rational(1, 12)},
+                              {.ConsumedResource = Bread, .ConsumedAmount = Rational(1, 5)}}};
+    const auto modifierAt = [](int second) { return second == 9 ? Rational(3, 4) : Rational::one; };
+    const auto consume = [&](bool shortcuts) {
+        Shortcuts::Enabled = shortcuts;
+        SetStock(Fish, 40);
+        SetStock(Bread, 2);
+        PopulationNeeds needs(&ActiveIsland(), &wants);
+        std::vector<std::tuple<int, int, Rational, Rational, float>> states;
+        for (int second = 0; second < 30; ++second) {
+            Rational& modifier = DifficultyManager::Instance()->Current.ConsumptionModifier;
+            if (second == 17) {
+                modifier = Rational(1, 2);
+                for (const PopulationConsumption& good : needs.ConsumedResources) (void)good.ConsumptionRate();
+            }
+            modifier = modifierAt(second);
+            needs.Consume(second < 20 ? 6 : 4);
+            const PopulationConsumption& fish = needs.ConsumedResources[0];
+            const PopulationConsumption& bread = needs.ConsumedResources[1];
+            states.emplace_back(Stock(Fish), Stock(Bread), fish.ConsumeRemainder(), bread.ConsumeRemainder(),
+                                fish.Satisfaction() + bread.Satisfaction());
+        }
+        return states;
+    };
+    const ScopeExit restore([] {
+        Shortcuts::Enabled = true;
+        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
+    });
+    const auto fast = consume(true);
+    const auto plain = consume(false);
+    ASSERT_EQ(fast.size(), plain.size());
+    for (std::size_t second = 0; second < fast.size(); ++second) EXPECT_EQ(fast[second], plain[second]) << second;
+    // Six need half a fish a second at 1/12 each, three eighths at 3/4, and four a third: 13 5/24 fish in all, taken
+    // in 14 whole ones.
+    EXPECT_EQ(std::get<0>(fast.back()), 40 - 14);
 }
 
 TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {

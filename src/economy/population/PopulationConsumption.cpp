@@ -20,6 +20,7 @@
 namespace rz {
 PopulationConsumption::PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data)
     : Island(island), Data(data) {
+    if (island && island->Storage) IslandSlot = island->Storage->GetResourceStorage(data->ConsumedResource);
     SatisfactionTimeline.fill(data->StartFulfilled ? 1.0f : 0.0f);
     CountSlots();
     SumTimeline();
@@ -27,9 +28,7 @@ PopulationConsumption::PopulationConsumption(rz::Island* island, const Populatio
 
 Rational PopulationConsumption::CurrentConsumedAmount() const {
     const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
-    const bool isRemembered = RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
-                              modifier.Denominator == RememberedModifier.Denominator;
-    if (!isRemembered || !Shortcuts::Enabled) {
+    if (!IsAmountRememberedFor(modifier) || !Shortcuts::Enabled) {
         RememberedConsumedAmount = Data->ConsumedAmount * modifier;
         RememberedModifier = modifier;
         RemembersConsumedAmount = true;
@@ -76,6 +75,7 @@ float PopulationConsumption::Supplied(int times) {
         const bool fits = times >= 0 && amount.Numerator > -SMALL_TOP && amount.Numerator < SMALL_TOP &&
                           amount.Denominator > 0 && amount.Denominator <= SMALL_TOP;
         NeedTop = fits ? amount.Numerator * times : UNKNOWN_TOP;
+        NeedDenominator = amount.Denominator;
         NeedTimes = times;
     }
     const bool fits = NeedTop != UNKNOWN_TOP;
@@ -130,6 +130,8 @@ std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational am
 }
 
 bool PopulationConsumption::IsAnyToGive() const {
+    // The slot itself lies nearer than the island, its storage and the storage's table by good.
+    if (IslandSlot) return IslandSlot->FreeBalance() > 0;
     return Island->Storage->FreeBalance(Data->ConsumedResource) > 0;
 }
 

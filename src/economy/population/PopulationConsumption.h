@@ -16,10 +16,30 @@ class Island;
 class JsonValue;
 class JsonWriter;
 class LiveBindingNode;
+class ResourceStorageItem;
 struct PopulationConsumptionData;
 
-/// One good that a tier consumes on one island, with a memory of how well it was supplied in the last minute.
-class PopulationConsumption final : public IJsonSerializableObject, public ILiveBindingObject {
+/// One good that a tier consumes on one island, with a memory of how well it was supplied in the last minute. What a
+/// second reads of it lies in its first cache line.
+class alignas(64) PopulationConsumption final : public IJsonSerializableObject, public ILiveBindingObject {
+    // What a second reads and writes comes first, and the minute's slots, one of them a second, last.
+
+    /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
+    Rational Remainder = Rational::zero;
+    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over `NeedDenominator`, the
+    /// amount's; the largest number where it could come near the limits of a word. Worked out again when either
+    /// changes.
+    mutable std::int64_t NeedTop = 0;
+    mutable std::int64_t NeedDenominator = 0;
+    mutable int NeedTimes = -1;
+    /// The slot written last.
+    int CurrentRingIndex = 0;
+    int LastConsumptionTimes = 0;
+    /// How many slots hold 1 and how many 0.
+    std::uint8_t FullSlots = 0;
+    std::uint8_t EmptySlots = 0;
+    bool IsRemainderReduced = true;
+
 public:
     static constexpr int TIMELINE_SECONDS = 60;
 
@@ -28,6 +48,12 @@ public:
     rz::Island* Island;
     const PopulationConsumptionData* Data;
 
+private:
+    /// The island storage's slot of the good, which holds while the island's population does: the storage has all
+    /// its slots before the population is made. Null where it has none.
+    const ResourceStorageItem* IslandSlot = nullptr;
+
+public:
     /// Taken from the storage but not yet used up.
     Rational ConsumeRemainder() const { return IsRemainderReduced ? Remainder : Remainder.Reduce(); }
     void SetConsumeRemainder(Rational remainder) {
@@ -41,14 +67,16 @@ public:
     /// over the amount's denominator, covers the need of as many inhabitants as the second before, at the same
     /// amount: that takes one subtraction. A good that runs short has nothing left over, and as long as the storage
     /// holds none of it to give, the second supplies nothing and leaves the remainder as it was.
-    void Consume(int times, const Rational& modifier) {
+    ///
+    /// `isModifierAsBefore` tells that the good's last second ran at this modifier too, which leaves the amount as
+    /// it was remembered then: unless it was worked out again since, for a different one, which forgets the need.
+    void Consume(int times, const Rational& modifier, bool isModifierAsBefore = false) {
         LastConsumptionTimes = times;
         // The index stays within the ring, so it wraps without a division.
         if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
-        const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && RemembersConsumedAmount &&
-                                 modifier.Numerator == RememberedModifier.Numerator &&
-                                 modifier.Denominator == RememberedModifier.Denominator &&
-                                 Remainder.Denominator == RememberedConsumedAmount.Denominator;
+        const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && times >= 0 &&
+                                 Remainder.Denominator == NeedDenominator &&
+                                 (isModifierAsBefore || IsAmountRememberedFor(modifier));
         if (isNeedKnown && Remainder.Numerator >= NeedTop && Remainder.Numerator < LARGE_TOP) {
             Remainder.Numerator -= NeedTop;
             IsRemainderReduced = false;
@@ -100,25 +128,15 @@ private:
     void SumTimeline();
     void CountSlots();
 
-    // What a second reads and writes comes first, and the minute's slots, one of them a second, last.
+    [[nodiscard]] bool IsAmountRememberedFor(const Rational& modifier) const {
+        return RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
+               modifier.Denominator == RememberedModifier.Denominator;
+    }
 
-    /// Each second's consumption leaves it over the amount's denominator, and reduces it only when it is asked for.
-    Rational Remainder = Rational::zero;
-    /// What `NeedTimes` inhabitants need in a second at the remembered amount, as a top over its denominator; the
-    /// largest number where it could come near the limits of a word. Worked out again when either changes.
-    mutable std::int64_t NeedTop = 0;
-    mutable int NeedTimes = -1;
-    /// The slot written last.
-    int CurrentRingIndex = 0;
-    /// How many slots hold 1 and how many 0.
-    std::uint8_t FullSlots = 0;
-    std::uint8_t EmptySlots = 0;
     /// The amount per inhabitant for the difficulty's modifier it was worked out for.
     mutable Rational RememberedModifier = Rational::zero;
     mutable Rational RememberedConsumedAmount = Rational::zero;
     mutable bool RemembersConsumedAmount = false;
-    bool IsRemainderReduced = true;
-    int LastConsumptionTimes = 0;
     float _Satisfaction = 0;
     /// `CurrentSatisfaction` is these hundredths, reduced.
     int SatisfactionHundredths = 0;

@@ -35,7 +35,11 @@ PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data
 void PopulationNeeds::Consume(int populationCount) {
     // A copy, which the goods' bookings cannot touch, stays in registers over the loop.
     const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
-    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier);
+    // Each good's last second ran at the modifier of the needs' last second, and left the amount remembered for it.
+    const bool isModifierAsBefore =
+        LastModifier.Numerator == modifier.Numerator && LastModifier.Denominator == modifier.Denominator;
+    if (!isModifierAsBefore) LastModifier = modifier;
+    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier, isModifierAsBefore);
 }
 
 namespace {

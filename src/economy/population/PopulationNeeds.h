@@ -28,6 +28,17 @@ public:
     /// One for each of the record's goods, made with the needs.
     std::vector<PopulationConsumption> ConsumedResources;
 
+private:
+    /// The consumption modifier of the last second, beside the goods that a second reads. Before the first it has
+    /// a negative denominator, which no reduced fraction has.
+    Rational LastModifier = NO_MODIFIER;
+    static constexpr Rational NO_MODIFIER = [] {
+        Rational none;
+        none.Denominator = -1;
+        return none;
+    }();
+
+public:
     void Consume(int populationCount);
     int ConsumedResourceCount() const { return static_cast<int>(ConsumedResources.size()); }
     /// The mean over the goods; 0 without any.
