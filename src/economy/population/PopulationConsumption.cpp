@@ -203,7 +203,7 @@ void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {
     if (Data->StartFulfilled || AnyNotDefault(SatisfactionTimeline)) {
         WriteArray(writer, "SatisfactionTimeline", SatisfactionTimeline);
     }
-    WritePropertyNameAndValue(writer, "CurrentRingIndex", CurrentRingIndex);
+    WritePropertyNameAndValue(writer, "CurrentRingIndex", (CurrentRingIndex + Pending()) % TIMELINE_SECONDS);
     WritePropertyNameAndValue(writer, "ConsumeRemainder", ConsumeRemainder());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -55,7 +56,12 @@ private:
 
 public:
     /// Taken from the storage but not yet used up.
-    Rational ConsumeRemainder() const { return IsRemainderReduced ? Remainder : Remainder.Reduce(); }
+    Rational ConsumeRemainder() const {
+        if (const int pending = Pending(); pending > 0) {
+            return {Remainder.Numerator - pending * NeedTop, Remainder.Denominator};
+        }
+        return IsRemainderReduced ? Remainder : Remainder.Reduce();
+    }
     void SetConsumeRemainder(Rational remainder) {
         Remainder = remainder;
         IsRemainderReduced = true;
@@ -70,7 +76,10 @@ public:
     ///
     /// `isModifierAsBefore` tells that the good's last second ran at this modifier too, which leaves the amount as
     /// it was remembered then: unless it was worked out again since, for a different one, which forgets the need.
-    void Consume(int times, const Rational& modifier, bool isModifierAsBefore = false) {
+    ///
+    /// Returns for how many seconds after this one, at the same modifier and for as many inhabitants, the remainder
+    /// alone is known to cover the need, every slot holding all; at most `MOST_COVERED_SECONDS`.
+    int Consume(int times, const Rational& modifier, bool isModifierAsBefore = false) {
         LastConsumptionTimes = times;
         // The index stays within the ring, so it wraps without a division.
         if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
@@ -81,15 +90,20 @@ public:
             Remainder.Numerator -= NeedTop;
             IsRemainderReduced = false;
             // Where every slot holds all, the slot need not be read to know that it keeps its value.
-            if (FullSlots != TIMELINE_SECONDS) Record(1);
-            return;
+            if (FullSlots != TIMELINE_SECONDS) {
+                Record(1);
+                return 0;
+            }
+            if (NeedTop <= 0) return NeedTop == 0 ? MOST_COVERED_SECONDS : 0;
+            return static_cast<int>(std::min<std::int64_t>(Remainder.Numerator / NeedTop, MOST_COVERED_SECONDS));
         }
         if (isNeedKnown && Remainder.Numerator == 0 && NeedTop > 0 && NeedTop < UNKNOWN_TOP && !IsAnyToGive()) {
             IsRemainderReduced = false;
             if (EmptySlots != TIMELINE_SECONDS) Record(0);
-            return;
+            return 0;
         }
         Record(Supplied(times));
+        return 0;
     }
 
     /// The mean supply of the last minute, from 0 to 1.
@@ -128,6 +142,17 @@ private:
     void SumTimeline();
     void CountSlots();
 
+    /// The most seconds a needs' goods are taken to be covered for at once.
+    static constexpr int MOST_COVERED_SECONDS = 1 << 20;
+    /// Books that many seconds that `Consume` found covered, all at once.
+    void BookCoveredSeconds(int seconds) {
+        CurrentRingIndex = (CurrentRingIndex + seconds) % TIMELINE_SECONDS;
+        Remainder.Numerator -= seconds * NeedTop;
+        IsRemainderReduced = false;
+    }
+    /// The seconds of its needs that are not booked yet.
+    [[nodiscard]] int Pending() const { return PendingSeconds ? *PendingSeconds : 0; }
+
     [[nodiscard]] bool IsAmountRememberedFor(const Rational& modifier) const {
         return RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
                modifier.Denominator == RememberedModifier.Denominator;
@@ -143,6 +168,8 @@ private:
     Rational _CurrentSatisfaction = Rational::zero;
     /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
     std::uint64_t* SatisfactionChanges = nullptr;
+    /// Those of the needs that hold the good.
+    const int* PendingSeconds = nullptr;
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};
 };
 
