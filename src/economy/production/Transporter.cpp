@@ -215,7 +215,10 @@ bool Transporter::TakeFromNeighbours(int leave) {
                 : source.Storage->TransferToIsland(IslandStorage(), EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
         tookAny = true;
-        AddTransportTask(Field->Coordinate, source.Storage->Field->Coordinate, moved.LastResource);
+        // Where the walker goes is worked out only for a walker that may be seen.
+        if (InhabitantManager::Instance()->AllowNewTask()) {
+            AddTransportTask(Field->Coordinate, source.Storage->Field->Coordinate, moved.LastResource);
+        }
         if (!HasSplash) break;
     }
     NeighboursMayGive = tookAny;
@@ -227,7 +230,9 @@ bool Transporter::TakeFromIsland(int leave) {
     if (!IsIslandStorageAccessible()) return false;
     const TransferResult moved = InternalStorage()->TransferFromIsland(IslandStorage(), TransportCap(), leave);
     if (moved.Amount <= 0) return false;
-    AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
+    if (InhabitantManager::Instance()->AllowNewTask()) {
+        AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
+    }
     return true;
 }
 
