@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 #include "platform/base/Delegate.h"
@@ -12,8 +11,8 @@ namespace rz {
 
 /// An `Event` whose subscribers may come with a `QuietMark`: while it is set, a call would change nothing, and the
 /// subscriber is passed over without reaching its owner. Each subscription holds the mark's byte beside it, so only
-/// events whose subscribers are often quiet are of this kind. The event counts its awake subscribers with their marks'
-/// help, and while none is awake, a raise reads no subscription at all.
+/// events whose subscribers are often quiet are of this kind. The event counts its awake subscribers, the marked ones
+/// with their marks' help, and while none is awake, a raise reads no subscription at all.
 template <class... Args>
 class QuietEvent : public MethodSubscriptions<QuietEvent<Args...>, Delegate<Args...>> {
 public:
@@ -22,21 +21,30 @@ public:
     QuietEvent() = default;
     QuietEvent(const QuietEvent&) = delete;
     QuietEvent& operator=(const QuietEvent&) = delete;
-    /// The count goes with the subscriptions, as their marks count into it; the event left behind starts afresh.
+    /// The counts go with the subscriptions, as their marks count into them; the event left behind starts afresh.
     QuietEvent(QuietEvent&& other) noexcept
-        : Subscribers(std::move(other.Subscribers)), Awake(std::exchange(other.Awake, NewCount())) {}
+        : Subscribers(std::move(other.Subscribers)), Awake(std::move(other.Awake)) {}
     QuietEvent& operator=(QuietEvent&& other) noexcept {
         if (this == &other) return *this;
         Subscribers = std::move(other.Subscribers);
-        Awake = std::exchange(other.Awake, NewCount());
+        Awake = std::move(other.Awake);
         return *this;
     }
     ~QuietEvent() = default;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
         Subscribers.Add({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER, quiet});
-        if (quiet) quiet->Count(Awake);
-        if (!quiet || !quiet->IsSet()) ++Awake->Value;
+        if (!quiet) {
+            if (Awake) ++Awake.Value();
+            return;
+        }
+        if (!Awake) {
+            // The first marked subscriber: from now on the event counts, the plain ones that are there included.
+            Awake = AwakeCount::New();
+            Subscribers.ForEach([this](const Entry& entry) { Awake.Value() += entry.Mark ? 0 : 1; });
+        }
+        quiet->Count(Awake);
+        if (!quiet->IsSet()) ++Awake.Value();
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -60,13 +68,13 @@ public:
     /// into a count that nothing reads any more: only the subscriber that leaves by itself is sure to have its mark.
     void Clear() {
         Subscribers.Clear();
-        Awake = NewCount();
+        Awake = AwakeCount();
     }
 
     [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
 
     void Raise(Args... args) {
-        if (Awake->Value == 0) return;
+        if (Awake && Awake.Value() == 0) return;
         Subscribers.ForEachWhere([](const Entry& entry) { return *entry.Quiet == 0; },
                                  [&](const Entry& entry) { entry.Call(args...); });
     }
@@ -82,17 +90,21 @@ private:
         explicit operator bool() const { return bool(Call); }
     };
 
-    static std::shared_ptr<AwakeCount> NewCount() { return std::make_shared<AwakeCount>(); }
-
-    /// Takes a subscription that goes out of the count.
+    /// Takes a subscription that goes out of the counts.
     void Forget(const Entry& entry) {
-        if (*entry.Quiet == 0) --Awake->Value;
-        if (entry.Mark) entry.Mark->StopCounting(Awake.get());
+        if (!Awake) return;
+        if (!entry.Mark) {
+            --Awake.Value();
+            return;
+        }
+        if (!entry.Mark->IsSet()) --Awake.Value();
+        entry.Mark->StopCounting(Awake);
     }
 
     Subscriptions<Entry> Subscribers;
-    /// Of the subscriptions: those without a mark, and those whose mark is clear.
-    std::shared_ptr<AwakeCount> Awake = NewCount();
+    /// Null until the first marked subscriber comes, as most of these never have one; from then on, the subscriptions
+    /// without a mark, which are always awake, and the marked ones whose mark is clear.
+    AwakeCount Awake;
 };
 
 }  // namespace rz

@@ -4,14 +4,46 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rz {
 
-/// How many subscriptions of one event are awake. The event and the marks of its subscribers share it, so that a mark
-/// that outlives the event's subscriptions still has something to count into.
-struct AwakeCount {
-    std::uint32_t Value = 0;
+/// How many subscriptions of one event are awake, shared by the event and the marks of its subscribers, so that a mark
+/// that outlives the event's subscriptions still has something to count into. A handle is one pointer, and the count
+/// goes with the last handle. Only the game's thread touches these.
+class AwakeCount {
+public:
+    /// A handle to no count.
+    AwakeCount() = default;
+    [[nodiscard]] static AwakeCount New() {
+        AwakeCount count;
+        count.Shared = new Block;
+        return count;
+    }
+    AwakeCount(const AwakeCount& other) : Shared(other.Shared) {
+        if (Shared) ++Shared->Holders;
+    }
+    AwakeCount(AwakeCount&& other) noexcept : Shared(std::exchange(other.Shared, nullptr)) {}
+    AwakeCount& operator=(AwakeCount other) noexcept {
+        std::swap(Shared, other.Shared);
+        return *this;
+    }
+    ~AwakeCount() {
+        if (Shared && --Shared->Holders == 0) delete Shared;
+    }
+
+    explicit operator bool() const { return Shared != nullptr; }
+    [[nodiscard]] std::uint32_t& Value() const { return Shared->Value; }
+    /// The same count.
+    friend bool operator==(const AwakeCount&, const AwakeCount&) = default;
+
+private:
+    struct Block {
+        std::uint32_t Value = 0;
+        std::uint32_t Holders = 1;
+    };
+    Block* Shared = nullptr;
 };
 
 /// A byte that its owner sets while a call from an event would change nothing for it. The marks of all owners lie side
@@ -41,7 +73,7 @@ public:
         if (*Slot == value) return;
         *Slot = value;
         if (!Counts) return;
-        for (const std::shared_ptr<AwakeCount>& count : *Counts) quiet ? --count->Value : ++count->Value;
+        for (const AwakeCount& count : *Counts) quiet ? --count.Value() : ++count.Value();
     }
     [[nodiscard]] bool IsSet() const { return *Slot != 0; }
     /// What an event keeps; it lasts as long as the mark.
@@ -49,14 +81,14 @@ public:
 
     /// Once for each subscription that counts: the count goes down while the mark is set and up while it is clear. The
     /// caller adds the subscription itself, if the mark is clear now.
-    void Count(std::shared_ptr<AwakeCount> count) const {
-        if (!Counts) Counts = std::make_unique<std::vector<std::shared_ptr<AwakeCount>>>();
-        Counts->push_back(std::move(count));
+    void Count(const AwakeCount& count) const {
+        if (!Counts) Counts = std::make_unique<std::vector<AwakeCount>>();
+        Counts->push_back(count);
     }
     /// Takes one of those back, as the subscription goes.
-    void StopCounting(const AwakeCount* count) const {
+    void StopCounting(const AwakeCount& count) const {
         if (!Counts) return;
-        const auto found = std::ranges::find(*Counts, count, &std::shared_ptr<AwakeCount>::get);
+        const auto found = std::ranges::find(*Counts, count);
         if (found != Counts->end()) Counts->erase(found);
     }
 
@@ -84,7 +116,7 @@ private:
     std::uint8_t* Slot;
     /// Subscribing does not change the mark, so the events hand their counts to a const one. Null until one does: the
     /// marks of most owners never count.
-    mutable std::unique_ptr<std::vector<std::shared_ptr<AwakeCount>>> Counts;
+    mutable std::unique_ptr<std::vector<AwakeCount>> Counts;
 };
 
 }  // namespace rz
