@@ -16,10 +16,10 @@ const std::vector<ResourceField*>& FieldWorker::NearbyResourceFields() {
     return *NearbyResourceFieldCache;
 }
 
-const std::vector<ResourceField*>& FieldWorker::FindNearbyResourceFieldsOf(EnumResource good) {
+const std::vector<CropCounts*>& FieldWorker::FindNearbyResourceFieldsOf(EnumResource good) {
     NearbyResourceFieldOfCache.emplace();
     for (ResourceField* crop : NearbyResourceFields()) {
-        if (crop->MayGrow(good)) NearbyResourceFieldOfCache->push_back(crop);
+        if (crop->MayGrow(good)) NearbyResourceFieldOfCache->push_back(&crop->SpotCounts());
     }
     NearbyResourceFieldOfGood = good;
     return *NearbyResourceFieldOfCache;

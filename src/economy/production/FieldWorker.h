@@ -11,6 +11,7 @@ namespace rz {
 
 class GridField;
 class ResourceField;
+struct CropCounts;
 
 /// A building that works the spots of the crop and tree fields in its range.
 class FieldWorker : public RangedComponent {
@@ -32,18 +33,18 @@ protected:
     const std::vector<GridField*>& FieldsInRange() const;
     /// Those on the unlocked fields in range.
     const std::vector<ResourceField*>& NearbyResourceFields();
-    /// Those of them where the good grows or may come to grow, in the same order.
-    const std::vector<ResourceField*>& NearbyResourceFieldsOf(EnumResource good) {
+    /// The counts of those of them where the good grows or may come to grow, in the same order.
+    const std::vector<CropCounts*>& NearbyResourceFieldsOf(EnumResource good) {
         if (NearbyResourceFieldOfCache && NearbyResourceFieldOfGood == good) return *NearbyResourceFieldOfCache;
         return FindNearbyResourceFieldsOf(good);
     }
 
 private:
-    const std::vector<ResourceField*>& FindNearbyResourceFieldsOf(EnumResource good);
+    const std::vector<CropCounts*>& FindNearbyResourceFieldsOf(EnumResource good);
     void ForgetNearbyResourceFields();
 
     std::optional<std::vector<ResourceField*>> NearbyResourceFieldCache;
-    std::optional<std::vector<ResourceField*>> NearbyResourceFieldOfCache;
+    std::optional<std::vector<CropCounts*>> NearbyResourceFieldOfCache;
     EnumResource NearbyResourceFieldOfGood = EnumResource::None;
 };
 

@@ -46,13 +46,24 @@ public:
     EnumFieldFlag DoubleProductionFlag = EnumFieldFlag::None;
     /// Field shares per unit produced.
     int VirtualGatherCap = 1;
+    Rational AmountRemainder = Rational::zero;
+
+private:
+    // What a cycle reads lies together, ahead of what only the displays and the panel read.
+
+    /// The shares of the fields in range as the last cycle found them, and the units they gave with the production
+    /// doubled or not. Whatever they depend on raises an event of a field in range when it changes: its entity, its
+    /// lock or its effects, and so the users sharing it. The terrain stays as it was generated.
+    std::optional<Rational> KnownShares;
+    std::optional<std::pair<bool, Rational>> KnownUnits;
+    std::size_t KnownGridSize = 0;
+
+public:
     /// What the gatherer puts on its fields, such as sheep; see `AssembleDisplay`.
     Template GatherDisplayPrefab;
     int MaxGatherDisplays = 3;
     CellPadding GatherDisplayPaddingPercentage;
     Color InhabitantShirtColor{0, 0, 0, 0};
-
-    Rational AmountRemainder = Rational::zero;
 
     /// Builds one object of a `GatherDisplayPrefab`.
     static void AssembleDisplay(SceneObject& display, const Sprite* picture);
@@ -116,12 +127,6 @@ private:
     Dictionary<Vec2i, std::vector<Vec2>> GatherSpots;
     /// Every point that a walker may be sent to.
     std::vector<Vec2> AllGatherSpots;
-    /// The shares of the fields in range as the last cycle found them, and the units they gave with the production
-    /// doubled or not. Whatever they depend on raises an event of a field in range when it changes: its entity, its
-    /// lock or its effects, and so the users sharing it. The terrain stays as it was generated.
-    std::optional<Rational> KnownShares;
-    std::optional<std::pair<bool, Rational>> KnownUnits;
-    std::size_t KnownGridSize = 0;
 };
 
 }  // namespace rz

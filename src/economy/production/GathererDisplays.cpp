@@ -111,7 +111,7 @@ void Gatherer::AssembleDisplay(SceneObject& display, const Sprite* picture) {
 void Gatherer::AddGatherTasks(int count) {
     InhabitantManager& walkers = *InhabitantManager::Instance();
     // Asked before the shuffle too, so that no random numbers are drawn for walkers nobody would see.
-    if (count < 1 || AllGatherSpots.empty() || !walkers.AllowNewTask()) return;
+    if (count < 1 || !walkers.AllowNewTask() || AllGatherSpots.empty()) return;
     // These are caught from boats.
     if (GatheredResource == EnumResource::Lobster || GatheredResource == EnumResource::SpermWhale) return;
 

@@ -32,21 +32,8 @@ bool Harvester::IsProductionDoubled() const {
 Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
-    const std::vector<ResourceField*>& crops =
-        Shortcuts::Enabled ? NearbyResourceFieldsOf(HarvestedResource) : NearbyResourceFields();
-    for (ResourceField* crop : crops) {
-        // The field knows whether the good grows there at all. Most crops in range are growing, and one without a
-        // ripe spot need not be visited further.
-        // The count of harvesters is looked up for a ripe spot only; a field that more reach than the best found so
-        // far cannot hold a better spot.
-        std::optional<int> harvesters;
-        if (Shortcuts::Enabled) {
-            if (!crop->HasSpotOf(HarvestedResource)) continue;
-            target.AnySpotInRange = true;
-            if (crop->RipeSpotCount() == 0) continue;
-            harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
-            if (target.Spot && *harvesters > bestRank.first) continue;
-        }
+    // The count of harvesters is looked up for a ripe spot only.
+    const auto visitSpots = [&](ResourceField* crop, std::optional<int> harvesters) {
         for (int index = 0; index < crop->ResourceSpotCount(); ++index) {
             Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(index)];
             if (spot->ResourceType != HarvestedResource) continue;
@@ -58,6 +45,22 @@ Harvester::Target Harvester::TargetResource() {
             target = {crop, spot, index, true};
             bestRank = rank;
         }
+    };
+    if (!Shortcuts::Enabled) {
+        for (ResourceField* crop : NearbyResourceFields()) visitSpots(crop, std::nullopt);
+        return target;
+    }
+    for (const CropCounts* counts : NearbyResourceFieldsOf(HarvestedResource)) {
+        // The counts know whether the good grows there at all. Most crops in range are growing, and one without a
+        // ripe spot need not be visited further; a field that more reach than the best found so far cannot hold a
+        // better spot.
+        if (!counts->HasSpotOf(HarvestedResource)) continue;
+        target.AnySpotInRange = true;
+        if (counts->RipeSpotCount == 0) continue;
+        ResourceField* crop = counts->Crop;
+        const int harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+        if (target.Spot && harvesters > bestRank.first) continue;
+        visitSpots(crop, harvesters);
     }
     return target;
 }

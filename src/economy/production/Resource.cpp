@@ -53,13 +53,13 @@ void Resource::Deplete() {
 }
 
 void Resource::SetRipe(bool isRipe) {
-    if (Crop && isRipe != IsRipe) Crop->_RipeSpotCount += isRipe ? 1 : -1;
+    if (Crop && isRipe != IsRipe) Crop->RipeSpotCount += isRipe ? 1 : -1;
     IsRipe = isRipe;
     if (!isRipe) MayBecomeUncultivated();
 }
 
 void Resource::MayBecomeUncultivated() {
-    if (Crop) Crop->_MayHaveUncultivatedSpot = true;
+    if (Crop) Crop->MayHaveUncultivatedSpot = true;
 }
 
 void Resource::BecomeEmpty() {

@@ -17,6 +17,7 @@ class IsRipe;
 class JsonValue;
 class JsonWriter;
 class ResourceField;
+struct CropCounts;
 class SceneObject;
 class SpriteRenderer;
 struct Sprite;
@@ -38,6 +39,12 @@ public:
     int CurrentHealth = 0;
     int LastDepletedTick = 0;
 
+private:
+    /// The counts of the field whose spot this is, once it has taken it in: beside the state that a change of
+    /// ripeness reads and writes.
+    CropCounts* Crop = nullptr;
+
+public:
     /// Builds one object of a `ResourceField`'s `ResourcePrefab`, and returns its component for filling.
     static Resource& Assemble(SceneObject& spot, bool isTree);
 
@@ -96,8 +103,6 @@ private:
     double _HarvestingAnimationFinishedAt = 0;
     AnimatorHelper* cachedAnimatorHelper = nullptr;
     SpriteRenderer* CachedSpriteRenderer = nullptr;
-    /// The field whose spot this is, once it has taken it in.
-    ResourceField* Crop = nullptr;
     std::string lastAnimation;
 };
 

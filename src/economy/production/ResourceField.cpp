@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <limits>
 
 #include "core/content/GameEntityData.h"
@@ -28,7 +29,42 @@ bool IsWasteland() {
     return AscensionManager::Has(EnumChallenge::NorthernWasteland);
 }
 
+/// Where the fields keep their counts: records side by side, which stay in place, and those of removed fields taken
+/// again by the next.
+class CropCountsPool {
+public:
+    CropCounts* Take(ResourceField* crop) {
+        CropCounts* counts = nullptr;
+        if (Returned.empty()) {
+            counts = &Records.emplace_back();
+        } else {
+            counts = Returned.back();
+            Returned.pop_back();
+            *counts = CropCounts{};
+        }
+        counts->Crop = crop;
+        return counts;
+    }
+    void Give(CropCounts* counts) { Returned.push_back(counts); }
+
+private:
+    std::deque<CropCounts> Records;
+    std::vector<CropCounts*> Returned;
+};
+
+/// Never destroyed, so that a field that outlives the end of the program's statics can still give its record back.
+CropCountsPool& Pool() {
+    static auto* const pool = new CropCountsPool;
+    return *pool;
+}
+
 }  // namespace
+
+ResourceField::ResourceField() : Counts(Pool().Take(this)) {}
+
+ResourceField::~ResourceField() {
+    Pool().Give(Counts);
+}
 
 bool ResourceField::IsCrop() const {
     return GameEntityData && GameEntityData->IsCrop();
@@ -95,12 +131,12 @@ Resource& ResourceField::CreateSpot(Vec2 offset) {
     Resource& spot = object.Require<Resource>();
     ResourceSpots.push_back(&spot);
     SpotOffsets.push_back(offset);
-    spot.Crop = this;
-    if (spot.IsRipe) ++_RipeSpotCount;
-    if (_SpotCount == 0) _SharedSpotGood = spot.ResourceType;
-    _SpotsShareGood = _SpotsShareGood && spot.ResourceType == _SharedSpotGood;
-    ++_SpotCount;
-    _MayHaveUncultivatedSpot = true;
+    spot.Crop = Counts;
+    if (spot.IsRipe) ++Counts->RipeSpotCount;
+    if (Counts->SpotCount == 0) Counts->SharedSpotGood = spot.ResourceType;
+    Counts->SpotsShareGood = Counts->SpotsShareGood && spot.ResourceType == Counts->SharedSpotGood;
+    ++Counts->SpotCount;
+    Counts->MayHaveUncultivatedSpot = true;
     return spot;
 }
 

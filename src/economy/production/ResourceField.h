@@ -17,9 +17,37 @@ class JsonValue;
 class JsonWriter;
 class Resource;
 
+class ResourceField;
+
+/// What the harvesters and seeders ask of every crop or tree field in their range. A field keeps it apart from itself,
+/// in one pool with those of all other fields, so that a look over a range reads a few lines of memory where it read
+/// one for each field. A spot's good never changes once it is made.
+struct CropCounts {
+    /// The field that these counts are of.
+    ResourceField* Crop = nullptr;
+    int SpotCount = 0;
+    int RipeSpotCount = 0;
+    EnumResource SharedSpotGood = EnumResource::None;
+    bool SpotsShareGood = true;
+    bool MayHaveUncultivatedSpot = true;
+
+    /// Whether any spot grows this good, answered without a visit to the spots where they all grow the same.
+    [[nodiscard]] bool HasSpotOf(EnumResource good) const;
+    /// False where every spot grows another good. Every spot comes from the field's one `ResourcePrefab`, so every
+    /// later spot will grow that good too.
+    [[nodiscard]] bool MayGrow(EnumResource good) const {
+        return !SpotsShareGood || SpotCount == 0 || good == SharedSpotGood;
+    }
+};
+
 /// A crop or tree field. Its plants are spots, child objects that are addressed by index and never go away.
 class ResourceField final : public GameComponent {
 public:
+    ResourceField();
+    ResourceField(const ResourceField&) = delete;
+    ResourceField& operator=(const ResourceField&) = delete;
+    ~ResourceField() override;
+
     /// Keeps a spot behind whatever else stands at the same height.
     static constexpr Vec2 SortingOffset{0.0f, 0.001f};
 
@@ -34,19 +62,16 @@ public:
 
     std::vector<Resource*> ResourceSpots;
 
-    int ResourceSpotCount() const { return _SpotCount; }
+    int ResourceSpotCount() const { return Counts->SpotCount; }
     /// Kept by the spots, so that a look for a ripe one need not visit them all.
-    int RipeSpotCount() const { return _RipeSpotCount; }
-    /// Whether any spot grows this good, answered without a visit to the spots where they all grow the same.
-    bool HasSpotOf(EnumResource good) const {
-        return _SpotsShareGood ? _SpotCount > 0 && good == _SharedSpotGood : HasSpotOfMixed(good);
-    }
-    /// False where every spot grows another good. Every spot comes from the field's one `ResourcePrefab`, so every
-    /// later spot will grow that good too.
-    bool MayGrow(EnumResource good) const { return !_SpotsShareGood || _SpotCount == 0 || good == _SharedSpotGood; }
+    int RipeSpotCount() const { return Counts->RipeSpotCount; }
+    bool HasSpotOf(EnumResource good) const { return Counts->HasSpotOf(good); }
+    bool MayGrow(EnumResource good) const { return Counts->MayGrow(good); }
     /// False only after a seeder found no uncultivated spot here and none can have become uncultivated since.
-    bool MayHaveUncultivatedSpot() const { return _MayHaveUncultivatedSpot; }
-    void FoundNoUncultivatedSpot() { _MayHaveUncultivatedSpot = false; }
+    bool MayHaveUncultivatedSpot() const { return Counts->MayHaveUncultivatedSpot; }
+    void FoundNoUncultivatedSpot() { Counts->MayHaveUncultivatedSpot = false; }
+    /// The counts in their pool, which stay in place as long as the field does.
+    [[nodiscard]] CropCounts& SpotCounts() const { return *Counts; }
     /// The spots of a field that the player lays out.
     int BuiltSpotCount() const;
     int RandomSpotCount(bool randomize) const;
@@ -73,15 +98,14 @@ private:
 
     /// Where each spot stands, from the middle of the cell and without `SortingOffset`.
     std::vector<Vec2> SpotOffsets;
+    friend struct CropCounts;
     bool HasSpotOfMixed(EnumResource good) const;
 
-    // What the harvesters and seeders ask of every field in range, side by side in one line of memory. A spot's good
-    // never changes once it is made.
-    int _SpotCount = 0;
-    int _RipeSpotCount = 0;
-    EnumResource _SharedSpotGood = EnumResource::None;
-    bool _SpotsShareGood = true;
-    bool _MayHaveUncultivatedSpot = true;
+    CropCounts* const Counts;
 };
+
+inline bool CropCounts::HasSpotOf(EnumResource good) const {
+    return SpotsShareGood ? SpotCount > 0 && good == SharedSpotGood : Crop->HasSpotOfMixed(good);
+}
 
 }  // namespace rz

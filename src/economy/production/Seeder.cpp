@@ -15,18 +15,11 @@ namespace rz {
 bool Seeder::Seed() {
     // Where a walker goes is worked out only for a walker that may be seen.
     const InhabitantManager& walkers = *InhabitantManager::Instance();
-    bool seededAny = false;
-    const std::vector<ResourceField*>& crops =
-        Shortcuts::Enabled ? NearbyResourceFieldsOf(SeededResource) : NearbyResourceFields();
-    for (ResourceField* crop : crops) {
-        // Where every spot is ripe, none is uncultivated; nor where a seeder found none and none has stopped since.
-        if ((crop->RipeSpotCount() == crop->ResourceSpotCount() || !crop->MayHaveUncultivatedSpot()) &&
-            Shortcuts::Enabled)
-            continue;
+    const auto seedOn = [&](ResourceField& crop) {
         int index = -1;
         bool anyUncultivated = false;
-        for (int at = 0; at < crop->ResourceSpotCount(); ++at) {
-            const Resource* spot = crop->ResourceSpots[static_cast<std::size_t>(at)];
+        for (int at = 0; at < crop.ResourceSpotCount(); ++at) {
+            const Resource* spot = crop.ResourceSpots[static_cast<std::size_t>(at)];
             if (!spot->IsUncultivated()) continue;
             anyUncultivated = true;
             if (spot->ResourceType != SeededResource) continue;
@@ -34,13 +27,23 @@ bool Seeder::Seed() {
             break;
         }
         if (index < 0) {
-            if (!anyUncultivated) crop->FoundNoUncultivatedSpot();
-            continue;
+            if (!anyUncultivated) crop.FoundNoUncultivatedSpot();
+            return false;
         }
-        Resource& spot = *crop->ResourceSpots[static_cast<std::size_t>(index)];
+        Resource& spot = *crop.ResourceSpots[static_cast<std::size_t>(index)];
         spot.Seed();
         if (walkers.AllowNewTask()) AddSeedTask(spot.Position(), index);
-        seededAny = true;
+        return true;
+    };
+    bool seededAny = false;
+    if (!Shortcuts::Enabled) {
+        for (ResourceField* crop : NearbyResourceFields()) seededAny = seedOn(*crop) || seededAny;
+        return seededAny;
+    }
+    for (const CropCounts* counts : NearbyResourceFieldsOf(SeededResource)) {
+        // Where every spot is ripe, none is uncultivated; nor where a seeder found none and none has stopped since.
+        if (counts->RipeSpotCount == counts->SpotCount || !counts->MayHaveUncultivatedSpot) continue;
+        seededAny = seedOn(*counts->Crop) || seededAny;
     }
     return seededAny;
 }
