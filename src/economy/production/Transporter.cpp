@@ -270,10 +270,7 @@ void Transporter::CheckedWakeUp() {
     NeighboursMayGive = true;
     // Already on the clock and warm, a wake-up has nothing to do: most storage changes end here.
     if (Timer.IsWaitingForExecution() && IsWarmAsShown() && Shortcuts::Enabled) return NoteWhetherQuiet();
-    const rz::InternalStorage* own = InternalStorage();
-    if (!own || !std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull)) {
-        RangedComponent::WakeUp();
-    }
+    if (!AreInputsFull()) RangedComponent::WakeUp();
     NoteWhetherQuiet();
 }
 
@@ -298,8 +295,14 @@ bool Transporter::IsWarmInTheNorth() const {
 void Transporter::NoteWhetherQuiet() {
     // Until the cycle runs, the field's heat changes, or the transporter leaves the grid, another wake-up would only
     // find it so again. Paused meanwhile, by hand or by the building's other behaviours, it would not be woken either.
-    Quiet.Set(NeighboursMayGive && Timer.IsWaitingForExecution() && IsWarmAsShown() && IsSubscribedToWakeUpEvents &&
-              Shortcuts::Enabled);
+    // With its inputs full it is not woken at all, on the clock or not, until a booking of its inputs says otherwise.
+    Quiet.Set(NeighboursMayGive && ((Timer.IsWaitingForExecution() && IsWarmAsShown()) || AreInputsFull()) &&
+              IsSubscribedToWakeUpEvents && Shortcuts::Enabled);
+}
+
+bool Transporter::AreInputsFull() const {
+    const rz::InternalStorage* own = InternalStorage();
+    return own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull);
 }
 
 void Transporter::ClearNeigbourCache() {
@@ -360,8 +363,10 @@ void Transporter::SubscribeToWakeUpEvents() {
     for (GridField* field : FieldsInRange()) {
         field->OnSpecificStorageChanged.Subscribe<&Transporter::ShouldWakeUpOnInternalResource>(this, &Quiet);
     }
-    if (const rz::InternalStorage* own = InternalStorage()) {
+    if (rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
+        // Heard before any event of the booking that passes over a quiet transporter.
+        own->InputResources.OnStorageChanged.Subscribe(Delegate<>::Bind<&Transporter::NoteWhetherQuiet>(this));
     }
     for (GridField* field : FieldsInRange()) {
         field->OnBeforeObjectChanged.Subscribe<&Transporter::OnNeighbourObjectRemoved>(this);
@@ -375,6 +380,9 @@ void Transporter::UnsubscribeFromWakeUpEvents() {
     Quiet.Set(false);
     NeighboursMayGive = true;
     RangedComponent::UnsubscribeFromWakeUpEvents();
+    if (rz::InternalStorage* own = InternalStorage()) {
+        own->InputResources.OnStorageChanged.Unsubscribe(Delegate<>::Bind<&Transporter::NoteWhetherQuiet>(this));
+    }
     for (GridField* field : FieldsInRange()) {
         field->OnSpecificStorageChanged.Unsubscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
         field->OnBeforeObjectChanged.Unsubscribe<&Transporter::OnNeighbourObjectRemoved>(this);

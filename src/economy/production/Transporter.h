@@ -132,9 +132,11 @@ private:
     /// Whether applying the heat, as a wake-up does in the north, would change nothing while the cycle is on the clock.
     bool IsWarmAsShown() const { return !NeedsHeat() || IsWarmInTheNorth(); }
     bool IsWarmInTheNorth() const;
-    /// Sets the mark while a wake-up would change nothing: the cycle is on the clock, warm, and the neighbours may give
-    /// already.
+    /// Sets the mark while a wake-up would change nothing: the neighbours may give already, and the cycle is on the
+    /// clock and warm, or the inputs are full.
     void NoteWhetherQuiet();
+    /// Whether it has inputs, and all of them are full: then no wake-up wakes it.
+    bool AreInputsFull() const;
 
     // What a cycle reads comes first, and lies together.
 
