@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <tuple>
+#include <vector>
 
 #include "core/resources/EnumResource.h"
 #include "economy/EconomyTest.h"
@@ -132,6 +134,24 @@ TEST_F(Transport, ACarrierFollowsItsSourcesUntilEitherLeaves) {
     pile.Transact(Wood, 2);
     PlaySeconds(30);
     EXPECT_EQ(std::tuple(pile.Balance(Wood), Stock(Wood)), std::tuple(2, 6));
+}
+
+TEST_F(Transport, ACarrierHearsEachOfTenSourcesThatFillOneAfterAnother) {
+    Begin();
+    Build("Storehouse", {5, 5});
+    // More sources than the carrier asks at once whether they changed.
+    std::vector<ResourceStorage*> piles;
+    for (const int y : {3, 7}) {
+        for (int x = 3; x <= 7; ++x) piles.push_back(&Woodpile({x, y}, 0));
+    }
+    PlaySeconds(30);
+    const int before = Stock(Wood);
+    for (std::size_t filled = 0; filled < piles.size(); ++filled) {
+        piles[filled]->Transact(Wood, 2);
+        PlaySeconds(30);
+        EXPECT_EQ(std::tuple(piles[filled]->Balance(Wood), Stock(Wood)), std::tuple(0, before + 2 * (filled + 1)))
+            << "pile " << filled;
+    }
 }
 
 TEST_F(Transport, SleepersWakeWhenASourceIsMovedIntoRange) {

@@ -120,7 +120,7 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     Begin();
     House& house = Place<House>("HouseHomesteaders", {5, 5});
     house.Grow(Rational::zero);
-    EXPECT_EQ(house.IsGrowing, std::nullopt);
+    EXPECT_EQ(house.IsGrowing(), std::nullopt);
 
     house.SetCurrentPopulation(Rational(597, 60));
     house.Grow(Rational::one);
@@ -128,11 +128,36 @@ TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 10);
     for (int step = 0; step < 4; ++step) house.Grow(Rational::one);
     EXPECT_EQ(house.ExactPopulation(), 10);
-    EXPECT_EQ(house.IsGrowing, std::nullopt);
+    EXPECT_EQ(house.IsGrowing(), std::nullopt);
     // The first step out leaves the whole number at once.
     house.Grow(Rational(1, 2));
     EXPECT_EQ(house.ExactPopulation(), Rational(599, 60));
     EXPECT_EQ(PopulationManager::Instance()->TotalPopulation(), 9);
+}
+
+TEST_F(Inhabitants, AStepTowardsAnAimWorkedOutBeforehandIsTheSameStep) {
+    Begin();
+    House& byFraction = Place<House>("HouseHomesteaders", {5, 5});
+    House& byAim = Place<House>("HouseHomesteaders", {8, 8});
+    constexpr std::int64_t HUGE = std::int64_t{1} << 62;
+    // On the sixtieths and between them, below and above, an inhabitant count held as a fraction, a target too
+    // large for a word in sixtieths and one without a denominator.
+    const Rational targets[] = {{10, 1}, {597, 60}, {7, 3}, {1, 7}, {-1, 2}, {HUGE, 3}, Rational()};
+    const Rational inhabitants[] = {{10, 1}, {597, 60}, {596, 60}, {140, 60}, {139, 60},
+                                    {8, 60}, {9, 60},   {0, 1},    {-31, 60}, {1, 7}};
+    for (const Rational target : targets) {
+        for (const Rational start : inhabitants) {
+            byFraction.SetCurrentPopulation(start);
+            byAim.SetCurrentPopulation(start);
+            for (int step = 0; step < 3; ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << target.ToString() << " from " << start.ToString() << ", step " << step);
+                ASSERT_EQ(byAim.StepTowards(House::Aim::Of(target)), byFraction.StepTowards(target));
+                ASSERT_EQ(byAim.ExactPopulation(), byFraction.ExactPopulation());
+                ASSERT_EQ(byAim.IsGrowing(), byFraction.IsGrowing());
+            }
+        }
+    }
 }
 
 TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
@@ -177,41 +202,69 @@ TEST_F(Inhabitants, TheEffectsCountAsGoodsThatAreAllThereOrAllMissing) {
     }
 }
 
-TEST_F(Inhabitants, EachHouseShowsTheLuxurySatisfactionOfTheEffectsOnItsField) {
-    // Houses reached by the chapel and one that is not, while the luxury supply changes and the chapel goes and
-    // comes back: each second every house shows what its own field and the supply make, and between seconds what
-    // the last second made.
-    {
-        Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }"});
-        SetStock(Fabric, 1000);
+TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
+    // Houses reached by the chapel and one that is not, while the supplies change and the chapel goes and comes
+    // back: each second every house shows what its own field and the supplies make, and between seconds what the
+    // last second made. The chapel's community is wanted by the basic needs too, and the fabric runs out. The
+    // houses move as the plain rules move them, with the shortcuts as without, the second time on an island of
+    // its own.
+    Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
+           "[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.Effects.Community = {}"});
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, Rational>>> runs;
+    for (const bool shortcuts : {true, false}) {
+        Shortcuts::Enabled = shortcuts;
+        if (!runs.empty()) AddIsland();
+        runs.emplace_back();
+        SetStock(Fabric, 3);
         SetStock(Bread, 0);
         Build("Chapel", {4, 4});
         const std::vector<const House*> houses{&Place<House>("HouseColonists", {5, 5}),
                                                &Place<House>("HouseColonists", {6, 4}),
                                                &Place<House>("HouseColonists", {15, 15})};
         const PopulationTier& tier = Tier(EnumPopulation::Colonists);
-        const auto expected = [&tier](const House& house) {
-            return house.NeedsSatisfaction(tier.Data->LuxuryNeeds, tier.LuxuryNeeds.CurrentResourceSatisfaction(),
-                                           tier.LuxuryNeeds.ConsumedResourceCount());
+        const auto expected = [](const House& house, const PopulationWantsData& wants, const PopulationNeeds& needs) {
+            return house.NeedsSatisfaction(wants, needs.CurrentResourceSatisfaction(), needs.ConsumedResourceCount());
         };
-        std::vector<Rational> shown;
+        const auto shownNow = [&houses] {
+            std::vector<std::pair<Rational, Rational>> shown;
+            for (const House* house : houses)
+                shown.emplace_back(house->LastBasicNeedsSatisfaction(), house->LastLuxuryNeedsSatisfaction());
+            return shown;
+        };
+        std::vector<std::pair<Rational, Rational>> shown;
+        std::vector<Rational> basicMeans;
         for (int second = 0; second < 240; ++second) {
             if (second == 30 || second == 90) SetStock(Bread, 2);
+            if (second == 100) SetStock(Fabric, 3);
             if (second == 120) {
-                for (const House* house : houses) shown.push_back(house->LastLuxuryNeedsSatisfaction());
+                shown = shownNow();
                 FieldAt({4, 4})->Clear();
-                for (std::size_t at = 0; at < houses.size(); ++at)
-                    EXPECT_EQ(houses[at]->LastLuxuryNeedsSatisfaction(), shown[at]) << at;
+                EXPECT_EQ(shownNow(), shown);
             }
             if (second == 180) Build("Chapel", {4, 4});
             PlaySeconds(1);
+            for (const House* house : houses) {
+                ASSERT_EQ(house->LastBasicNeedsSatisfaction(), expected(*house, tier.Data->BasicNeeds, tier.BasicNeeds))
+                    << "second " << second;
+                ASSERT_EQ(house->LastLuxuryNeedsSatisfaction(),
+                          expected(*house, tier.Data->LuxuryNeeds, tier.LuxuryNeeds))
+                    << "second " << second;
+            }
+            if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction)
+                basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction);
             for (const House* house : houses)
-                ASSERT_EQ(house->LastLuxuryNeedsSatisfaction(), expected(*house)) << "second " << second;
+                runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing(),
+                                         tier.CurrentBasicNeedsSatisfaction);
         }
+        // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.
+        EXPECT_GT(basicMeans.size(), 3U);
         EXPECT_LT(houses[2]->LastLuxuryNeedsSatisfaction(), houses[0]->LastLuxuryNeedsSatisfaction());
         EXPECT_EQ(houses[0]->LastLuxuryNeedsSatisfaction(), houses[1]->LastLuxuryNeedsSatisfaction());
         EXPECT_NE(shown[0], shown[2]);
+        EXPECT_LT(houses[2]->LastBasicNeedsSatisfaction(), houses[0]->LastBasicNeedsSatisfaction());
     }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {

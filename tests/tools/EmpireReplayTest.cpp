@@ -71,7 +71,7 @@ protected:
     static int MovingHouses() {
         int moving = 0;
         for (const Island* island : IslandManager::Instance()->Islands) {
-            for (const House* house : island->Population->Houses) moving += house->IsGrowing.has_value() ? 1 : 0;
+            for (const House* house : island->Population->Houses) moving += house->IsGrowing().has_value() ? 1 : 0;
         }
         return moving;
     }

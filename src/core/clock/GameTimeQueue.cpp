@@ -11,29 +11,6 @@ void GameTimeEvent::Cancel() {
     if (Queue) Queue->Remove(*this);
 }
 
-void GameTimeQueue::Enqueue(GameTimeEvent& event, int tick) {
-    if (event.Queue) [[unlikely]] {
-        event.Queue->Remove(event);
-    }
-    event.Tick = tick;
-    event.Rank = NextRank++;
-    // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without a
-    // look at the rest.
-    const std::int64_t distance = std::int64_t{tick} - WheelStart;
-    if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) [[unlikely]] {
-        Insert(event, /*isNew=*/true);
-        return;
-    }
-    event.Queue = this;
-    const std::size_t index = BucketOf(tick);
-    Bucket& bucket = Wheel[index];
-    event.Place = static_cast<std::uint32_t>(bucket.Events.size());
-    bucket.Events.push_back(&event);
-    if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
-    ++WheelCount;
-    WheelEarliest = std::min(WheelEarliest, tick);
-}
-
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {
     // With its tick and its rank, the event keeps its place.
     if (event.Queue == this && event.Tick == tick) return;
@@ -83,24 +60,15 @@ int GameTimeQueue::TurnBeginsBehind(int tick) {
     return static_cast<int>(std::max<std::int64_t>(std::int64_t{tick} - OVERDUE_TICKS, INT_MIN));
 }
 
-GameTimeEvent* GameTimeQueue::DequeueDue(int tick) {
+GameTimeEvent* GameTimeQueue::DequeueDueAnyWay(int tick) {
     if (WheelCount != 0) {
         // The wheel's head is due at `WheelEarliest`: the tick of its bucket, which needs no look at the event.
         std::size_t index = BucketOf(WheelEarliest);
         if (Wheel[index].Live == 0) index = FindWheelHead();
         Bucket& bucket = Wheel[index];
-        GameTimeEvent* head = bucket.Events[bucket.Head];
-        if (Heap.empty() || !HeapRunsFirst(*head)) {
+        if (Heap.empty() || !HeapRunsFirst(*bucket.Events[bucket.Head])) {
             if (WheelEarliest > tick) return nullptr;
-            head->Queue = nullptr;
-            TakeWheelHead(bucket, index);
-            // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event
-            // of the tick, whose own fetch began at the last turn, and the event after that.
-            if (bucket.Live != 0) {
-                __builtin_prefetch(bucket.Events[bucket.Head]->Owner);
-                if (bucket.Head + 1 < bucket.Events.size()) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
-            }
-            return head;
+            return TakeWheelHead(bucket, index);
         }
     }
     return DequeueDueFromHeap(tick);
@@ -136,27 +104,26 @@ void GameTimeQueue::Insert(GameTimeEvent& event, bool isNew) {
 void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
     const std::size_t index = BucketOf(event.Tick);
     Bucket& bucket = Wheel[index];
-    std::vector<GameTimeEvent*>& events = bucket.Events;
 
     // A new event goes last without a look at the others; a moved one steps in front of those that rank behind it.
-    std::size_t slot = events.size();
+    std::uint32_t slot = bucket.Size;
     if (!isNew) {
-        for (std::size_t at = events.size(); at > bucket.Head; --at) {
-            const GameTimeEvent* other = events[at - 1];
+        for (std::uint32_t at = bucket.Size; at > bucket.Head; --at) {
+            const GameTimeEvent* other = bucket.Events[at - 1];
             if (!other) continue;
             if (other->Rank < event.Rank) break;
             slot = at - 1;
         }
     }
-    if (slot == events.size()) {
-        events.push_back(&event);
-    } else {
-        events.insert(events.begin() + static_cast<std::ptrdiff_t>(slot), &event);
-        for (std::size_t at = slot + 1; at < events.size(); ++at) {
-            if (events[at]) events[at]->Place = static_cast<std::uint32_t>(at);
-        }
+    if (bucket.Size == bucket.Capacity) Grow(bucket);
+    GameTimeEvent** events = bucket.Events.get();
+    for (std::uint32_t at = bucket.Size; at > slot; --at) {
+        events[at] = events[at - 1];
+        if (events[at]) events[at]->Place = at;
     }
-    event.Place = static_cast<std::uint32_t>(slot);
+    ++bucket.Size;
+    events[slot] = &event;
+    event.Place = slot;
 
     if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
     ++WheelCount;
@@ -166,19 +133,27 @@ void GameTimeQueue::LinkIntoWheel(GameTimeEvent& event, bool isNew) {
 void GameTimeQueue::UnlinkFromWheel(GameTimeEvent& event) {
     const std::size_t index = BucketOf(event.Tick);
     Bucket& bucket = Wheel[index];
-    if (event.Place == bucket.Head) return TakeWheelHead(bucket, index);
+    if (event.Place == bucket.Head) return DropWheelHead(bucket, index);
     --WheelCount;
     --bucket.Live;
     bucket.Events[event.Place] = nullptr;
 }
 
+void GameTimeQueue::Grow(Bucket& bucket) {
+    const std::uint32_t room = bucket.Capacity == 0 ? MIN_ROOM : 2 * bucket.Capacity;
+    auto events = std::make_unique_for_overwrite<GameTimeEvent*[]>(room);
+    std::copy_n(bucket.Events.get(), bucket.Size, events.get());
+    bucket.Events = std::move(events);
+    bucket.Capacity = room;
+}
+
 void GameTimeQueue::EmptyBucket(Bucket& bucket, std::size_t index) {
     // Keeps the array's room for the tick a turn later, unless a burst made it larger than a tick needs.
-    if (bucket.Events.capacity() > KEPT_ROOM) {
-        std::vector<GameTimeEvent*>().swap(bucket.Events);
-    } else {
-        bucket.Events.clear();
+    if (bucket.Capacity > KEPT_ROOM) {
+        bucket.Events.reset();
+        bucket.Capacity = 0;
     }
+    bucket.Size = 0;
     bucket.Head = 0;
     Occupied[index / WORD_BITS] &= ~(std::uint64_t{1} << (index % WORD_BITS));
 }
@@ -205,7 +180,11 @@ std::size_t GameTimeQueue::FindWheelHead() {
 void GameTimeQueue::RemoveFromHeap(GameTimeEvent& event) {
     GameTimeEvent& last = *Heap.back();
     Heap.pop_back();
-    if (&last != &event) SettleInHeap(last, event.Place & ~GameTimeEvent::IN_HEAP);
+    if (&last != &event) {
+        SettleInHeap(last, event.Place & ~GameTimeEvent::IN_HEAP);
+    } else if (Heap.empty()) {
+        HeapHeadTick = NO_HEAP_HEAD;
+    }
 }
 
 void GameTimeQueue::SettleInHeap(GameTimeEvent& event, std::size_t index) {
@@ -226,6 +205,7 @@ void GameTimeQueue::SettleInHeap(GameTimeEvent& event, std::size_t index) {
 void GameTimeQueue::PutInHeap(GameTimeEvent& event, std::size_t index) {
     Heap[index] = &event;
     event.Place = static_cast<std::uint32_t>(index) | GameTimeEvent::IN_HEAP;
+    if (index == 0) HeapHeadTick = event.Tick;
 }
 
 }  // namespace rz

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,7 +30,30 @@ public:
     ~GameTimeQueue() { Clear(); }
 
     /// Queues the event behind all others of that tick.
-    void Enqueue(GameTimeEvent& event, int tick);
+    void Enqueue(GameTimeEvent& event, int tick) {
+        if (event.Queue) [[unlikely]] {
+            event.Queue->Remove(event);
+        }
+        event.Tick = tick;
+        event.Rank = NextRank++;
+        // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without
+        // a look at the rest.
+        const std::int64_t distance = std::int64_t{tick} - WheelStart;
+        if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) [[unlikely]] {
+            return Insert(event, /*isNew=*/true);
+        }
+        event.Queue = this;
+        const std::size_t index = BucketOf(tick);
+        Bucket& bucket = Wheel[index];
+        if (bucket.Size == bucket.Capacity) [[unlikely]] {
+            Grow(bucket);
+        }
+        event.Place = bucket.Size;
+        bucket.Events[bucket.Size++] = &event;
+        if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
+        ++WheelCount;
+        WheelEarliest = std::min(WheelEarliest, tick);
+    }
     /// Gives a queued event another tick. It keeps the rank it got when it was queued.
     void Move(GameTimeEvent& event, int tick);
     void Remove(GameTimeEvent& event);
@@ -38,7 +63,16 @@ public:
     void StartAt(int tick);
 
     /// Takes the head off the queue if it is due at `tick` or before; else null.
-    GameTimeEvent* DequeueDue(int tick);
+    GameTimeEvent* DequeueDue(int tick) {
+        // The way of nearly every event: the head is in the bucket where the search for it begins, and it is due and
+        // earlier than the heap's.
+        const std::size_t index = BucketOf(WheelEarliest);
+        Bucket& bucket = Wheel[index];
+        if (bucket.Live != 0 && WheelEarliest < HeapHeadTick && WheelEarliest <= tick) [[likely]] {
+            return TakeWheelHead(bucket, index);
+        }
+        return DequeueDueAnyWay(tick);
+    }
 
     [[nodiscard]] std::size_t Count() const { return WheelCount + Heap.size(); }
 
@@ -49,17 +83,24 @@ private:
     static constexpr int OVERDUE_TICKS = 4096;
     static constexpr std::size_t WORD_BITS = 64;
     /// The room an emptied bucket keeps for its next turn.
-    static constexpr std::size_t KEPT_ROOM = 64;
+    static constexpr std::uint32_t KEPT_ROOM = 64;
+    /// The first room of a bucket: one cache line.
+    static constexpr std::uint32_t MIN_ROOM = 8;
+    static constexpr std::int64_t NO_HEAP_HEAD = std::int64_t{INT_MAX} + 1;
 
     struct Bucket {
-        /// In the order of rank. Those before `Head` have been taken; one removed behind it leaves a gap. Both go when
-        /// the bucket has emptied.
-        std::vector<GameTimeEvent*> Events;
+        /// `Size` of them, in the order of rank. Those before `Head` have been taken; one removed behind it leaves a
+        /// gap. Both go when the bucket has emptied.
+        std::unique_ptr<GameTimeEvent*[]> Events;
+        std::uint32_t Size = 0;
+        std::uint32_t Capacity = 0;
         /// The first that is queued, while there is one.
         std::uint32_t Head = 0;
         std::uint32_t Live = 0;
 
-        [[nodiscard]] std::span<GameTimeEvent* const> Queued() const { return std::span(Events).subspan(Head); }
+        [[nodiscard]] std::span<GameTimeEvent* const> Queued() const {
+            return {Events.get() + Head, static_cast<std::size_t>(Size - Head)};
+        }
     };
 
     static bool RunsBefore(const GameTimeEvent& a, const GameTimeEvent& b);
@@ -68,6 +109,8 @@ private:
         const GameTimeEvent& heapHead = *Heap.front();
         return heapHead.Tick != WheelEarliest ? heapHead.Tick < WheelEarliest : heapHead.Rank < wheelHead.Rank;
     }
+    /// Takes the head wherever it is: after a bucket has emptied, from the heap, or at a tie of the two heads.
+    [[nodiscard]] GameTimeEvent* DequeueDueAnyWay(int tick);
     [[nodiscard]] GameTimeEvent* DequeueDueFromHeap(int tick);
     static std::size_t BucketOf(int tick) { return static_cast<std::uint32_t>(tick) % WHEEL_TICKS; }
     static int TurnBeginsBehind(int tick);
@@ -77,7 +120,22 @@ private:
 
     void LinkIntoWheel(GameTimeEvent& event, bool isNew);
     void UnlinkFromWheel(GameTimeEvent& event);
-    void TakeWheelHead(Bucket& bucket, std::size_t index) {
+    /// Out of the way of queueing: a bucket full for the first time this turn doubles its room.
+    [[gnu::noinline]] static void Grow(Bucket& bucket);
+    /// Takes the head of the bucket, the wheel's head, off the wheel.
+    GameTimeEvent* TakeWheelHead(Bucket& bucket, std::size_t index) {
+        GameTimeEvent* head = bucket.Events[bucket.Head];
+        head->Queue = nullptr;
+        DropWheelHead(bucket, index);
+        // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of
+        // the tick, whose own fetch began at the last turn, and the event after that.
+        if (bucket.Live != 0) {
+            __builtin_prefetch(bucket.Events[bucket.Head]->Callback.Object());
+            if (bucket.Head + 1 < bucket.Size) __builtin_prefetch(bucket.Events[bucket.Head + 1]);
+        }
+        return head;
+    }
+    void DropWheelHead(Bucket& bucket, std::size_t index) {
         --WheelCount;
         if (--bucket.Live == 0) return EmptyBucket(bucket, index);
         do {
@@ -100,6 +158,9 @@ private:
     std::size_t WheelCount = 0;
     std::uint64_t NextRank = 0;
     std::vector<GameTimeEvent*> Heap;
+    /// The tick of the heap's head, kept beside the wheel's so that taking an event reads no heap; past every tick
+    /// while the heap is empty.
+    std::int64_t HeapHeadTick = NO_HEAP_HEAD;
     /// One bit per bucket that holds an event, to skip quiet stretches.
     std::array<std::uint64_t, WHEEL_TICKS / WORD_BITS> Occupied{};
     std::array<Bucket, WHEEL_TICKS> Wheel{};

@@ -83,7 +83,7 @@ void GameTimer::ExecuteAt(int triggersAtTick) {
 }
 
 void GameTimer::Execute() {
-    LastExecutionTick = GameTimeManager::CurrentTick;
+    NoteRun();
     if (OnExecute) OnExecute();
 }
 

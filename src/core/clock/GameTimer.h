@@ -6,6 +6,7 @@
 #include "core/clock/GameTimeEvent.h"
 #include "core/clock/GameTimeManager.h"
 #include "foundation/json/IJsonSerializableObject.h"
+#include "platform/base/Numbers.h"
 
 namespace rz {
 
@@ -27,23 +28,35 @@ public:
 
 private:
     int PauseTick = 0;
-    /// Its owner is the one that `ExecuteOn` calls.
     GameTimeEvent Execution;
 
 public:
     std::function<void()> OnExecute;
 
     /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
-    /// them: for the timers of the buildings, which run by the million in a replay.
+    /// them: for the timers of the buildings, which run by the million in a replay. The method begins with `NoteRun`.
     template <auto Method, class Owner>
     void ExecuteOn(Owner* owner) {
-        Execution.Owner = owner;
-        Execution.Callback = Delegate<>::Bind<&GameTimer::ExecuteOwner<Method, Owner>>(this);
+        Execution.Callback = Delegate<>::Bind<Method>(owner);
     }
+    /// What a run begins with: its tick is the last run's.
+    void NoteRun() { LastExecutionTick = GameTimeManager::CurrentTick; }
 
     /// Queues the next run one cooldown after the last; with `restartCooldown`, one cooldown after now less the
     /// `initialProgress` seconds that count as elapsed.
     void Start(bool restartCooldown = true, std::optional<int> newCooldown = std::nullopt, int initialProgress = 0);
+    /// `Start()`, in the way a building's cycle takes after every run that arms the next.
+    void StartNextCycle() {
+        LastExecutionTick = GameTimeManager::CurrentTick;
+        IsPaused = false;
+        // The run may have woken its own building, which queued its next cycle already.
+        if (IsWaitingForExecution()) [[unlikely]] {
+            return GameTimeManager::Instance()->UpdateExecuteAt(Execution, TickAfterLastRun());
+        }
+        QueueAfterLastRun();
+    }
+    /// `Start(false)` for a timer that is neither waiting nor paused, as a building woken from its sleep is.
+    void QueueAfterLastRun() { GameTimeManager::Instance()->ExecuteAt(Execution, TickAfterLastRun()); }
     void Stop();
     /// Starts a fresh cycle behind all events that are queued already.
     void Reset();
@@ -77,14 +90,12 @@ public:
 
 private:
     [[nodiscard]] int LastExecutionTickPaused() const;
+    /// One cooldown after the last run, while not paused.
+    [[nodiscard]] int TickAfterLastRun() const {
+        return Saturate(std::int64_t{LastExecutionTick} + std::int64_t{Duration} * GameTimeManager::TICKS_PER_SECOND);
+    }
     void ExecuteAt(int triggersAtTick);
     void Execute();
-
-    template <auto Method, class Owner>
-    void ExecuteOwner() {
-        LastExecutionTick = GameTimeManager::CurrentTick;
-        (static_cast<Owner*>(Execution.Owner)->*Method)();
-    }
 };
 
 }  // namespace rz

@@ -20,8 +20,9 @@ void GameTimeComponent::OnDestroy() {
 }
 
 void GameTimeComponent::OnExecuteTimer() {
+    Timer.NoteRun();
     // A cycle can end in a new building on this very field.
-    if (OnExecute() && IsAlive()) Timer.Start();
+    if (OnExecute() && IsAlive()) Timer.StartNextCycle();
 }
 
 void GameTimeComponent::ReadyInGrid(GridField* field) {
@@ -54,7 +55,7 @@ bool GameTimeComponent::IsHeated() const {
 
 void GameTimeComponent::WakeUp() {
     if (NeedsHeat()) ApplyHeat();
-    if (!Timer.IsWaitingForExecution() && !Timer.IsPaused && IsSubscribedToWakeUpEvents) Timer.Start(false);
+    if (!Timer.IsWaitingForExecution() && !Timer.IsPaused && IsSubscribedToWakeUpEvents) Timer.QueueAfterLastRun();
 }
 
 void GameTimeComponent::ApplyHeat() {

@@ -41,10 +41,11 @@ void House::MoveTo(Rational newPopulation) {
     const std::int64_t scale = isReduced && newPopulation.Denominator > 0 && 60 % newPopulation.Denominator == 0
                                    ? 60 / newPopulation.Denominator
                                    : 0;
-    IsInSixtieths = scale != 0 && newPopulation.Numerator > -MOST_SIXTIETHS / scale &&
-                    newPopulation.Numerator < MOST_SIXTIETHS / scale;
-    if (IsInSixtieths) {
-        Sixtieths = newPopulation.Numerator * scale;
+    StepState& state = *State;
+    state.IsInSixtieths = scale != 0 && newPopulation.Numerator > -MOST_SIXTIETHS / scale &&
+                          newPopulation.Numerator < MOST_SIXTIETHS / scale;
+    if (state.IsInSixtieths) {
+        state.Sixtieths = newPopulation.Numerator * scale;
         PopulationFraction = Rational::zero;
     } else {
         PopulationFraction = newPopulation;
@@ -64,9 +65,17 @@ void House::CountMoveBy(int changedBy) {
 
 void House::OnFieldEffectsChanged() {
     PopulationTier* tier = Island()->Population->FindTier(Data->Population);
-    KeepLuxurySatisfaction(tier);
+    KeepTierSatisfactions(tier);
     ForgetEffectsMet();
     if (tier) tier->HousesChanged();
+}
+
+Rational House::LastBasicNeedsSatisfaction() const {
+    if (IsBasicInTier) {
+        if (const PopulationTier* tier = Island()->Population->FindTier(Data->Population))
+            return tier->BasicSatisfactionOf(State->BasicEffectsMet);
+    }
+    return OwnBasicNeedsSatisfaction;
 }
 
 Rational House::LastLuxuryNeedsSatisfaction() const {
@@ -77,8 +86,10 @@ Rational House::LastLuxuryNeedsSatisfaction() const {
     return OwnLuxuryNeedsSatisfaction;
 }
 
-void House::KeepLuxurySatisfaction(const PopulationTier* tier) {
+void House::KeepTierSatisfactions(const PopulationTier* tier) {
+    if (IsBasicInTier && tier) OwnBasicNeedsSatisfaction = tier->BasicSatisfactionOf(State->BasicEffectsMet);
     if (IsLuxuryInTier && tier) OwnLuxuryNeedsSatisfaction = tier->LuxurySatisfactionOf(LuxuryEffectsMet);
+    IsBasicInTier = false;
     IsLuxuryInTier = false;
 }
 
@@ -120,8 +131,8 @@ Rational House::NeedsSatisfaction(const PopulationWantsData& needs, Rational res
 }
 
 Rational House::BasicNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
-    return LastBasicNeedsSatisfaction =
-               NeedsSatisfaction(Data->BasicNeeds, resourceSatisfaction, consumedResourceCount);
+    IsBasicInTier = false;
+    return OwnBasicNeedsSatisfaction = NeedsSatisfaction(Data->BasicNeeds, resourceSatisfaction, consumedResourceCount);
 }
 
 Rational House::LuxuryNeedsSatisfaction(Rational resourceSatisfaction, int consumedResourceCount) {
@@ -139,22 +150,43 @@ void House::Grow(Rational percentage) {
 }
 
 Rational House::TargetPopulation(Rational percentage) const {
-    return (Data->MaxPopulationPerHouse() * percentage).Max(MinimalPopulation);
+    return TargetPopulation(Data->MaxPopulationPerHouse(), percentage);
+}
+
+Rational House::TargetPopulation(int maxPopulation, Rational percentage) {
+    return (maxPopulation * percentage).Max(MinimalPopulation);
+}
+
+House::Aim House::Aim::Of(Rational target) {
+    Aim aim{.Target = target};
+    if (target.Denominator <= 0) return aim;
+    // The sixtieths in the target, rounded up, as the step compares whole sixtieths with it.
+    __extension__ using Wide = __int128;
+    const Wide sixtieths = static_cast<Wide>(target.Numerator) * 60;
+    Wide ceiling = sixtieths / target.Denominator;
+    const bool isExact = sixtieths % target.Denominator == 0;
+    if (!isExact && sixtieths > 0) ++ceiling;
+    constexpr Wide LARGE = Wide{1} << 62;
+    if (ceiling <= -LARGE || ceiling >= LARGE) return aim;
+    aim.Ceiling = static_cast<std::int64_t>(ceiling);
+    aim.IsExact = isExact;
+    aim.IsInWords = true;
+    return aim;
 }
 
 bool House::StepTowardsInFractions(Rational target) {
     const Rational inhabitants = ExactPopulation();
     if (inhabitants == target) {
-        IsGrowing.reset();
+        State->IsGrowing.reset();
         return true;
     }
-    IsGrowing = inhabitants < target;
-    MoveTo(*IsGrowing ? inhabitants + MOVING_IN : inhabitants - MOVING_OUT);
+    State->IsGrowing = inhabitants < target;
+    MoveTo(*State->IsGrowing ? inhabitants + MOVING_IN : inhabitants - MOVING_OUT);
     return false;
 }
 
 bool House::CanUpgradeTheoretical() const {
-    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction >= 1 && LastLuxuryNeedsSatisfaction() >= 1;
+    return HasUpgrade() && IsFull() && LastBasicNeedsSatisfaction() >= 1 && LastLuxuryNeedsSatisfaction() >= 1;
 }
 
 bool House::CanPayUpgrade() const {
@@ -177,11 +209,12 @@ void House::Upgrade() {
 }
 
 void House::ForgetEffectsMet() {
-    BasicEffectsMet = -1;
+    State->BasicEffectsMet = -1;
     LuxuryEffectsMet = -1;
 }
 
 void House::ReadyInGrid(GridField* field) {
+    IsBasicInTier = false;
     IsLuxuryInTier = false;
     ForgetEffectsMet();
     GameComponent::ReadyInGrid(field);
@@ -191,7 +224,7 @@ void House::ReadyInGrid(GridField* field) {
 
 void House::RemoveFromGrid(GridField* field) {
     field->OnEffectsChanged.Unsubscribe<&House::OnFieldEffectsChanged>(this);
-    KeepLuxurySatisfaction(Island()->Population->FindTier(Data->Population));
+    KeepTierSatisfactions(Island()->Population->FindTier(Data->Population));
     Island()->Population->RemoveHouse(this);
     GameComponent::RemoveFromGrid(field);
 }

@@ -29,18 +29,19 @@ public:
     const rz::GameEntityData* UpgradesTo = nullptr;
     const PopulationTierData* Data = nullptr;
 
-    Rational LastBasicNeedsSatisfaction = Rational::zero;
-    /// The luxury satisfaction of the tier's last second. Houses that the same number of wanted effects reach share
-    /// it, so the tier keeps it for them, and the house holds its own only when the tier does not.
+    /// The basic and luxury satisfactions of the tier's last second. Houses that the same number of wanted effects
+    /// reach share them, so the tier keeps them for them, and the house holds its own only when the tier does not.
+    Rational LastBasicNeedsSatisfaction() const;
     Rational LastLuxuryNeedsSatisfaction() const;
-    /// The direction of the last step; none while the house stands at its target. It comes last of these, so that
-    /// what a step reads and writes lies together.
-    std::optional<bool> IsGrowing;
+    /// The direction of the last step; none while the house stands at its target.
+    std::optional<bool> IsGrowing() const { return State->IsGrowing; }
 
     int CurrentPopulation() const {
-        return IsInSixtieths ? static_cast<int>(Sixtieths / 60) : PopulationFraction.Trunc();
+        return State->IsInSixtieths ? static_cast<int>(State->Sixtieths / 60) : PopulationFraction.Trunc();
     }
-    Rational ExactPopulation() const { return IsInSixtieths ? Rational(Sixtieths, 60) : PopulationFraction; }
+    Rational ExactPopulation() const {
+        return State->IsInSixtieths ? Rational(State->Sixtieths, 60) : PopulationFraction;
+    }
     /// Keeps the island's counts in step; the house must stand on the grid.
     void SetCurrentPopulation(Rational newPopulation);
     bool IsFull() const;
@@ -61,10 +62,25 @@ public:
     void ComputeMoving(Rational resourceSatisfaction, int consumedResourceCount);
     /// One step towards this share of a full house. The step may overshoot.
     void Grow(Rational percentage);
-    /// What `Grow` aims at for that share.
+    /// What `Grow` aims at for that share, in a house of this size.
     [[nodiscard]] Rational TargetPopulation(Rational percentage) const;
+    [[nodiscard]] static Rational TargetPopulation(int maxPopulation, Rational percentage);
     /// `Grow` with its target worked out already. True when the house stood at the target and did not move.
     bool StepTowards(Rational target);
+
+    /// A target, with what a step in sixtieths compares against worked out once for all the houses that share it.
+    struct Aim {
+        Rational Target;
+        /// The fewest sixtieths that reach the target, and whether they meet it exactly; for a target that sixtieths
+        /// cannot be compared with in a word, the step compares the fractions.
+        std::int64_t Ceiling = 0;
+        bool IsExact = false;
+        bool IsInWords = false;
+
+        static Aim Of(Rational target);
+    };
+    /// `StepTowards` for an aim worked out beforehand: the same step.
+    bool StepTowards(const Aim& aim) { return StepTowards(*State, *this, aim); }
 
     bool HasUpgrade() const { return UpgradesTo != nullptr; }
     /// Full and wholly satisfied, whatever the price.
@@ -98,40 +114,53 @@ private:
     [[gnu::noinline]] void CountMoveBy(int changedBy);
     void OnFieldEffectsChanged();
     void ForgetEffectsMet();
-    /// Takes the luxury satisfaction the tier keeps for the house into the house, before the tier stops keeping it.
-    void KeepLuxurySatisfaction(const PopulationTier* tier);
+    /// Takes the satisfactions the tier keeps for the house into the house, before the tier stops keeping them.
+    void KeepTierSatisfactions(const PopulationTier* tier);
 
-    /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an addition
-    /// of whole numbers, and the fraction is formed only when it is read. Any other value is held as the fraction.
-    bool IsInSixtieths = true;
-    /// How many of its tier's wanted basic and luxury effects reach the house; -1 until its tier has counted them
-    /// since the effects on the field last changed.
-    std::int8_t BasicEffectsMet = -1;
+    /// What a step reads and writes. A tier keeps these of its houses side by side, so that a pass over them reads a
+    /// few lines of memory rather than one for each house; a house that stands in no tier keeps its own.
+    struct StepState {
+        std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
+        std::optional<bool> IsGrowing;
+        /// Inhabitants come and go in sixtieths, so that is how they are nearly always held: a step is then an
+        /// addition of whole numbers, and the fraction is formed only when it is read. Any other value is held as
+        /// the fraction.
+        bool IsInSixtieths = true;
+        /// How many of its tier's wanted basic effects reach the house; -1 until its tier has counted them since the
+        /// effects on the field last changed.
+        std::int8_t BasicEffectsMet = -1;
+        /// Whether the house is of another size than its tier's and aims at `OwnAim`.
+        bool HasOwnAim = false;
+    };
+
+    /// The step of the house whose state this is, made inside the tier's passes, which read the house only when its
+    /// whole number changes.
+    [[gnu::always_inline]] static bool StepTowards(StepState& state, House& house, const Aim& aim);
+    /// Moves `Sixtieths` one step in the direction given, telling the island when the whole number changes.
+    [[gnu::always_inline]] static void StepInSixtieths(StepState& state, House& house, bool isGrowing);
+
+    StepState OwnState;
+    /// `OwnState`, or the house's place among its tier's.
+    StepState* State = &OwnState;
+    /// How many of its tier's wanted luxury effects reach the house; -1 until its tier has counted them since the
+    /// effects on the field last changed.
     std::int8_t LuxuryEffectsMet = -1;
-    /// Whether the tier keeps the luxury satisfaction, for the count in `LuxuryEffectsMet`.
+    /// Whether the tier keeps the basic and the luxury satisfaction, for the counts in `BasicEffectsMet` and
+    /// `LuxuryEffectsMet`.
+    bool IsBasicInTier = false;
     bool IsLuxuryInTier = false;
-    std::int64_t Sixtieths = std::int64_t{MinimalPopulation} * 60;
-    /// Where the last full pass of the tier sent the house.
-    Rational Target = Rational::zero;
     Rational PopulationFraction = Rational::zero;
+    Rational OwnBasicNeedsSatisfaction = Rational::zero;
     Rational OwnLuxuryNeedsSatisfaction = Rational::zero;
+    /// Where the last full pass of the tier sent a house of another size.
+    Aim OwnAim;
 };
 
 // Defined here, so that the tier's passes over its houses make no call for a step.
-inline bool House::StepTowards(Rational target) {
-    if (!IsInSixtieths || target.Denominator <= 0) [[unlikely]]
-        return StepTowardsInFractions(target);
-    // The target less the inhabitants, over the product of their denominators.
-    __extension__ using Wide = __int128;
-    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(Sixtieths) * target.Denominator;
-    if (gap == 0) {
-        IsGrowing.reset();
-        return true;
-    }
-    const bool isGrowing = gap > 0;
-    IsGrowing = isGrowing;
-    const std::int64_t before = Sixtieths;
-    Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+inline void House::StepInSixtieths(StepState& state, House& house, bool isGrowing) {
+    state.IsGrowing = isGrowing;
+    const std::int64_t before = state.Sixtieths;
+    state.Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
     // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
     // passes the next one within its last step and shrinking leaves it at once.
     int changedBy = 0;
@@ -139,10 +168,36 @@ inline bool House::StepTowards(Rational target) {
         const std::int64_t part = before % 60;
         changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
     } else {
-        changedBy = static_cast<int>(Sixtieths / 60 - before / 60);
+        changedBy = static_cast<int>(state.Sixtieths / 60 - before / 60);
     }
     if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
-        CountMoveBy(changedBy);
+        house.CountMoveBy(changedBy);
+}
+
+inline bool House::StepTowards(Rational target) {
+    StepState& state = *State;
+    if (!state.IsInSixtieths || target.Denominator <= 0) [[unlikely]]
+        return StepTowardsInFractions(target);
+    // The target less the inhabitants, over the product of their denominators.
+    __extension__ using Wide = __int128;
+    const Wide gap = static_cast<Wide>(target.Numerator) * 60 - static_cast<Wide>(state.Sixtieths) * target.Denominator;
+    if (gap == 0) {
+        state.IsGrowing.reset();
+        return true;
+    }
+    StepInSixtieths(state, *this, gap > 0);
+    return false;
+}
+
+inline bool House::StepTowards(StepState& state, House& house, const Aim& aim) {
+    if (!state.IsInSixtieths || !aim.IsInWords) [[unlikely]]
+        return house.StepTowards(aim.Target);
+    // Below the ceiling the inhabitants are short of the target; at an exact one they meet it.
+    if (aim.IsExact && state.Sixtieths == aim.Ceiling) {
+        state.IsGrowing.reset();
+        return true;
+    }
+    StepInSixtieths(state, house, state.Sixtieths < aim.Ceiling);
     return false;
 }
 

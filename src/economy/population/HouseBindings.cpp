@@ -23,8 +23,9 @@ using HouseList = std::vector<House*>;
 
 std::string_view MovingKey(const HouseList& houses) {
     if (AllF(houses, &House::IsFull)) return "FieldPanel/House/Full";
-    if (AnyF(houses, [](const House* house) { return house->IsGrowing == false; })) return "FieldPanel/House/MovingOut";
-    if (AnyF(houses, [](const House* house) { return house->IsGrowing == true; })) return "FieldPanel/House/MovingIn";
+    if (AnyF(houses, [](const House* house) { return house->IsGrowing() == false; }))
+        return "FieldPanel/House/MovingOut";
+    if (AnyF(houses, [](const House* house) { return house->IsGrowing() == true; })) return "FieldPanel/House/MovingIn";
     return "FieldPanel/House/NoMoving";
 }
 

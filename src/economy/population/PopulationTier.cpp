@@ -24,7 +24,7 @@
 namespace rz {
 
 PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* data)
-    : Data(data), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds), Island(island) {}
+    : Data(data), Island(island), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds) {}
 
 PopulationTier::~PopulationTier() {
     LeavePopulationClock();
@@ -145,8 +145,9 @@ int PopulationTier::Accrual::Add(Rational produced) {
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
 /// that number share the fractions, which are reckoned once per second instead of once per house.
 struct PopulationTier::SatisfactionTable {
-    SatisfactionTable(const House& sample, const PopulationWantsData& needs, Rational supply, int consumedCount)
-        : Sample(sample), Needs(needs), Supply(supply), ConsumedCount(consumedCount) {}
+    /// With `maxPopulation`, the size of the tier's houses, each count's satisfaction comes with its target.
+    SatisfactionTable(const PopulationWantsData& needs, Rational supply, int consumedCount, int maxPopulation = 0)
+        : Needs(needs), Supply(supply), ConsumedCount(consumedCount), MaxPopulation(maxPopulation) {}
 
     [[nodiscard]] static bool Fits(const PopulationWantsData& needs) { return needs.Effects.size() <= MOST_EFFECTS; }
 
@@ -166,7 +167,8 @@ struct PopulationTier::SatisfactionTable {
         if (!Known[index]) {
             // `NeedsSatisfaction` counts the effects on the house it is asked about: any house with this count does.
             Satisfactions[index] = House::NeedsSatisfaction(Needs, Supply, ConsumedCount, met);
-            Targets[index] = Sample.TargetPopulation(Satisfactions[index]);
+            if (MaxPopulation > 0)
+                Aims[index] = House::Aim::Of(House::TargetPopulation(MaxPopulation, Satisfactions[index]));
             Known[index] = true;
         }
         Houses[index] += houses;
@@ -176,7 +178,7 @@ struct PopulationTier::SatisfactionTable {
     [[nodiscard]] const std::array<Rational, MOST_EFFECTS + 1>& AllSatisfactions() const { return Satisfactions; }
     [[nodiscard]] const std::array<int, MOST_EFFECTS + 1>& HousesByMet() const { return Houses; }
 
-    [[nodiscard]] Rational Target(int met) const { return Targets[static_cast<std::size_t>(met)]; }
+    [[nodiscard]] const std::array<House::Aim, MOST_EFFECTS + 1>& AllAims() const { return Aims; }
 
     /// The mean over the houses that were asked about, `count` of them, in exact fractions, which any order adds up
     /// alike. The satisfactions share the denominator they were reduced from, so the tops are added over it and the
@@ -208,13 +210,13 @@ struct PopulationTier::SatisfactionTable {
     }
 
 private:
-    const House& Sample;
     const PopulationWantsData& Needs;
     Rational Supply;
     int ConsumedCount;
+    int MaxPopulation;
     std::array<bool, MOST_EFFECTS + 1> Known{};
     std::array<Rational, MOST_EFFECTS + 1> Satisfactions{};
-    std::array<Rational, MOST_EFFECTS + 1> Targets{};
+    std::array<House::Aim, MOST_EFFECTS + 1> Aims{};
     std::array<int, MOST_EFFECTS + 1> Houses{};
 };
 
@@ -226,7 +228,7 @@ void PopulationTier::ConsumeBasicNeeds() {
         Rational sum = Rational::zero;
         for (House* house : Houses) {
             house->ComputeMoving(supply, consumedCount);
-            sum += house->LastBasicNeedsSatisfaction;
+            sum += house->LastBasicNeedsSatisfaction();
         }
         CurrentBasicNeedsSatisfaction = sum / std::ssize(Houses);
         BasicSupplyOfHouses.reset();
@@ -238,16 +240,63 @@ void PopulationTier::ConsumeBasicNeeds() {
     const int maxPopulation = Data->MaxPopulationPerHouse();
     if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) return StepMovingHouses();
 
-    SatisfactionTable table(*Houses.front(), Data->BasicNeeds, supply, consumedCount);
-    MovingHouses.clear();
-    for (House* house : Houses) {
-        const int met = table.Met(*house, house->BasicEffectsMet);
-        house->LastBasicNeedsSatisfaction = table.Satisfaction(met);
-        house->Target = house->Data == Houses.front()->Data
-                            ? table.Target(met)
-                            : house->TargetPopulation(house->LastBasicNeedsSatisfaction);
-        if (!house->StepTowards(house->Target)) MovingHouses.push_back(house);
+    SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, maxPopulation);
+    if (BasicSupplyOfHouses) {
+        // The houses keep their counts, and the tier keeps their satisfactions and targets by count.
+        bool isAimMoved = HousesOfOwnAim > 0;
+        for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
+            if (BasicHousesByEffectsMet[met] == 0) continue;
+            table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
+            isAimMoved = isAimMoved || !IsSame(table.AllAims()[met].Target, BasicAimByEffectsMet[met].Target);
+        }
+        BasicByEffectsMet = table.AllSatisfactions();
+        CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
+        BasicSupplyOfHouses = supply;
+        MaxPopulationOfHouses = maxPopulation;
+        // A target that stays where it was leaves the houses at rest there too.
+        if (!isAimMoved) return StepMovingHouses();
+        BasicAimByEffectsMet = table.AllAims();
+        // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
+        const std::size_t count = Steps.size();
+        House::StepState* const steps = Steps.data();
+        House* const* const houses = Houses.data();
+        MovingHouses.resize(count);
+        std::uint32_t* moving = MovingHouses.data();
+        for (std::size_t at = 0; at < count; ++at) {
+            House::StepState& step = steps[at];
+            const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
+            const House::Aim* aim = &BasicAimByEffectsMet[met];
+            if (step.HasOwnAim) [[unlikely]] {
+                House& house = *houses[at];
+                house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
+                aim = &house.OwnAim;
+            }
+            if (!House::StepTowards(step, *houses[at], *aim)) *moving++ = static_cast<std::uint32_t>(at);
+        }
+        MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
+        return;
     }
+
+    MovingHouses.clear();
+    HousesOfOwnAim = 0;
+    for (std::size_t at = 0; at < Steps.size(); ++at) {
+        House::StepState& step = Steps[at];
+        House& house = *Houses[at];
+        const int met = table.Met(house, step.BasicEffectsMet);
+        const Rational satisfaction = table.Satisfaction(met);
+        house.IsBasicInTier = true;
+        step.HasOwnAim = house.Data != Data;
+        if (step.HasOwnAim) {
+            house.OwnAim = House::Aim::Of(house.TargetPopulation(satisfaction));
+            ++HousesOfOwnAim;
+        }
+        if (!House::StepTowards(step, house,
+                                step.HasOwnAim ? house.OwnAim : table.AllAims()[static_cast<std::size_t>(met)]))
+            MovingHouses.push_back(static_cast<std::uint32_t>(at));
+    }
+    BasicHousesByEffectsMet = table.HousesByMet();
+    BasicByEffectsMet = table.AllSatisfactions();
+    BasicAimByEffectsMet = table.AllAims();
     CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
@@ -255,7 +304,17 @@ void PopulationTier::ConsumeBasicNeeds() {
 
 void PopulationTier::StepMovingHouses() {
     // A house that stood at its target has cleared its direction, and steps no more until something changes.
-    std::erase_if(MovingHouses, [](House* house) { return house->StepTowards(house->Target); });
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* kept = MovingHouses.data();
+    for (const std::uint32_t at : MovingHouses) {
+        House::StepState& step = steps[at];
+        House& house = *houses[at];
+        const House::Aim& aim =
+            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
+        if (!House::StepTowards(step, house, aim)) *kept++ = at;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
 }
 
 void PopulationTier::ConsumeLuxuryNeeds() {
@@ -271,7 +330,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     }
     if (LuxurySupplyOfHouses == supply) return;
 
-    SatisfactionTable table(*Houses.front(), Data->LuxuryNeeds, supply, consumedCount);
+    SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount);
     if (LuxurySupplyOfHouses) {
         // Only the supply changed: the houses keep their counts, and the tier keeps their satisfactions by count.
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
@@ -314,17 +373,34 @@ void PopulationTier::BookTax(int amount) {
 void PopulationTier::AddHouse(House* house) {
     if (Houses.empty()) PopulationManager::Instance()->AddConsumer(this);
     Houses.push_back(house);
+    Steps.push_back(*house->State);
+    PointHousesAtSteps();
     HousesChanged();
 }
 
 void PopulationTier::RemoveHouse(House* house) {
-    std::erase(Houses, house);
-    std::erase(MovingHouses, house);
+    const auto found = std::ranges::find(Houses, house);
+    if (found != Houses.end()) TakeBackStep(static_cast<std::size_t>(found - Houses.begin()));
+    // The houses after it have moved up: the next pass is a full one, which finds those on the move again.
+    MovingHouses.clear();
     HousesChanged();
     if (!Houses.empty()) return;
     CurrentBasicNeedsSatisfaction = Rational::zero;
     CurrentLuxuryNeedsSatisfaction = Rational::zero;
     LeavePopulationClock();
+}
+
+void PopulationTier::PointHousesAtSteps() {
+    for (std::size_t at = 0; at < Houses.size(); ++at) Houses[at]->State = &Steps[at];
+}
+
+void PopulationTier::TakeBackStep(std::size_t at) {
+    House& house = *Houses[at];
+    house.OwnState = Steps[at];
+    house.State = &house.OwnState;
+    Houses.erase(Houses.begin() + static_cast<std::ptrdiff_t>(at));
+    Steps.erase(Steps.begin() + static_cast<std::ptrdiff_t>(at));
+    PointHousesAtSteps();
 }
 
 void PopulationTier::LeavePopulationClock() {

@@ -9,6 +9,7 @@
 
 #include "core/clock/Shortcuts.h"
 #include "core/islands/EnumFieldFlag.h"
+#include "economy/population/House.h"
 #include "economy/population/PopulationNeeds.h"
 #include "foundation/Rational.h"
 #include "foundation/binding/ILiveBindingObject.h"
@@ -16,7 +17,6 @@
 
 namespace rz {
 
-class House;
 class Island;
 class JsonValue;
 class JsonWriter;
@@ -33,14 +33,14 @@ public:
     PopulationTier& operator=(const PopulationTier&) = delete;
 
     const PopulationTierData* Data;
-    PopulationNeeds BasicNeeds;
-    PopulationNeeds LuxuryNeeds;
     int CurrentPopulation = 0;
     rz::Island* Island;
     std::vector<House*> Houses;
     /// The means over the houses in the last second.
     Rational CurrentBasicNeedsSatisfaction = Rational::zero;
     Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
+    PopulationNeeds BasicNeeds;
+    PopulationNeeds LuxuryNeeds;
 
     bool HasPopulation() const { return CurrentPopulation > 0; }
     int MaxPopulation() const;
@@ -48,8 +48,9 @@ public:
     bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
     /// How many houses the effect reaches, and how many there are.
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
-    /// The luxury satisfaction of the last second for a house that this many wanted effects reach, for the houses
-    /// whose satisfaction the tier keeps.
+    /// The basic and luxury satisfactions of the last second for a house that this many wanted effects reach, for
+    /// the houses whose satisfactions the tier keeps.
+    Rational BasicSatisfactionOf(int met) const { return BasicByEffectsMet[static_cast<std::size_t>(met)]; }
     Rational LuxurySatisfactionOf(int met) const { return LuxuryByEffectsMet[static_cast<std::size_t>(met)]; }
 
     /// Per second: what the luxury effects yield, what they and the luxury goods yield, and that with the tax bonus.
@@ -88,6 +89,10 @@ private:
     void StepMovingHouses();
     void BookTax(int amount);
     void LeavePopulationClock();
+    /// Lets each house's state point at its place in `Steps`.
+    void PointHousesAtSteps();
+    /// Gives the house at this place its state back and takes it out of the tier's lists.
+    void TakeBackStep(std::size_t at);
 
     /// Produced, but not yet a whole unit. Second after second the same yield as a rule is added, so the remainder
     /// is kept over the yield's denominator, unreduced, and its whole units come out by a division of whole numbers.
@@ -119,20 +124,30 @@ private:
         Rational Taxed;
     };
 
-    Accrual ProductionAmountRemainder;
-    Accrual PalaceProductionAmountRemainder;
-    mutable Yields LastYields;
-    /// Those of `Houses`, in their order, that did not stand at their target in the last second.
-    std::vector<House*> MovingHouses;
+    // What each second reads of the tier comes first, the tables by count last.
     /// The supply of the last full pass over the houses; none when the next second needs one.
     std::optional<Rational> BasicSupplyOfHouses;
-    std::optional<Rational> LuxurySupplyOfHouses;
     int MaxPopulationOfHouses = 0;
+    /// Houses of another size than the tier's, which keep their own targets.
+    int HousesOfOwnAim = 0;
+    /// What the steps of `Houses` read and write, place for place.
+    std::vector<House::StepState> Steps;
+    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second.
+    std::vector<std::uint32_t> MovingHouses;
+    std::optional<Rational> LuxurySupplyOfHouses;
+    mutable std::optional<Rational> EffectProductionCache;
+    mutable Yields LastYields;
+    Accrual ProductionAmountRemainder;
+    Accrual PalaceProductionAmountRemainder;
+    /// The basic satisfaction and target by the number of wanted effects that reach a house, and how many houses
+    /// have each number, as of the last pass; the counts hold while `BasicSupplyOfHouses` does.
+    std::array<Rational, MOST_EFFECTS + 1> BasicByEffectsMet{};
+    std::array<House::Aim, MOST_EFFECTS + 1> BasicAimByEffectsMet{};
+    std::array<int, MOST_EFFECTS + 1> BasicHousesByEffectsMet{};
     /// The luxury satisfaction by the number of wanted effects that reach a house, and how many houses have each
     /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
     std::array<int, MOST_EFFECTS + 1> LuxuryHousesByEffectsMet{};
-    mutable std::optional<Rational> EffectProductionCache;
 };
 
 }  // namespace rz

@@ -1,6 +1,7 @@
 #include "economy/production/Transporter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -79,14 +80,16 @@ void Transporter::FindSources() {
         if (useless && Shortcuts::Enabled) continue;
         Sources.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(Sources.size())});
     }
-    Changed.resize(Sources.size());
+    FlagsEnd = static_cast<std::uint8_t>((Sources.size() + FLAGS_PER_WORD - 1) / FLAGS_PER_WORD * FLAGS_PER_WORD);
+    Changed.resize(FlagsEnd + Sources.size());
     for (Source& source : Sources) {
+        IndexOf(source.Position) = source.Position;
         source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
         Look(source);
     }
     SourcesKnown = true;
     StockedEnd = static_cast<std::uint8_t>(Sources.size());
-    Sort();
+    Sort(Sources.size());
 }
 
 void Transporter::ForgetSources() {
@@ -97,31 +100,38 @@ void Transporter::ForgetSources() {
     }
 }
 
-void Transporter::Look(Source& source) {
+// Inlined, as a cycle reads a source or two again nearly every time.
+[[gnu::always_inline]] inline void Transporter::Look(Source& source) {
     const ResourceStorage& outputs = source.Storage->OutputResources;
     const auto slots = outputs.ResourceList();
     source.Fill = outputs.MaxFillState();
     source.SeesAll = slots.size() <= source.Seen.size();
-    source.Empty = source.SeesAll;
     source.Seen = {};
-    for (std::size_t slot = 0; slot < slots.size() && source.SeesAll; ++slot) {
-        source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
-        source.Empty = source.Empty && slots[slot].Balance <= 0;
+    if (source.SeesAll) {
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
+        }
     }
-    Changed[source.Position].IsSet = 0;
+    source.Empty = source.SeesAll && source.Seen[0].Amount <= 0 && source.Seen[1].Amount <= 0;
+    Changed[source.Position].Value = 0;
 }
 
-void Transporter::Sort() {
+void Transporter::Sort(std::size_t changedEnd) {
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
-    // Each source moves down past the emptier ones in one go.
+    // Each source moves down past the emptier ones in one go. Only those between the first and the last that moved
+    // stand elsewhere now.
+    std::size_t from = Sources.size();
+    std::size_t to = changedEnd;
     for (std::size_t next = 1; next < Sources.size(); ++next) {
         if (Sources[next - 1].Fill >= Sources[next].Fill) continue;
         const Source moving = Sources[next];
         std::size_t place = next;
         for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
         Sources[place] = moving;
+        from = std::min(from, place);
+        to = std::max(to, next + 1);
     }
-    NoteOrder(0, Sources.size());
+    NoteOrder(std::min(from, to), to);
 }
 
 void Transporter::SortOne(std::size_t index) {
@@ -142,7 +152,7 @@ void Transporter::SortOne(std::size_t index) {
 
 void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     for (std::size_t index = from; index < to; ++index) {
-        Changed[Sources[index].Position].Index = static_cast<std::uint8_t>(index);
+        IndexOf(Sources[index].Position) = static_cast<std::uint8_t>(index);
     }
     // An empty source has no fill, so the empty ones gather at the end. Past the sources that moved and the empty
     // ones that were there already, all are still empty.
@@ -151,11 +161,7 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
-bool Transporter::HasAnySourceChanged() const {
-    return std::ranges::any_of(Changed, [](ChangeFlag flag) { return flag.IsSet != 0; });
-}
-
-const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
+const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
     if (!SourcesKnown) {
         FindSources();
         return Sources;
@@ -163,31 +169,39 @@ const std::vector<Transporter::Source>& Transporter::SourcesFullestFirst() {
     // Only the sources whose outputs changed are read again: the others stand as they were. Where no fill changed,
     // neither does the order.
     const bool readAll = !Shortcuts::Enabled;
-    if (!readAll && !HasAnySourceChanged()) return Sources;
-    // How many sources may stand elsewhere now, and the last of them.
+    // How many sources may stand elsewhere now, the last of them read, and the end of those read.
     std::size_t moved = readAll ? Sources.size() : 0;
     std::size_t movedIndex = 0;
-    for (const ChangeFlag flag : Changed) {
-        if (!flag.IsSet && !readAll) continue;
-        Source& source = Sources[flag.Index];
-        const float fill = source.Fill;
-        const bool empty = source.Empty;
-        Look(source);
-        if (source.Fill == fill && source.Empty == empty) continue;
-        ++moved;
-        movedIndex = flag.Index;
+    std::size_t movedEnd = 0;
+    // In the order in which the sources were found, eight flags at a time.
+    for (std::size_t word = 0; word < FlagsEnd; word += FLAGS_PER_WORD) {
+        std::uint64_t flags = readAll ? EVERY_FLAG : ChangedFlagsAt(word);
+        for (; flags != 0; flags &= flags - 1) {
+            const std::size_t position = word + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+            if (position >= Sources.size()) break;
+            const std::size_t index = IndexOf(position);
+            Source& source = Sources[index];
+            const float fill = source.Fill;
+            const bool empty = source.Empty;
+            Look(source);
+            if (source.Fill == fill && source.Empty == empty) continue;
+            ++moved;
+            movedIndex = index;
+            movedEnd = std::max(movedEnd, index + 1);
+        }
     }
     if (moved == 1) {
         SortOne(movedIndex);
     } else if (moved > 1) {
-        Sort();
+        Sort(movedEnd);
     }
     return Sources;
 }
 
-bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver, int leave) const {
+[[gnu::always_inline]] inline bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver,
+                                                        int leave) const {
     // A change since the source was read, also one that this cycle caused, sends the question to the storage.
-    if (Changed[source.Position].IsSet || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
+    if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
     return (source.Seen[0].Amount > leave && receiver.FreeSpace(source.Seen[0].Resource) > 0) ||
            (source.Seen[1].Amount > leave && receiver.FreeSpace(source.Seen[1].Resource) > 0);
 }
@@ -206,7 +220,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
         if (Shortcuts::Enabled) {
             // The sources that were empty give nothing, unless they have changed since.
             if (index == StockedEnd && !HasAnySourceChanged()) break;
-            if (source.Empty && !Changed[source.Position].IsSet) continue;
+            if (source.Empty && !HasChanged(source.Position)) continue;
             if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
             if (!MayGive(source, *receiver, leave)) continue;
         }

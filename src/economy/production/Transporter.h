@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "core/entities/RangedComponent.h"
 #include "core/resources/EnumResource.h"
 #include "core/resources/ResourceItem.h"
@@ -72,30 +75,53 @@ private:
         /// Places without an output hold nothing.
         std::array<ResourceItem, 2> Seen{};
     };
-    /// Set by the general event of a source's outputs, from any change until the source is read again.
-    struct ChangeFlag {
-        std::uint8_t IsSet = 0;
-        /// Where the source stands in `Sources`.
-        std::uint8_t Index = 0;
-        void operator()() { IsSet = 1; }
+    /// A byte of `Changed`: a flag that the general event of a source's outputs sets, from any change until the
+    /// source is read again, or past the flags where a source stands in `Sources`.
+    struct ChangeByte {
+        std::uint8_t Value = 0;
+        void operator()() { Value = 1; }
     };
+    static_assert(sizeof(ChangeByte) == 1);
+    static constexpr std::size_t FLAGS_PER_WORD = sizeof(std::uint64_t);
+    /// A word of flags that are all set.
+    static constexpr std::uint64_t EVERY_FLAG = 0x0101010101010101;
+    static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
     static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
 
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
-    const std::vector<Source>& SourcesFullestFirst();
+    const std::vector<Source>& SourcesFullestFirst() {
+        // Where no source changed, the order stands.
+        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? Sources : ReadSourcesAgain();
+    }
+    const std::vector<Source>& ReadSourcesAgain();
     void FindSources();
     void ForgetSources();
     /// Reads the source's outputs again.
     void Look(Source& source);
-    void Sort();
+    /// Sorts when the sources whose fill changed lie before the end given, and the rest are in order.
+    void Sort(std::size_t changedEnd);
     /// Sorts when only the source at the index may be out of place.
     void SortOne(std::size_t index);
     /// Notes where the sources between the indices stand now, and where the empty ones begin.
     void NoteOrder(std::size_t from, std::size_t to);
-    [[nodiscard]] bool HasAnySourceChanged() const;
+    /// Eight flags from the position on, each set one as the lowest bit of its byte.
+    [[nodiscard]] std::uint64_t ChangedFlagsAt(std::size_t position) const {
+        std::uint64_t flags = 0;
+        std::memcpy(&flags, Changed.data() + position, sizeof(flags));
+        return flags;
+    }
+    [[nodiscard]] bool HasAnySourceChanged() const {
+        for (std::size_t position = 0; position < FlagsEnd; position += FLAGS_PER_WORD) {
+            if (ChangedFlagsAt(position) != 0) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed[position].Value != 0; }
+    /// Where the source found at the position stands in `Sources`.
+    std::uint8_t& IndexOf(std::size_t position) { return Changed[FlagsEnd + position].Value; }
     /// Whether a transfer from the source would move anything.
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
@@ -120,13 +146,16 @@ private:
     bool SourcesKnown = false;
     /// From here on, `Sources` holds only storages that were empty when read.
     std::uint8_t StockedEnd = 0;
+    /// Where the flags in `Changed` end.
+    std::uint8_t FlagsEnd = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
     /// The storages in range that may give, in the order of the last cycle.
     std::vector<Source> Sources;
-    /// One for each source, in the order in which they were found: the flag that its event sets. The flags stay in
-    /// place while the events hold them.
-    std::vector<ChangeFlag> Changed;
+    /// First one flag for each source, in the order in which they were found, and as many clear ones after the last as
+    /// make whole words; then, in the same order, where each source stands in `Sources`. One cycle reads both, and
+    /// together they mostly fit in a cache line. The flags stay in place while the events hold them.
+    std::vector<ChangeByte> Changed;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
     /// By resource, the number of storage slots that give this transporter a reason to watch it.

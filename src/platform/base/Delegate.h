@@ -33,6 +33,8 @@ public:
     }
 
     void operator()(Args... args) const { Call(Target, args...); }
+    /// The owner, or the callable; null for a free function.
+    [[nodiscard]] void* Object() const { return Target; }
     explicit operator bool() const { return Call != nullptr; }
     friend bool operator==(const Delegate&, const Delegate&) = default;
 
