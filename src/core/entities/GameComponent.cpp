@@ -23,6 +23,7 @@ rz::Transporter* GameComponent::FindTransporter() const {
 
 void GameComponent::OnCreate() {
     IndicatorHandler = Object().FindInTree<rz::IndicatorHandler>();
+    RaisedIndicators = IndicatorHandler ? IndicatorHandler->RaisedBits() : nullptr;
     _InternalStorage = FindStorage();
     _Transporter = FindTransporter();
     IsAwake = true;

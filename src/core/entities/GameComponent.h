@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/json/IJsonSerializableObject.h"
@@ -38,6 +39,10 @@ public:
     [[nodiscard]] rz::InternalStorage* InternalStorage() const { return IsAwake ? _InternalStorage : FindStorage(); }
     [[nodiscard]] rz::Transporter* Transporter() const { return IsAwake ? _Transporter : FindTransporter(); }
     [[nodiscard]] bool HasInternalStorage() const { return InternalStorage() != nullptr; }
+    /// Whether the status icon has the kind raised; false without an icon.
+    [[nodiscard]] bool IsIndicated(EnumIndicator indicator) const {
+        return RaisedIndicators && rz::IndicatorHandler::IsRaisedIn(*RaisedIndicators, indicator);
+    }
 
     /// The entity was placed on the field: built, loaded or moved there.
     virtual void ReadyInGrid(GridField* field);
@@ -68,9 +73,12 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    /// Raises or clears a status icon, if the entity has any.
+    /// Raises or clears a status icon, if the entity has any. Where the icon stands as asked, only its word of raised
+    /// kinds is read, not the icon.
     void Indicate(EnumIndicator indicator, bool isShown) const {
-        if (IndicatorHandler) IndicatorHandler->Indicate(indicator, isShown);
+        if (RaisedIndicators && rz::IndicatorHandler::IsRaisedIn(*RaisedIndicators, indicator) != isShown) {
+            IndicatorHandler->Indicate(indicator, isShown);
+        }
     }
 
 private:
@@ -80,6 +88,8 @@ private:
     rz::Island* PlacedOn = nullptr;
     rz::InternalStorage* _InternalStorage = nullptr;
     rz::Transporter* _Transporter = nullptr;
+    /// The status icon's raised kinds; null exactly when there is no icon.
+    const std::uint32_t* RaisedIndicators = nullptr;
     bool IsAwake = false;
 };
 

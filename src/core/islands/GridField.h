@@ -24,35 +24,66 @@ namespace rz {
 class GameEntity;
 
 /// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
-class GridField final : public Tracked, public IJsonSerializableObject {
+///
+/// A field begins on a cache line of its own, and what the buildings' cycles read of it lies in its first three: the
+/// entity, the effects and the terrain type in the first, the behaviours, the neighbourhoods and the head of the
+/// storage event in the second, the storage event by good in the third. What only building, loading and the screens
+/// read comes after.
+class alignas(64) GridField final : public Tracked, public IJsonSerializableObject {
 public:
     using Fields = std::span<GridField* const>;
 
     GridField(rz::Island* island, Vec2i coordinate, EnumTileType type)
-        : Island(island), Coordinate(coordinate), Type(type) {}
+        : Island(island), Type(type), Coordinate(coordinate) {}
     GridField(const GridField&) = delete;
     GridField& operator=(const GridField&) = delete;
 
     rz::Island* const Island;
-    /// x to the east, y to the north.
-    Vec2i Coordinate;
+    /// Changed only by `Place` and `Clear`.
+    GameEntity* Object = nullptr;
+
+private:
+    int _ActiveEffects = 0;
+
+public:
     EnumTileType Type;
-    EnumDeposit DepositType = EnumDeposit::None;
-    int Height = 0;
-    std::optional<int> SectorID;
     bool IsRiver = false;
     /// The sides that the river enters from (high four bits) and leaves to (low four): 8 north, 4 east, 2 south, 1
     /// west.
     std::uint8_t RiverFlow = 0;
-    /// False in a sector that is not conquered.
-    bool IsUnlocked = true;
     /// False under the clouds.
     bool IsRevealed = true;
+
+private:
+    struct Registration {
+        const std::type_info* Class;
+        GameComponent* Component;
+    };
+    struct Neighbourhood;
+
+    std::vector<Registration> Components;
+
+public:
+    /// False in a sector that is not conquered. Read beside the behaviours, whenever a range is walked.
+    bool IsUnlocked = true;
+
+private:
+    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
+
+public:
+    /// The stock of the building on this field changed.
+    Event<> OnStorageChanged;
+    /// Each listener hears only of the goods it cares for.
+    GoodsEvent OnSpecificStorageChanged;
+
+    /// x to the east, y to the north.
+    Vec2i Coordinate;
+    EnumDeposit DepositType = EnumDeposit::None;
+    int Height = 0;
+    std::optional<int> SectorID;
     /// Working values of island generation; never saved.
     bool IsReachable = false;
     EnumTileType TempType = EnumTileType::None;
-    /// Changed only by `Place` and `Clear`.
-    GameEntity* Object = nullptr;
 
     Event<> OnResourceRefilled;
     Event<> OnResourceDepleted;
@@ -62,10 +93,6 @@ public:
     /// With the entity that is about to go, or null.
     Event<GameEntity*> OnBeforeObjectChanged;
     Event<> OnEffectsChanged;
-    /// The stock of the building on this field changed.
-    Event<> OnStorageChanged;
-    /// Each listener hears only of the goods it cares for.
-    GoodsEvent OnSpecificStorageChanged;
 
     void ResourceRefilled() { OnResourceRefilled.Raise(); }
     void ResourceDepleted() { OnResourceDepleted.Raise(); }
@@ -243,11 +270,6 @@ private:
     friend class FieldGrid;
     friend class rz::Island;
 
-    struct Registration {
-        const std::type_info* Class;
-        GameComponent* Component;
-    };
-
     struct EffectCount {
         EnumFieldFlag Flag;
         int Count;
@@ -280,10 +302,7 @@ private:
     int& EffectCountOf(EnumFieldFlag flag);
     void UpdateGrassUnder(const GameEntity* entity, bool visible);
 
-    int _ActiveEffects = 0;
-    std::vector<Registration> Components;
     std::vector<EffectCount> ActiveEffectCounts;
-    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
 };
 
 }  // namespace rz

@@ -289,7 +289,7 @@ void Transporter::WakeUp() {
 
 bool Transporter::IsWarmInTheNorth() const {
     // Heated and running, a wake-up would unpause nothing and clear a cold icon that is not raised.
-    return IsHeated() && !IsPausedByHand && !(IndicatorHandler && IndicatorHandler->IsRaised(EnumIndicator::Frozen));
+    return IsHeated() && !IsPausedByHand && !IsIndicated(EnumIndicator::Frozen);
 }
 
 void Transporter::NoteWhetherQuiet() {

@@ -61,7 +61,7 @@ void IndicatorHandler::IndicateCustom(const Sprite* sprite, bool value) {
 
 std::optional<EnumIndicator> IndicatorHandler::ShownIndicator() const {
     for (const EnumIndicator kind : EnumIndicatorExtensions::Indicators()) {
-        if (IndicatorActive & BitOf(kind)) return kind;
+        if (IsRaised(kind)) return kind;
     }
     return std::nullopt;
 }

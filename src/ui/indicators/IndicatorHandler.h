@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/SceneObject.h"
 #include "ui/indicators/EnumIndicator.h"
@@ -11,6 +13,51 @@ namespace rz {
 class Animator;
 class SpriteRenderer;
 struct Sprite;
+
+/// The kinds that a status icon has raised, one bit each. The words of all icons lie side by side, so that a building's
+/// components see whether a call would change the icon without reaching into the icon's own memory. A copy is a word of
+/// its own with the same bits.
+class RaisedIndicators {
+public:
+    RaisedIndicators() : Slot(Take()) {}
+    RaisedIndicators(const RaisedIndicators& other) : RaisedIndicators() { *Slot = *other.Slot; }
+    RaisedIndicators& operator=(const RaisedIndicators& other) {
+        *Slot = *other.Slot;
+        return *this;
+    }
+    ~RaisedIndicators() {
+        *Slot = 0;
+        TheWords().Free.push_back(Slot);
+    }
+
+    [[nodiscard]] std::uint32_t Bits() const { return *Slot; }
+    void SetBits(std::uint32_t bits) { *Slot = bits; }
+    /// Lasts as long as this.
+    [[nodiscard]] const std::uint32_t* Word() const { return Slot; }
+
+private:
+    struct Words {
+        /// Grows at the end without moving what it holds.
+        std::deque<std::uint32_t> All;
+        std::vector<std::uint32_t*> Free;
+    };
+
+    static Words& TheWords() {
+        // Never destroyed: icons that outlive the static objects still give their words back.
+        static Words* const words = new Words;
+        return *words;
+    }
+
+    static std::uint32_t* Take() {
+        Words& words = TheWords();
+        if (words.Free.empty()) return &words.All.emplace_back(0);
+        std::uint32_t* slot = words.Free.back();
+        words.Free.pop_back();
+        return slot;
+    }
+
+    std::uint32_t* Slot;
+};
 
 /// The status icon above a building: of the kinds that its components have raised it shows the most urgent. While
 /// offline time is replayed it only keeps count, and it redraws when the replay ends.
@@ -33,7 +80,10 @@ public:
     void IndicateCustom(const Sprite* sprite, bool value);
     std::optional<EnumIndicator> ShownIndicator() const;
     /// Whether the kind is raised, shown or hidden behind one that comes first.
-    bool IsRaised(EnumIndicator kind) const { return (IndicatorActive & BitOf(kind)) != 0; }
+    bool IsRaised(EnumIndicator kind) const { return IsRaisedIn(Raised.Bits(), kind); }
+    static bool IsRaisedIn(std::uint32_t bits, EnumIndicator kind) { return (bits & BitOf(kind)) != 0; }
+    /// The raised kinds' bits, for `IsRaisedIn`; it lasts as long as the handler.
+    const std::uint32_t* RaisedBits() const { return Raised.Word(); }
     void UpdateIndicator();
     /// For a building outside the north, which cannot freeze. It may be called again.
     void RemoveOverlay();
@@ -45,14 +95,15 @@ private:
     static std::uint32_t BitOf(EnumIndicator kind) { return 1u << ToInt(kind); }
     /// Tells whether the flag changed.
     bool SetActive(EnumIndicator kind, bool value) {
-        const std::uint32_t before = IndicatorActive;
-        IndicatorActive = value ? before | BitOf(kind) : before & ~BitOf(kind);
-        return IndicatorActive != before;
+        const std::uint32_t before = Raised.Bits();
+        const std::uint32_t after = value ? before | BitOf(kind) : before & ~BitOf(kind);
+        Raised.SetBits(after);
+        return after != before;
     }
     void RedrawUnlessOffline();
     bool HasShine() const { return ShineRenderer != nullptr; }
 
-    std::uint32_t IndicatorActive = 0;
+    RaisedIndicators Raised;
     const Sprite* CustomIcon = nullptr;
 };
 

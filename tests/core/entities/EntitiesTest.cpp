@@ -25,6 +25,7 @@ public:
     }
     void AfterConstruction() override { ++Constructions; }
     void OnOfflineFinished() override { ++Returns; }
+    void Show(EnumIndicator indicator, bool isShown) const { Indicate(indicator, isShown); }
 };
 
 class EntitiesTest : public ChartedGame {
@@ -106,6 +107,28 @@ TEST_F(EntitiesTest, InTheNorthWorkStopsWithoutHeatAndGoesOnWhereItStopped) {
     Build("Campfire", {2, 1});
     EXPECT_EQ(factory.Timer.TicksToNextExecution(), 6 * GameTimeManager::TICKS_PER_SECOND);
     EXPECT_TRUE(factory.Transporter()->Timer.IsWaitingForExecution());
+}
+
+TEST_F(EntitiesTest, TheBehavioursOfABuildingShareItsStatusIcon) {
+    ChartMeadow();
+    Worker& bare = BuildWorkshop();
+    bare.Show(EnumIndicator::Idle, true);
+    EXPECT_FALSE(bare.IsIndicated(EnumIndicator::Idle)) << "without an icon there is nothing to raise";
+
+    SceneObject& entity = At(1, 1).Object->Object();
+    const IndicatorHandler& icon = IndicatorHandler::Assemble(entity);
+    Worker& first = entity.AddComponent<Worker>();
+    Worker& second = entity.AddComponent<Worker>();
+    first.Show(EnumIndicator::Idle, true);
+    EXPECT_TRUE(second.IsIndicated(EnumIndicator::Idle));
+    second.Show(EnumIndicator::Idle, false);
+    EXPECT_FALSE(icon.IsRaised(EnumIndicator::Idle));
+    first.Show(EnumIndicator::Idle, true);
+    EXPECT_EQ(icon.ShownIndicator(), EnumIndicator::Idle) << "each call reads the icon's word, not a copy of its own";
+    second.Show(EnumIndicator::Paused, true);
+    EXPECT_EQ(icon.ShownIndicator(), EnumIndicator::Paused);
+    first.Show(EnumIndicator::Paused, false);
+    EXPECT_EQ(icon.ShownIndicator(), EnumIndicator::Idle);
 }
 
 TEST_F(EntitiesTest, APausedBuildingComesBackPausedWithItsGoods) {
