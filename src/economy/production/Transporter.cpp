@@ -11,6 +11,7 @@
 #include "core/islands/Island.h"
 #include "core/resources/InternalStorage.h"
 #include "core/resources/IslandStorageAccess.h"
+#include "core/save/SavegameManager.h"
 #include "economy/walkers/InhabitantManager.h"
 #include "economy/walkers/TransportGoodTask.h"
 #include "foundation/collections/ListEdits.h"
@@ -296,8 +297,9 @@ void Transporter::NoteWhetherQuiet() {
     // Until the cycle runs, the field's heat changes, or the transporter leaves the grid, another wake-up would only
     // find it so again. Paused meanwhile, by hand or by the building's other behaviours, it would not be woken either.
     // With its inputs full it is not woken at all, on the clock or not, until a booking of its inputs says otherwise.
+    // While a game loads, storages and timers take their saved state without a word, so no mark is set before it ends.
     Quiet.Set(NeighboursMayGive && ((Timer.IsWaitingForExecution() && IsWarmAsShown()) || AreInputsFull()) &&
-              IsSubscribedToWakeUpEvents && Shortcuts::Enabled);
+              IsSubscribedToWakeUpEvents && Shortcuts::Enabled && !SavegameManager::IsLoadingGame);
 }
 
 bool Transporter::AreInputsFull() const {
