@@ -70,13 +70,25 @@ std::optional<std::int64_t> TopOver(std::int64_t common, Rational value) {
 
 }  // namespace
 
-Rational PopulationTier::CurrentPalaceProductionAmount() const {
+// Only this file asks for them, the tier's second among them, which takes the check in line.
+inline const PopulationTier::Yields& PopulationTier::CurrentYields() const {
+    // Read every second: the yields stand while the luxury goods' yield, the inhabitants, the houses and what is
+    // researched do, so one comparison of each is all a second asks of them.
     const Rational luxury = LuxuryNeeds.CurrentProductionAmount();
+    const ResearchManager& research = *ResearchManager::Instance();
+    const Yields& last = LastYields;
+    if (!last.IsCurrent || !Shortcuts::Enabled || !IsSame(last.LuxuryProduction, luxury) ||
+        last.ResearchStamp != research.BonusStamp()) [[unlikely]]
+        WorkOutYields(luxury, research);
+    return last;
+}
+
+void PopulationTier::WorkOutYields(Rational luxury, const ResearchManager& research) const {
     const Rational effects = CurrentEffectProductionAmount();
     Yields& last = LastYields;
-    const bool isKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
-                         last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
-    if (!isKnown) {
+    const bool isPalaceKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
+                               last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
+    if (!isPalaceKnown) {
         last.Palace = luxury * CurrentPopulation + effects;
         last.LuxuryProduction = luxury;
         last.Population = CurrentPopulation;
@@ -84,28 +96,32 @@ Rational PopulationTier::CurrentPalaceProductionAmount() const {
         last.TaxBonus = Rational();
         last.IsKnown = true;
     }
-    return last.Palace;
+    const Rational bonus = research.TaxBonus(Data);
+    if (!IsSame(last.TaxBonus, bonus) || !Shortcuts::Enabled) {
+        last.Taxed = last.Palace * bonus;
+        last.TaxBonus = bonus;
+    }
+    last.ResearchStamp = research.BonusStamp();
+    last.IsCurrent = true;
+}
+
+Rational PopulationTier::CurrentPalaceProductionAmount() const {
+    return CurrentYields().Palace;
 }
 
 Rational PopulationTier::CurrentProductionAmount() const {
-    const Rational palace = CurrentPalaceProductionAmount();
-    const Rational bonus = ResearchManager::Instance()->TaxBonus(Data);
-    if (!IsSame(LastYields.TaxBonus, bonus) || !Shortcuts::Enabled) {
-        LastYields.Taxed = palace * bonus;
-        LastYields.TaxBonus = bonus;
-    }
-    return LastYields.Taxed;
+    return CurrentYields().Taxed;
 }
 
 void PopulationTier::Consume() {
     ConsumeBasicNeeds();
     ConsumeLuxuryNeeds();
 
-    const Rational taxed = CurrentProductionAmount();
-    BookTax(ProductionAmountRemainder.Add(taxed));
+    const Yields& yields = CurrentYields();
+    BookTax(ProductionAmountRemainder.Add(yields.Taxed));
     if (Data->ProducedPalaceProgress != EnumResource::None) {
         GlobalResourceManager::GlobalStorage.Transact(Data->ProducedPalaceProgress,
-                                                      PalaceProductionAmountRemainder.Add(LastYields.Palace));
+                                                      PalaceProductionAmountRemainder.Add(yields.Palace));
     }
 }
 
@@ -353,6 +369,7 @@ void PopulationTier::HousesChanged() {
     BasicSupplyOfHouses.reset();
     LuxurySupplyOfHouses.reset();
     EffectProductionCache.reset();
+    LastYields.IsCurrent = false;
 }
 
 void PopulationTier::BookTax(int amount) {
