@@ -68,6 +68,28 @@ std::optional<std::int64_t> TopOver(std::int64_t common, Rational value) {
     return value.Numerator * scale;
 }
 
+/// `luxury * inhabitants + effects`. Where every part stays far inside a word, each step of that is exact, and so
+/// is a single reduction of the whole, which gives the same fraction with one reduction instead of two.
+Rational PalaceYield(Rational luxury, int inhabitants, Rational effects) {
+    __extension__ using Magnitude = unsigned __int128;
+    constexpr Magnitude LARGE = Magnitude{1} << 62;
+    const auto magnitude = [](std::int64_t value) {
+        return value < 0 ? Magnitude{0} - static_cast<Magnitude>(value) : static_cast<Magnitude>(value);
+    };
+    if (luxury.Denominator <= 0 || effects.Denominator <= 0 || !Shortcuts::Enabled) [[unlikely]]
+        return luxury * inhabitants + effects;
+    const Magnitude perInhabitant = magnitude(luxury.Numerator) * magnitude(inhabitants);
+    const bool isShared = luxury.Denominator == effects.Denominator;
+    const Magnitude lift = isShared ? 1 : static_cast<Magnitude>(effects.Denominator);
+    const Magnitude effectsLift = isShared ? 1 : static_cast<Magnitude>(luxury.Denominator);
+    if (perInhabitant >= LARGE || perInhabitant * lift + magnitude(effects.Numerator) * effectsLift >= LARGE ||
+        static_cast<Magnitude>(luxury.Denominator) * lift >= LARGE) [[unlikely]]
+        return luxury * inhabitants + effects;
+    const auto top = luxury.Numerator * inhabitants * static_cast<std::int64_t>(lift) +
+                     effects.Numerator * static_cast<std::int64_t>(effectsLift);
+    return {top, luxury.Denominator * static_cast<std::int64_t>(lift)};
+}
+
 }  // namespace
 
 // Only this file asks for them, the tier's second among them, which takes the check in line.
@@ -89,7 +111,7 @@ void PopulationTier::WorkOutYields(Rational luxury, const ResearchManager& resea
     const bool isPalaceKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
                                last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
     if (!isPalaceKnown) {
-        last.Palace = luxury * CurrentPopulation + effects;
+        last.Palace = PalaceYield(luxury, CurrentPopulation, effects);
         last.LuxuryProduction = luxury;
         last.Population = CurrentPopulation;
         last.EffectProduction = effects;
@@ -236,6 +258,22 @@ private:
     std::array<int, MOST_EFFECTS + 1> Houses{};
 };
 
+// Taken in line into the basic pass, where nearly every second ends in it.
+inline void PopulationTier::StepMovingHouses() {
+    // A house that stood at its target has cleared its direction, and steps no more until something changes.
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* kept = MovingHouses.data();
+    for (const std::uint32_t at : MovingHouses) {
+        House::StepState& step = steps[at];
+        House& house = *houses[at];
+        const House::Aim& aim =
+            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
+        if (!House::StepTowards(step, house, aim)) *kept++ = at;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
+}
+
 void PopulationTier::ConsumeBasicNeeds() {
     BasicNeeds.Consume(CurrentPopulation);
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
@@ -316,21 +354,6 @@ void PopulationTier::ConsumeBasicNeeds() {
     CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
-}
-
-void PopulationTier::StepMovingHouses() {
-    // A house that stood at its target has cleared its direction, and steps no more until something changes.
-    House::StepState* const steps = Steps.data();
-    House* const* const houses = Houses.data();
-    std::uint32_t* kept = MovingHouses.data();
-    for (const std::uint32_t at : MovingHouses) {
-        House::StepState& step = steps[at];
-        House& house = *houses[at];
-        const House::Aim& aim =
-            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
-        if (!House::StepTowards(step, house, aim)) *kept++ = at;
-    }
-    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
 }
 
 void PopulationTier::ConsumeLuxuryNeeds() {

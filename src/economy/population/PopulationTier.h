@@ -88,7 +88,7 @@ private:
     Rational WorkOutEffectProduction() const;
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
-    void StepMovingHouses();
+    [[gnu::always_inline]] void StepMovingHouses();
     void BookTax(int amount);
     void LeavePopulationClock();
     /// Lets each house's state point at its place in `Steps`.
