@@ -74,9 +74,38 @@ Wide Times(std::int64_t a, std::int64_t b) {
     return static_cast<Wide>(a) * b;
 }
 
+constexpr Wide MOST_NEGATIVE_PART = std::numeric_limits<std::int64_t>::min();
+
+/// `Normalize` for parts of a word with a positive denominator and a numerator whose magnitude fits, as nearly all
+/// are: reduced as they stand, without the wide numbers.
+Rational ReduceInWord(std::int64_t numerator, std::int64_t denominator) {
+    Rational result = Rational::zero;
+    if (numerator == 0) return result;
+    result.Numerator = numerator;
+    result.Denominator = denominator;
+    if (denominator == 1) return result;
+    const auto magnitude = static_cast<std::uint64_t>(numerator < 0 ? -numerator : numerator);
+    if (const std::uint64_t divisor = std::gcd(magnitude, static_cast<std::uint64_t>(denominator)); divisor != 1) {
+        result.Numerator /= static_cast<std::int64_t>(divisor);
+        result.Denominator /= static_cast<std::int64_t>(divisor);
+    }
+    return result;
+}
+
+/// The reduced fraction, in a word where the parts fit one.
+Rational Reduced(Wide numerator, Wide denominator) {
+    const bool fitsWord = numerator > MOST_NEGATIVE_PART && numerator <= static_cast<Wide>(LARGEST_PART) &&
+                          denominator > 0 && denominator <= static_cast<Wide>(LARGEST_PART);
+    if (fitsWord) return ReduceInWord(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator));
+    return Normalize(numerator, denominator);
+}
+
 }  // namespace
 
-Rational::Rational(std::int64_t numerator, std::int64_t denominator) : Rational(Normalize(numerator, denominator)) {}
+Rational::Rational(std::int64_t numerator, std::int64_t denominator) {
+    const bool fitsWord = denominator > 0 && numerator != std::numeric_limits<std::int64_t>::min();
+    *this = fitsWord ? ReduceInWord(numerator, denominator) : Normalize(numerator, denominator);
+}
 
 std::uint64_t Rational::GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
     return static_cast<std::uint64_t>(CommonDivisor(Magnitude(a), Magnitude(b)));
@@ -99,7 +128,7 @@ Rational Rational::Abs() const {
 // With a positive denominator, as every result has, the quotient and the remainder fit a word; only -1 can overflow.
 
 Rational Rational::Frac() const {
-    if (Denominator > 0) return Normalize(Numerator % Denominator, Denominator);
+    if (Denominator > 0) return Reduced(Numerator % Denominator, Denominator);
     return Denominator == 0 ? zero : Normalize(static_cast<Wide>(Numerator) % Denominator, Denominator);
 }
 
@@ -129,24 +158,24 @@ std::size_t Rational::GetHashCode() const {
 }
 
 Rational Rational::operator-() const {
-    return Normalize(-static_cast<Wide>(Numerator), Denominator);
+    return Reduced(-static_cast<Wide>(Numerator), Denominator);
 }
 
 Rational Rational::operator+(Rational other) const {
     // Over one denominator the sum of the tops is the whole sum; it fits a word, and so reduces cheaply.
-    if (Denominator == other.Denominator) return Normalize(static_cast<Wide>(Numerator) + other.Numerator, Denominator);
-    return Normalize(Times(Numerator, other.Denominator) + Times(Denominator, other.Numerator),
-                     Times(Denominator, other.Denominator));
+    if (Denominator == other.Denominator) return Reduced(static_cast<Wide>(Numerator) + other.Numerator, Denominator);
+    return Reduced(Times(Numerator, other.Denominator) + Times(Denominator, other.Numerator),
+                   Times(Denominator, other.Denominator));
 }
 
 Rational Rational::operator-(Rational other) const {
-    if (Denominator == other.Denominator) return Normalize(static_cast<Wide>(Numerator) - other.Numerator, Denominator);
-    return Normalize(Times(Numerator, other.Denominator) - Times(Denominator, other.Numerator),
-                     Times(Denominator, other.Denominator));
+    if (Denominator == other.Denominator) return Reduced(static_cast<Wide>(Numerator) - other.Numerator, Denominator);
+    return Reduced(Times(Numerator, other.Denominator) - Times(Denominator, other.Numerator),
+                   Times(Denominator, other.Denominator));
 }
 
 Rational Rational::operator*(Rational other) const {
-    return Normalize(Times(Numerator, other.Numerator), Times(Denominator, other.Denominator));
+    return Reduced(Times(Numerator, other.Numerator), Times(Denominator, other.Denominator));
 }
 
 Rational Rational::operator/(Rational other) const {
@@ -155,10 +184,10 @@ Rational Rational::operator/(Rational other) const {
 }
 
 Rational Rational::DivideOrZero(Rational divisor) const {
-    return Normalize(Times(Numerator, divisor.Denominator), Times(Denominator, divisor.Numerator));
+    return Reduced(Times(Numerator, divisor.Denominator), Times(Denominator, divisor.Numerator));
 }
 
-std::weak_ordering Rational::operator<=>(const Rational& other) const {
+std::weak_ordering Rational::CompareCrosswise(const Rational& other) const {
     return Times(Numerator, other.Denominator) <=> Times(Denominator, other.Numerator);
 }
 

@@ -66,8 +66,15 @@ struct Rational {
     Rational operator*(Rational other) const;
     /// Dividing by a zero fraction throws; with an integer on either side the result is zero.
     Rational operator/(Rational other) const;
-    std::weak_ordering operator<=>(const Rational& other) const;
-    bool operator==(const Rational& other) const { return (*this <=> other) == 0; }
+    /// Fractions over one positive denominator, as those kept over a common one are, compare by their tops alone.
+    std::weak_ordering operator<=>(const Rational& other) const {
+        if (Denominator == other.Denominator && Denominator > 0) return Numerator <=> other.Numerator;
+        return CompareCrosswise(other);
+    }
+    bool operator==(const Rational& other) const {
+        if (Denominator == other.Denominator && Denominator > 0) return Numerator == other.Numerator;
+        return CompareCrosswise(other) == 0;
+    }
 
     friend Rational operator+(Rational a, std::integral auto b) { return a + Rational(b); }
     friend Rational operator+(std::integral auto a, Rational b) { return Rational(a) + b; }
@@ -86,6 +93,7 @@ struct Rational {
     Rational& operator/=(auto other) { return *this = *this / other; }
 
 private:
+    std::weak_ordering CompareCrosswise(const Rational& other) const;
     static std::int64_t CommonOfDifferentDenominators(std::int64_t a, std::int64_t b, std::int64_t largest);
     Rational DivideOrZero(Rational divisor) const;
 };

@@ -16,13 +16,16 @@
 #include "economy/population/Population.h"
 #include "economy/population/PopulationConsumption.h"
 #include "economy/population/PopulationManager.h"
+#include "economy/population/PopulationNeeds.h"
 #include "economy/population/PopulationTier.h"
 #include "foundation/Rational.h"
+#include "foundation/json/JsonMembers.h"
 #include "foundation/translation/Trans.h"
 #include "meta/difficulty/DifficultyManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/json/JsonValue.h"
+#include "platform/json/JsonWriter.h"
 #include "ui/shell/EnumDialog.h"
 #include "ui/shell/UIManager.h"
 
@@ -114,6 +117,52 @@ TEST_F(Inhabitants, SecondAfterSecondAGoodIsConsumedAsTheRulesRead) {
     EXPECT_EQ(std::get<1>(fast[4]), Rational(1, 12));
     EXPECT_EQ(std::get<0>(fast[5]), 0);
     EXPECT_FLOAT_EQ(std::get<2>(fast[12]), (6 + 1.0f / 7) / 60);
+}
+
+TEST_F(Inhabitants, ATiersGoodsSecondBySecondAsTheRulesRead) {
+    Begin();
+    // Two goods that start fulfilled, so that their remainders cover a run of seconds, until the bread runs short.
+    // Meanwhile the difficulty changes for a second, a good is looked at under another difficulty between two
+    // seconds, and the inhabitants change; each second the needs are saved.
+    const PopulationWantsData wants{
+        .ConsumedResources = {{.StartFulfilled = true, .ConsumedResource = Fish, .ConsumedAmount = Rational(1, 60)},
+                              {.StartFulfilled = true, .ConsumedResource = Bread, .ConsumedAmount = Rational(1, 50)}}};
+    const auto consume = [&](bool shortcuts) {
+        Shortcuts::Enabled = shortcuts;
+        SetStock(Fish, 40);
+        SetStock(Bread, 3);
+        PopulationNeeds needs(&ActiveIsland(), &wants);
+        std::vector<std::tuple<int, int, Rational, Rational, float, std::string>> states;
+        for (int second = 0; second < 90; ++second) {
+            Rational& modifier = DifficultyManager::Instance()->Current.ConsumptionModifier;
+            if (second == 17) {
+                modifier = Rational(1, 2);
+                for (const PopulationConsumption& good : needs.ConsumedResources) (void)good.ConsumptionRate();
+            }
+            modifier = second == 9 ? Rational(3, 4) : Rational::one;
+            needs.Consume(second < 20 ? 6 : 4);
+            JsonWriter writer;
+            WriteObject(writer, needs);
+            const PopulationConsumption& fish = needs.ConsumedResources[0];
+            const PopulationConsumption& bread = needs.ConsumedResources[1];
+            states.emplace_back(Stock(Fish), Stock(Bread), fish.ConsumeRemainder(), bread.ConsumeRemainder(),
+                                fish.Satisfaction() + bread.Satisfaction(), writer.Finish());
+        }
+        return states;
+    };
+    const ScopeExit restore([] {
+        Shortcuts::Enabled = true;
+        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
+    });
+    const auto fast = consume(true);
+    const auto plain = consume(false);
+    ASSERT_EQ(fast.size(), plain.size());
+    for (std::size_t second = 0; second < fast.size(); ++second) EXPECT_EQ(fast[second], plain[second]) << second;
+    // Six need a tenth of a fish a second, three fortieths at 3/4, and four a fifteenth: 6 1/8 fish in all, taken in
+    // 7 whole ones. The three breads last some seconds after the inhabitants have become fewer.
+    EXPECT_EQ(std::get<0>(fast.back()), 40 - 7);
+    EXPECT_EQ(std::get<1>(fast.back()), 0);
+    EXPECT_LT(std::get<4>(fast.back()), 2);
 }
 
 TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <cstdlib>
 #include <limits>
 
@@ -139,6 +140,32 @@ TEST(RationalTest, OneDenominatorAddsAsAnyOther) {
             const Rational generalDifference = c.a - OverTwice(c.b);
             EXPECT_EQ(generalDifference.Numerator, difference.Numerator);
             EXPECT_EQ(generalDifference.Denominator, difference.Denominator);
+        }
+    }
+}
+
+TEST(RationalTest, OneDenominatorComparesAsAnyOther) {
+    constexpr std::int64_t LARGEST = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t SMALLEST = std::numeric_limits<std::int64_t>::min();
+    // Over a negative denominator the tops order the other way, and without a denominator every value is alike.
+    const struct {
+        Rational a, b;
+        std::weak_ordering order;
+    } cases[] = {
+        {Raw(1, 6), Raw(5, 6), std::weak_ordering::less},
+        {Raw(-1, -6), Raw(-5, -6), std::weak_ordering::less},
+        {Raw(4, 6), Raw(4, 6), std::weak_ordering::equivalent},
+        {Raw(2, 4), Raw(1, 2), std::weak_ordering::equivalent},
+        {Raw(3, 0), Raw(4, 0), std::weak_ordering::equivalent},
+        {Raw(SMALLEST, 1), Raw(LARGEST, 1), std::weak_ordering::less},
+        {Raw(LARGEST, LARGEST - 1), Raw(LARGEST - 1, LARGEST - 1), std::weak_ordering::greater},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a.ToString() + " and " + c.b.ToString());
+        EXPECT_TRUE((c.a <=> c.b) == c.order);
+        EXPECT_EQ(c.a == c.b, c.order == std::weak_ordering::equivalent);
+        if (std::abs(c.b.Denominator) < LARGEST / 2 && std::abs(c.b.Numerator) < LARGEST / 2) {
+            EXPECT_TRUE((c.a <=> OverTwice(c.b)) == c.order);
         }
     }
 }

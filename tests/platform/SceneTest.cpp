@@ -181,6 +181,46 @@ TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
     EXPECT_THAT((std::array{marked.Calls, plain.Calls}), ElementsAre(2, 4)) << "unsubscribing ignores the mark";
 }
 
+TEST(EventTest, TheCountOfAwakeSubscribersFollowsTheirMarksThroughLeavingAndMoving) {
+    QuietEvent<> event;
+    Listener awake, leaving, late;
+    QuietMark awakeMark, leavingMark;
+    event.Subscribe<&Listener::Hear>(&awake, &awakeMark);
+    event.Subscribe<&Listener::Hear>(&leaving, &leavingMark);
+    awakeMark.Set(true);
+    leavingMark.Set(true);
+    event.Raise();
+    awakeMark.Set(false);
+    event.Raise();
+    EXPECT_THAT((std::array{awake.Calls, leaving.Calls}), ElementsAre(1, 0));
+
+    // Gone while quiet, and gone while awake: either way its mark no longer counts for the event.
+    event.Unsubscribe<&Listener::Hear>(&leaving);
+    leavingMark.Set(false);
+    leavingMark.Set(true);
+    event.Raise();
+    event.Subscribe<&Listener::Hear>(&leaving, &leavingMark);
+    leavingMark.Set(false);
+    event.Unsubscribe<&Listener::Hear>(&leaving);
+    leavingMark.Set(true);
+    event.Raise();
+    EXPECT_THAT((std::array{awake.Calls, leaving.Calls}), ElementsAre(3, 0));
+
+    // A storage that is replaced moves its event: the marks count for the new place, and the old one starts empty.
+    awakeMark.Set(true);
+    QuietEvent<> moved = std::move(event);
+    awakeMark.Set(false);
+    moved.Raise();
+    event.Subscribe<&Listener::Hear>(&late);
+    event.Raise();
+    EXPECT_THAT((std::array{awake.Calls, late.Calls}), ElementsAre(4, 1));
+    moved.Clear();
+    moved.Subscribe<&Listener::Hear>(&late, &leavingMark);
+    leavingMark.Set(false);
+    moved.Raise();
+    EXPECT_THAT((std::array{awake.Calls, late.Calls}), ElementsAre(4, 2)) << "a cleared event counts afresh";
+}
+
 RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );
 
 TEST(EnumTest, KnowsNamesAcrossGapsAndSurvivesUnknownValues) {

@@ -104,9 +104,9 @@ int ResourceStorage::MissingAmountToPay(EnumResource type, int amount) const {
 void ResourceStorage::Transact(EnumResource type, int amount) {
     ResourceStorageItem& slot = Slot(type);
     if (amount == 0 || (amount > 0 ? slot.IsFull() : slot.IsEmpty())) return;
-    const float fillBefore = slot.FillState();
+    const int balanceBefore = slot.Balance;
     slot.Transact(amount);
-    StorageChanged(slot, fillBefore);
+    StorageChanged(slot, balanceBefore, slot.Cap);
 }
 
 void ResourceStorage::Transact(std::span<const ResourceItem> items) {
@@ -159,9 +159,10 @@ void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
 }
 
 void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {
-    const float fillBefore = slot.FillState();
+    const int balanceBefore = slot.Balance;
+    const int capBefore = slot.Cap;
     slot.ChangeCap(changedBy);
-    StorageChanged(slot, fillBefore);
+    StorageChanged(slot, balanceBefore, capBefore);
 }
 
 void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThreshold) {
@@ -175,11 +176,14 @@ void ResourceStorage::ChangeStockpileThreshold(EnumResource type, int newThresho
 void ResourceStorage::ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold) {
     const int freeBefore = slot.FreeBalance();
     slot.StockpileThreshold = newThreshold;
-    if (slot.FreeBalance() != freeBefore) StorageChanged(slot, slot.FillState());
+    if (slot.FreeBalance() != freeBefore) StorageChanged(slot, slot.Balance, slot.Cap);
 }
 
-void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, float fillBefore) {
-    UpdateFillStateExtent(fillBefore, slot.FillState());
+void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanceBefore, int capBefore) {
+    // Where no extent is kept, as after a booking that moved one inwards, the fill states are not worked out at all.
+    if (FillstateExtentCache) {
+        UpdateFillStateExtent(ResourceStorageItem::FillState(balanceBefore, capBefore), slot.FillState());
+    }
     if (SavegameManager::IsLoadingGame) return;
     const EnumResource type = slot.Type;
     if (Owner) Owner->StorageChanged();

@@ -168,8 +168,8 @@ private:
 
     void ChangeSlotCap(ResourceStorageItem& slot, int changedBy);
     void ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold);
-    /// `fillBefore` is the slot's fill state before the change.
-    void StorageChanged(const ResourceStorageItem& slot, float fillBefore);
+    /// `balanceBefore` and `capBefore` are the slot's before the change.
+    void StorageChanged(const ResourceStorageItem& slot, int balanceBefore, int capBefore);
     /// Keeps the cached extent where one slot's fill alone decides it, and drops it where the others might.
     void UpdateFillStateExtent(float fillBefore, float fillAfter);
 

@@ -32,8 +32,10 @@ public:
     [[nodiscard]] bool IsEmpty() const { return Balance <= 0; }
     [[nodiscard]] bool IsFreeEmpty() const { return FreeBalance() <= 0; }
     [[nodiscard]] bool IsFull() const { return Balance >= Cap; }
-    [[nodiscard]] float FillState() const {
-        return Cap > 0 ? static_cast<float>(Balance) / static_cast<float>(Cap) : 0;
+    [[nodiscard]] float FillState() const { return FillState(Balance, Cap); }
+    /// That of a slot holding `balance` under `cap`.
+    [[nodiscard]] static float FillState(int balance, int cap) {
+        return cap > 0 ? static_cast<float>(balance) / static_cast<float>(cap) : 0;
     }
 
     /// Whether the whole signed amount could be booked.

@@ -1,6 +1,7 @@
 #include "economy/population/PopulationConsumption.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -19,6 +20,7 @@
 namespace rz {
 PopulationConsumption::PopulationConsumption(rz::Island* island, const PopulationConsumptionData* data)
     : Island(island), Data(data) {
+    if (island && island->Storage) IslandSlot = island->Storage->GetResourceStorage(data->ConsumedResource);
     SatisfactionTimeline.fill(data->StartFulfilled ? 1.0f : 0.0f);
     CountSlots();
     SumTimeline();
@@ -26,9 +28,7 @@ PopulationConsumption::PopulationConsumption(rz::Island* island, const Populatio
 
 Rational PopulationConsumption::CurrentConsumedAmount() const {
     const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
-    const bool isRemembered = RemembersConsumedAmount && modifier.Numerator == RememberedModifier.Numerator &&
-                              modifier.Denominator == RememberedModifier.Denominator;
-    if (!isRemembered || !Shortcuts::Enabled) {
+    if (!IsAmountRememberedFor(modifier) || !Shortcuts::Enabled) {
         RememberedConsumedAmount = Data->ConsumedAmount * modifier;
         RememberedModifier = modifier;
         RemembersConsumedAmount = true;
@@ -74,10 +74,11 @@ float PopulationConsumption::Supplied(int times) {
     if (times != NeedTimes) {
         const bool fits = times >= 0 && amount.Numerator > -SMALL_TOP && amount.Numerator < SMALL_TOP &&
                           amount.Denominator > 0 && amount.Denominator <= SMALL_TOP;
-        NeedTop = fits ? amount.Numerator * times : std::numeric_limits<std::int64_t>::max();
+        NeedTop = fits ? amount.Numerator * times : UNKNOWN_TOP;
+        NeedDenominator = amount.Denominator;
         NeedTimes = times;
     }
-    const bool fits = NeedTop != std::numeric_limits<std::int64_t>::max();
+    const bool fits = NeedTop != UNKNOWN_TOP;
     if (fits && Remainder.Denominator == amount.Denominator && Remainder.Numerator > -LARGE_TOP &&
         Remainder.Numerator < LARGE_TOP) {
         return SupplyInTops(NeedTop, Remainder.Numerator, amount.Denominator);
@@ -128,18 +129,25 @@ std::optional<float> PopulationConsumption::SupplyOverOneDenominator(Rational am
     return supplied;
 }
 
+bool PopulationConsumption::IsAnyToGive() const {
+    // The slot itself lies nearer than the island, its storage and the storage's table by good.
+    if (IslandSlot) return IslandSlot->FreeBalance() > 0;
+    return Island->Storage->FreeBalance(Data->ConsumedResource) > 0;
+}
+
 /// Tops over `denominator`: what is needed and what is at hand. Neither reaches 2^61, nor does what is taken.
 float PopulationConsumption::SupplyInTops(std::int64_t need, std::int64_t atHand, std::int64_t denominator) {
     if (atHand < need) {
         const std::int64_t missing = need - atHand;
         const auto units = static_cast<int>(missing / denominator + (missing % denominator > 0 ? 1 : 0));
-        int taken = 0;
-        // A good runs short for many seconds on end, and from a store that holds none of it nothing is taken.
+        // A good runs short for many seconds on end, and from a store that holds none of it nothing is taken. What
+        // is paid is what the storage can give, as far as it is needed.
         ResourceStorage& storage = *Island->Storage;
-        if (storage.FreeBalance(Data->ConsumedResource) > 0) {
-            storage.PayPossible(Data->ConsumedResource, units, taken, /*applyThreshold=*/true);
+        if (const int free = storage.FreeBalance(Data->ConsumedResource); free > 0) {
+            const int taken = std::min(units, free);
+            storage.Pay(Data->ConsumedResource, taken);
+            atHand += taken * denominator;
         }
-        atHand += taken * denominator;
     }
     // Nothing is left over a shortage: a zero top over the same denominator, so that the next second finds it there.
     Remainder.Numerator = atHand < need ? 0 : atHand - need;
@@ -154,17 +162,37 @@ float PopulationConsumption::SupplyInTops(std::int64_t need, std::int64_t atHand
     return static_cast<float>(Rational(atHand, denominator) / Rational(need, denominator));
 }
 
+namespace {
+
+/// The hundredths from none to all, reduced once.
+const std::array<Rational, 101> REDUCED_HUNDREDTHS = [] {
+    std::array<Rational, 101> reduced;
+    for (std::size_t hundredths = 0; hundredths < reduced.size(); ++hundredths) {
+        reduced[hundredths] = Rational(static_cast<std::int64_t>(hundredths), 100);
+    }
+    return reduced;
+}();
+
+}  // namespace
+
 /// Always from scratch and in slot order: a running total would drift, and differ after a load.
 void PopulationConsumption::SumTimeline() {
     float sum = 0;
-    for (const float supply : SatisfactionTimeline) sum += supply;
+    if (FullSlots + EmptySlots == TIMELINE_SECONDS && Shortcuts::Enabled) {
+        // Every partial sum of ones and zeros is a whole number that a float holds exactly, in any order.
+        sum = static_cast<float>(FullSlots);
+    } else {
+        for (const float supply : SatisfactionTimeline) sum += supply;
+    }
     _Satisfaction = sum / TIMELINE_SECONDS;
     const int hundredths = RoundToInt(_Satisfaction * 100);
     // The same hundredths reduce to the same fraction.
     if (hundredths == SatisfactionHundredths && Shortcuts::Enabled) return;
     const Rational before = _CurrentSatisfaction;
     SatisfactionHundredths = hundredths;
-    _CurrentSatisfaction = Rational(hundredths, 100);
+    const bool isTabled = hundredths >= 0 && hundredths <= 100 && Shortcuts::Enabled;
+    _CurrentSatisfaction =
+        isTabled ? REDUCED_HUNDREDTHS[static_cast<std::size_t>(hundredths)] : Rational(hundredths, 100);
     const bool isChanged =
         before.Numerator != _CurrentSatisfaction.Numerator || before.Denominator != _CurrentSatisfaction.Denominator;
     if (isChanged && SatisfactionChanges) ++*SatisfactionChanges;
@@ -175,7 +203,7 @@ void PopulationConsumption::WriteAsJson(JsonWriter& writer) const {
     if (Data->StartFulfilled || AnyNotDefault(SatisfactionTimeline)) {
         WriteArray(writer, "SatisfactionTimeline", SatisfactionTimeline);
     }
-    WritePropertyNameAndValue(writer, "CurrentRingIndex", CurrentRingIndex);
+    WritePropertyNameAndValue(writer, "CurrentRingIndex", (CurrentRingIndex + Pending()) % TIMELINE_SECONDS);
     WritePropertyNameAndValue(writer, "ConsumeRemainder", ConsumeRemainder());
 }
 

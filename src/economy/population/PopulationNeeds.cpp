@@ -1,5 +1,6 @@
 #include "economy/population/PopulationNeeds.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,10 @@ namespace rz {
 
 PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data) : Data(data) {
     for (const PopulationConsumptionData& good : data->ConsumedResources) ConsumedResources.emplace_back(island, &good);
-    for (PopulationConsumption& good : ConsumedResources) good.SatisfactionChanges = &SatisfactionChanges;
+    for (PopulationConsumption& good : ConsumedResources) {
+        good.SatisfactionChanges = &SatisfactionChanges;
+        good.PendingSeconds = &PendingSeconds;
+    }
 
     constexpr std::int64_t LARGE = std::int64_t{1} << 40;
     std::int64_t denominator = 1;
@@ -33,8 +37,30 @@ PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data
 }
 
 void PopulationNeeds::Consume(int populationCount) {
-    const Rational& modifier = DifficultyManager::Settings()->ConsumptionModifier;
-    for (PopulationConsumption& good : ConsumedResources) good.Consume(populationCount, modifier);
+    // A copy, which the goods' bookings cannot touch, stays in registers over the loop.
+    const Rational modifier = DifficultyManager::Settings()->ConsumptionModifier;
+    // Each good's last second ran at the modifier of the needs' last second, and left the amount remembered for it.
+    const bool isModifierAsBefore =
+        LastModifier.Numerator == modifier.Numerator && LastModifier.Denominator == modifier.Denominator;
+    if (isModifierAsBefore && populationCount == CoveredTimes && PendingSeconds < CoveredSeconds &&
+        Shortcuts::Enabled) {
+        ++PendingSeconds;
+        return;
+    }
+    if (!isModifierAsBefore) LastModifier = modifier;
+    BookPendingSeconds();
+    int covered = Shortcuts::Enabled ? PopulationConsumption::MOST_COVERED_SECONDS : 0;
+    for (PopulationConsumption& good : ConsumedResources) {
+        covered = std::min(covered, good.Consume(populationCount, modifier, isModifierAsBefore));
+    }
+    CoveredSeconds = covered;
+    CoveredTimes = populationCount;
+}
+
+void PopulationNeeds::BookPendingSeconds() {
+    if (PendingSeconds == 0) return;
+    for (PopulationConsumption& good : ConsumedResources) good.BookCoveredSeconds(PendingSeconds);
+    PendingSeconds = 0;
 }
 
 namespace {
@@ -105,6 +131,9 @@ void PopulationNeeds::WriteAsJson(JsonWriter& writer) const {
 }
 
 void PopulationNeeds::LoadFromJson(const JsonValue& json) {
+    // The goods load as they were saved, with the seconds booked.
+    PendingSeconds = 0;
+    CoveredSeconds = 0;
     const JsonValue& saved = AsObject(json, "ConsumedResources");
     for (PopulationConsumption& good : ConsumedResources) {
         TryPopulateObject(saved, static_cast<int>(good.Data->ConsumedResource), good);

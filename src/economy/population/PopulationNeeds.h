@@ -28,6 +28,26 @@ public:
     /// One for each of the record's goods, made with the needs.
     std::vector<PopulationConsumption> ConsumedResources;
 
+private:
+    /// The consumption modifier of the last second, beside the goods that a second reads. Before the first it has
+    /// a negative denominator, which no reduced fraction has.
+    Rational LastModifier = NO_MODIFIER;
+    static constexpr Rational NO_MODIFIER = [] {
+        Rational none;
+        none.Denominator = -1;
+        return none;
+    }();
+    /// While every good held all of the last minute and its remainder covers what as many inhabitants need at the
+    /// same modifier, a second only moves each good's slot on and takes its need from the remainder. Those seconds
+    /// are counted here and booked on the goods together, before any other second, and the goods read them until.
+    int PendingSeconds = 0;
+    /// How many seconds after the last one the goods took the remainders cover, for that many inhabitants.
+    int CoveredSeconds = 0;
+    int CoveredTimes = -1;
+
+    void BookPendingSeconds();
+
+public:
     void Consume(int populationCount);
     int ConsumedResourceCount() const { return static_cast<int>(ConsumedResources.size()); }
     /// The mean over the goods; 0 without any.

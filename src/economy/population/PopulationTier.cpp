@@ -147,17 +147,7 @@ void PopulationTier::Consume() {
     }
 }
 
-int PopulationTier::Accrual::Add(Rational produced) {
-    // Each top is below 2^61, so their sum is below 2^62, and every fraction on the way is held exactly.
-    constexpr std::int64_t LARGE = std::int64_t{1} << 61;
-    // Second after second the same yield is added to a remainder over the same denominator.
-    if (IsSame(produced, Added) && Kept.Denominator == AddedOver && AddedOver > 0 && Kept.Numerator > -LARGE &&
-        Kept.Numerator < LARGE && Shortcuts::Enabled) {
-        const std::int64_t total = Kept.Numerator + AddedTop;
-        Kept.Numerator = total % AddedOver;
-        IsReduced = false;
-        return static_cast<int>(total / AddedOver);
-    }
+int PopulationTier::Accrual::AddAnother(Rational produced) {
     const std::int64_t common =
         Shortcuts::Enabled ? Rational::CommonDenominator(Kept.Denominator, produced.Denominator, LARGE) : 0;
     if (common > 0) {

@@ -104,10 +104,29 @@ private:
             Kept = value;
             IsReduced = true;
         }
-        /// What `Accrue` gives and leaves.
-        int Add(Rational produced);
+        /// What `Accrue` gives and leaves. Second after second the same yield is added to a remainder over the same
+        /// denominator: that takes an addition, and a division only once it comes to a whole unit.
+        int Add(Rational produced) {
+            const bool isAddedAgain = produced.Numerator == Added.Numerator &&
+                                      produced.Denominator == Added.Denominator && Kept.Denominator == AddedOver &&
+                                      AddedOver > 0 && Kept.Numerator > -LARGE && Kept.Numerator < LARGE;
+            if (!isAddedAgain || !Shortcuts::Enabled) return AddAnother(produced);
+            const std::int64_t total = Kept.Numerator + AddedTop;
+            IsReduced = false;
+            if (total >= 0 && total < AddedOver) {
+                Kept.Numerator = total;
+                return 0;
+            }
+            Kept.Numerator = total % AddedOver;
+            return static_cast<int>(total / AddedOver);
+        }
 
     private:
+        /// Each top is below this, so their sum is below 2^62, and every fraction on the way is held exactly.
+        static constexpr std::int64_t LARGE = std::int64_t{1} << 61;
+
+        int AddAnother(Rational produced);
+
         Rational Kept = Rational::zero;
         bool IsReduced = true;
         /// The yield added last, and its top over the remainder's denominator as it was then.

@@ -30,7 +30,9 @@ public:
     using Wildcard = Delegate<K>;
 
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
-        ListFor(key).push_back({quiet ? quiet->Byte() : &QuietMark::NEVER, action});
+        Listeners& list = ListFor(key);
+        list.Quiet.push_back(quiet ? quiet->Byte() : &QuietMark::NEVER);
+        list.Calls.push_back(action);
     }
     void Subscribe(Wildcard action) { TheLists().Proxies.push_back(action); }
 
@@ -38,8 +40,10 @@ public:
     void Unsubscribe(K key, Action action) {
         Listeners* list = ListOf(key);
         if (!list) return;
-        const auto found = std::ranges::find(*list, action, &Listener::Call);
-        if (found != list->end()) list->erase(found);
+        const auto found = std::ranges::find(list->Calls, action);
+        if (found == list->Calls.end()) return;
+        list->Quiet.erase(list->Quiet.begin() + (found - list->Calls.begin()));
+        list->Calls.erase(found);
     }
     void Unsubscribe(Wildcard action) {
         if (!lists) return;
@@ -67,26 +71,8 @@ public:
 
     /// Calls the wildcards, then the key's own callbacks, each in the order of their subscription.
     void Invoke(K key) const {
-        if (!lists) return;
-        for (std::size_t i = 0; i < lists->Proxies.size(); ++i) {
-            const Wildcard action = lists->Proxies[i];
-            action(key);
-        }
-        const Listeners* list = ListOf(key);
-        if (!list) return;
-        // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
-        // after a call, the one thing that can change it.
-        const Listener* listeners = list->data();
-        std::size_t count = list->size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (*listeners[i].Quiet != 0) continue;
-            const Action action = listeners[i].Call;
-            action();
-            list = ListOf(key);
-            if (!list) return;
-            listeners = list->data();
-            count = list->size();
-        }
+        // Most dictionaries never have a subscriber, and a booking asks one of them each time.
+        if (lists) InvokeSubscribed(key);
     }
 
     /// The lists stay where they are, as an invocation may be running.
@@ -102,12 +88,12 @@ private:
     /// Keys from here on, and negative ones, are searched.
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
-    struct Listener {
-        /// The byte of its owner's mark, or one that is never set.
-        const std::uint8_t* Quiet;
-        Action Call;
+    /// A key's callbacks, and beside them, by the same position, the byte of each owner's mark or one that is never
+    /// set. An invocation reads every mark and only a few callbacks, so the marks lie close together.
+    struct Listeners {
+        std::vector<const std::uint8_t*> Quiet;
+        std::vector<Action> Calls;
     };
-    using Listeners = std::vector<Listener>;
 
     struct Lists {
         /// By the value of a key below the limit. Lists are never removed but all at once.
@@ -115,6 +101,28 @@ private:
         std::vector<std::pair<K, Listeners>> Searched;
         std::vector<Wildcard> Proxies;
     };
+
+    void InvokeSubscribed(K key) const {
+        for (std::size_t i = 0; i < lists->Proxies.size(); ++i) {
+            const Wildcard action = lists->Proxies[i];
+            action(key);
+        }
+        const Listeners* list = ListOf(key);
+        if (!list) return;
+        // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
+        // after a call, the one thing that can change it.
+        const std::uint8_t* const* quiet = list->Quiet.data();
+        std::size_t count = list->Quiet.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (*quiet[i] != 0) continue;
+            const Action action = list->Calls[i];
+            action();
+            list = ListOf(key);
+            if (!list) return;
+            quiet = list->Quiet.data();
+            count = list->Quiet.size();
+        }
+    }
 
     Lists& TheLists() {
         if (!lists) lists = std::make_unique<Lists>();

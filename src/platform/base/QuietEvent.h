@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/base/Delegate.h"
 #include "platform/base/QuietMark.h"
@@ -10,19 +11,49 @@ namespace rz {
 
 /// An `Event` whose subscribers may come with a `QuietMark`: while it is set, a call would change nothing, and the
 /// subscriber is passed over without reaching its owner. Each subscription holds the mark's byte beside it, so only
-/// events whose subscribers are often quiet are of this kind.
+/// events whose subscribers are often quiet are of this kind. The event counts its awake subscribers, the marked ones
+/// with their marks' help, and while none is awake, a raise reads no subscription at all.
 template <class... Args>
 class QuietEvent : public MethodSubscriptions<QuietEvent<Args...>, Delegate<Args...>> {
 public:
     using Subscriber = Delegate<Args...>;
 
+    QuietEvent() = default;
+    QuietEvent(const QuietEvent&) = delete;
+    QuietEvent& operator=(const QuietEvent&) = delete;
+    /// The counts go with the subscriptions, as their marks count into them; the event left behind starts afresh.
+    QuietEvent(QuietEvent&& other) noexcept
+        : Subscribers(std::move(other.Subscribers)), Awake(std::move(other.Awake)) {}
+    QuietEvent& operator=(QuietEvent&& other) noexcept {
+        if (this == &other) return *this;
+        Subscribers = std::move(other.Subscribers);
+        Awake = std::move(other.Awake);
+        return *this;
+    }
+    ~QuietEvent() = default;
+
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        Subscribers.Add({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER});
+        Subscribers.Add({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER, quiet});
+        if (!quiet) {
+            if (Awake) ++Awake.Value();
+            return;
+        }
+        if (!Awake) {
+            // The first marked subscriber: from now on the event counts, the plain ones that are there included.
+            Awake = AwakeCount::New();
+            Subscribers.ForEach([this](const Entry& entry) { Awake.Value() += entry.Mark ? 0 : 1; });
+        }
+        quiet->Count(Awake);
+        if (!quiet->IsSet()) ++Awake.Value();
     }
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
-        Subscribers.RemoveLatest([subscriber](const Entry& entry) { return entry.Call == subscriber; });
+        const auto matches = [subscriber](const Entry& entry) { return entry.Call == subscriber; };
+        const Entry* entry = Subscribers.Latest(matches);
+        if (!entry) return;
+        Forget(*entry);
+        Subscribers.RemoveLatest(matches);
     }
 
     using MethodSubscriptions<QuietEvent, Subscriber>::Subscribe;
@@ -33,11 +64,17 @@ public:
         Subscribe(Subscriber::template Bind<Method>(owner), quiet);
     }
 
-    void Clear() { Subscribers.Clear(); }
+    /// The marks of the subscriptions dropped here, and of those dropped by a move or with the event, keep counting
+    /// into a count that nothing reads any more: only the subscriber that leaves by itself is sure to have its mark.
+    void Clear() {
+        Subscribers.Clear();
+        Awake = AwakeCount();
+    }
 
     [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
 
     void Raise(Args... args) {
+        if (Awake && Awake.Value() == 0) return;
         Subscribers.ForEachWhere([](const Entry& entry) { return *entry.Quiet == 0; },
                                  [&](const Entry& entry) { entry.Call(args...); });
     }
@@ -47,11 +84,27 @@ private:
         Subscriber Call;
         /// Never null: a gap is always quiet.
         const std::uint8_t* Quiet = &QuietMark::ALWAYS;
+        /// Null without one. Read only when its subscriber leaves.
+        const QuietMark* Mark = nullptr;
 
         explicit operator bool() const { return bool(Call); }
     };
 
+    /// Takes a subscription that goes out of the counts.
+    void Forget(const Entry& entry) {
+        if (!Awake) return;
+        if (!entry.Mark) {
+            --Awake.Value();
+            return;
+        }
+        if (!entry.Mark->IsSet()) --Awake.Value();
+        entry.Mark->StopCounting(Awake);
+    }
+
     Subscriptions<Entry> Subscribers;
+    /// Null until the first marked subscriber comes, as most of these never have one; from then on, the subscriptions
+    /// without a mark, which are always awake, and the marked ones whose mark is clear.
+    AwakeCount Awake;
 };
 
 }  // namespace rz
