@@ -334,6 +334,45 @@ TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItD
     EXPECT_EQ(gainIn100Seconds(), std::pair(12, 10));
 }
 
+TEST_F(Inhabitants, TheYieldsReadAtAnyMomentAreWhatWorkingThemOutAfreshGives) {
+    // The tier keeps its tax and palace yields while what they come from stands: read before and after each second,
+    // while the houses fill, an effect that yields goes and comes back, the tax is researched and a good runs out,
+    // they are what the plain rules work out at that moment.
+    Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
+           "[Tier.Colonists]\nUse = 'Colonists'\nLuxuryNeeds.Effects.Community = { ProductionAmount = '1/10' }"});
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    SetStock(Sausage, 100);
+    Build("Chapel", {4, 4});
+    Place<House>("HouseColonists", {5, 5});
+    Place<House>("HouseColonists", {15, 15});
+    const PopulationTier& tier = Tier(EnumPopulation::Colonists);
+    const auto kept = [&tier] {
+        return std::pair(tier.CurrentProductionAmount(), tier.CurrentPalaceProductionAmount());
+    };
+    // What the tier kept, then what the plain rules give, which leaves the tier's yields worked out afresh.
+    const auto keptAndAfresh = [&kept] {
+        const auto yields = kept();
+        Shortcuts::Enabled = false;
+        const auto afresh = kept();
+        Shortcuts::Enabled = true;
+        return std::pair(yields, afresh);
+    };
+    std::vector<Rational> taxes;
+    for (int second = 0; second < 120; ++second) {
+        if (second == 40) FieldAt({4, 4})->Clear();
+        if (second == 60) Build("Chapel", {4, 4});
+        if (second == 80) Learn(EnumResearch::TaxHomesteaders);
+        if (second == 100) SetStock(Sausage, 0);
+        const auto before = keptAndAfresh();
+        ASSERT_EQ(before.first, before.second) << "before second " << second;
+        PlaySeconds(1);
+        const auto after = keptAndAfresh();
+        ASSERT_EQ(after.first, after.second) << "after second " << second;
+        if (taxes.empty() || taxes.back() != kept().first) taxes.push_back(kept().first);
+    }
+    EXPECT_GT(taxes.size(), 5U);
+}
+
 TEST_F(Inhabitants, TheLowerTierIsServedFirstWhicheverWasBuiltFirst) {
     Begin({"[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.ConsumedResources.Fish = { ConsumedAmount = '1/100' }"});
     Build("HouseColonists", {5, 5});

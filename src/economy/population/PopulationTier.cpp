@@ -68,44 +68,82 @@ std::optional<std::int64_t> TopOver(std::int64_t common, Rational value) {
     return value.Numerator * scale;
 }
 
+/// `luxury * inhabitants + effects`. Where every part stays far inside a word, each step of that is exact, and so
+/// is a single reduction of the whole, which gives the same fraction with one reduction instead of two.
+Rational PalaceYield(Rational luxury, int inhabitants, Rational effects) {
+    __extension__ using Magnitude = unsigned __int128;
+    constexpr Magnitude LARGE = Magnitude{1} << 62;
+    const auto magnitude = [](std::int64_t value) {
+        return value < 0 ? Magnitude{0} - static_cast<Magnitude>(value) : static_cast<Magnitude>(value);
+    };
+    if (luxury.Denominator <= 0 || effects.Denominator <= 0 || !Shortcuts::Enabled) [[unlikely]]
+        return luxury * inhabitants + effects;
+    const Magnitude perInhabitant = magnitude(luxury.Numerator) * magnitude(inhabitants);
+    const bool isShared = luxury.Denominator == effects.Denominator;
+    const Magnitude lift = isShared ? 1 : static_cast<Magnitude>(effects.Denominator);
+    const Magnitude effectsLift = isShared ? 1 : static_cast<Magnitude>(luxury.Denominator);
+    if (perInhabitant >= LARGE || perInhabitant * lift + magnitude(effects.Numerator) * effectsLift >= LARGE ||
+        static_cast<Magnitude>(luxury.Denominator) * lift >= LARGE) [[unlikely]]
+        return luxury * inhabitants + effects;
+    const auto top = luxury.Numerator * inhabitants * static_cast<std::int64_t>(lift) +
+                     effects.Numerator * static_cast<std::int64_t>(effectsLift);
+    return {top, luxury.Denominator * static_cast<std::int64_t>(lift)};
+}
+
 }  // namespace
 
-Rational PopulationTier::CurrentPalaceProductionAmount() const {
+// Only this file asks for them, the tier's second among them, which takes the check in line.
+inline const PopulationTier::Yields& PopulationTier::CurrentYields() const {
+    // Read every second: the yields stand while the luxury goods' yield, the inhabitants, the houses and what is
+    // researched do, so one comparison of each is all a second asks of them.
     const Rational luxury = LuxuryNeeds.CurrentProductionAmount();
+    const ResearchManager& research = *ResearchManager::Instance();
+    const Yields& last = LastYields;
+    if (!last.IsCurrent || !Shortcuts::Enabled || !IsSame(last.LuxuryProduction, luxury) ||
+        last.ResearchStamp != research.BonusStamp()) [[unlikely]]
+        WorkOutYields(luxury, research);
+    return last;
+}
+
+void PopulationTier::WorkOutYields(Rational luxury, const ResearchManager& research) const {
     const Rational effects = CurrentEffectProductionAmount();
     Yields& last = LastYields;
-    const bool isKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
-                         last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
-    if (!isKnown) {
-        last.Palace = luxury * CurrentPopulation + effects;
+    const bool isPalaceKnown = last.IsKnown && Shortcuts::Enabled && IsSame(last.LuxuryProduction, luxury) &&
+                               last.Population == CurrentPopulation && IsSame(last.EffectProduction, effects);
+    if (!isPalaceKnown) {
+        last.Palace = PalaceYield(luxury, CurrentPopulation, effects);
         last.LuxuryProduction = luxury;
         last.Population = CurrentPopulation;
         last.EffectProduction = effects;
         last.TaxBonus = Rational();
         last.IsKnown = true;
     }
-    return last.Palace;
+    const Rational bonus = research.TaxBonus(Data);
+    if (!IsSame(last.TaxBonus, bonus) || !Shortcuts::Enabled) {
+        last.Taxed = last.Palace * bonus;
+        last.TaxBonus = bonus;
+    }
+    last.ResearchStamp = research.BonusStamp();
+    last.IsCurrent = true;
+}
+
+Rational PopulationTier::CurrentPalaceProductionAmount() const {
+    return CurrentYields().Palace;
 }
 
 Rational PopulationTier::CurrentProductionAmount() const {
-    const Rational palace = CurrentPalaceProductionAmount();
-    const Rational bonus = ResearchManager::Instance()->TaxBonus(Data);
-    if (!IsSame(LastYields.TaxBonus, bonus) || !Shortcuts::Enabled) {
-        LastYields.Taxed = palace * bonus;
-        LastYields.TaxBonus = bonus;
-    }
-    return LastYields.Taxed;
+    return CurrentYields().Taxed;
 }
 
 void PopulationTier::Consume() {
     ConsumeBasicNeeds();
     ConsumeLuxuryNeeds();
 
-    const Rational taxed = CurrentProductionAmount();
-    BookTax(ProductionAmountRemainder.Add(taxed));
+    const Yields& yields = CurrentYields();
+    BookTax(ProductionAmountRemainder.Add(yields.Taxed));
     if (Data->ProducedPalaceProgress != EnumResource::None) {
         GlobalResourceManager::GlobalStorage.Transact(Data->ProducedPalaceProgress,
-                                                      PalaceProductionAmountRemainder.Add(LastYields.Palace));
+                                                      PalaceProductionAmountRemainder.Add(yields.Palace));
     }
 }
 
@@ -210,6 +248,22 @@ private:
     std::array<int, MOST_EFFECTS + 1> Houses{};
 };
 
+// Taken in line into the basic pass, where nearly every second ends in it.
+inline void PopulationTier::StepMovingHouses() {
+    // A house that stood at its target has cleared its direction, and steps no more until something changes.
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* kept = MovingHouses.data();
+    for (const std::uint32_t at : MovingHouses) {
+        House::StepState& step = steps[at];
+        House& house = *houses[at];
+        const House::Aim& aim =
+            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
+        if (!House::StepTowards(step, house, aim)) *kept++ = at;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
+}
+
 void PopulationTier::ConsumeBasicNeeds() {
     BasicNeeds.Consume(CurrentPopulation);
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
@@ -292,21 +346,6 @@ void PopulationTier::ConsumeBasicNeeds() {
     MaxPopulationOfHouses = maxPopulation;
 }
 
-void PopulationTier::StepMovingHouses() {
-    // A house that stood at its target has cleared its direction, and steps no more until something changes.
-    House::StepState* const steps = Steps.data();
-    House* const* const houses = Houses.data();
-    std::uint32_t* kept = MovingHouses.data();
-    for (const std::uint32_t at : MovingHouses) {
-        House::StepState& step = steps[at];
-        House& house = *houses[at];
-        const House::Aim& aim =
-            step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
-        if (!House::StepTowards(step, house, aim)) *kept++ = at;
-    }
-    MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
-}
-
 void PopulationTier::ConsumeLuxuryNeeds() {
     LuxuryNeeds.Consume(CurrentPopulation);
     const Rational supply = LuxuryNeeds.CurrentResourceSatisfaction();
@@ -343,6 +382,7 @@ void PopulationTier::HousesChanged() {
     BasicSupplyOfHouses.reset();
     LuxurySupplyOfHouses.reset();
     EffectProductionCache.reset();
+    LastYields.IsCurrent = false;
 }
 
 void PopulationTier::BookTax(int amount) {

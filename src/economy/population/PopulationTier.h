@@ -22,6 +22,7 @@ class JsonValue;
 class JsonWriter;
 class LiveBindingNode;
 class PopulationTierData;
+class ResearchManager;
 
 /// The inhabitants of one tier on one island. Basic needs fill their houses; luxury needs yield tax and palace
 /// progress.
@@ -67,6 +68,7 @@ public:
     void UpdateCurrentPopulation(int changedBy) {
         CurrentPopulation += changedBy;
         EffectProductionCache.reset();
+        LastYields.IsCurrent = false;
     }
     /// Something besides the supply that a house's second depends on has changed: a house came or went, the effects
     /// on its field changed, or its inhabitants were set from outside the step.
@@ -86,7 +88,7 @@ private:
     Rational WorkOutEffectProduction() const;
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
-    void StepMovingHouses();
+    [[gnu::always_inline]] void StepMovingHouses();
     void BookTax(int amount);
     void LeavePopulationClock();
     /// Lets each house's state point at its place in `Steps`.
@@ -141,7 +143,15 @@ private:
         Rational Palace;
         Rational TaxBonus;
         Rational Taxed;
+        /// The research's stamp when `Taxed` was worked out.
+        std::uint64_t ResearchStamp = 0;
+        /// Cleared whenever the inhabitants or the houses change: while it is set, and the luxury goods' yield and
+        /// the research stand, so do the yields.
+        bool IsCurrent = false;
     };
+    /// The yields of the inhabitants as they stand now.
+    [[gnu::always_inline]] const Yields& CurrentYields() const;
+    void WorkOutYields(Rational luxury, const ResearchManager& research) const;
 
     // What each second reads of the tier comes first, the tables by count last.
     /// The supply of the last full pass over the houses; none when the next second needs one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -112,6 +113,9 @@ public:
     float DiscoverySpeedBonus() const;
     float ShipSpeedBonus() const;
     Rational TaxBonus(const PopulationTierData* tier) const;
+    /// Changes whenever the bonuses may have, and differs from manager to manager: what is worked out from them holds
+    /// while it stands.
+    std::uint64_t BonusStamp() const { return Stamp; }
     float CreativityBonus(EnumPopulation p) const;
     /// Percentages.
     int CoinTaxBonus() const;
@@ -180,9 +184,12 @@ private:
     mutable TierTable<CachedTaxBonus> TaxBonusCache;
     /// The creativity bonus by tier, asked for every second as well, and cleared with the tax bonus.
     mutable TierTable<std::optional<float>> CreativityBonusCache;
+    static inline std::uint64_t Stamps = 0;
+    std::uint64_t Stamp = ++Stamps;
     void ForgetBonuses() {
         TaxBonusCache.Clear();
         CreativityBonusCache.Clear();
+        Stamp = ++Stamps;
     }
 };
 
