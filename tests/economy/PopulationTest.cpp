@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -38,6 +40,23 @@ class Inhabitants : public EconomyTest {
 protected:
     static PopulationTier& Tier(EnumPopulation tier) { return *ActiveIsland().Population->FindTier(tier); }
 };
+
+/// Runs `consume` with the shortcuts on and off, expects the same states second by second, and returns those of the
+/// shortcuts; the shortcuts and the difficulty's consumption are as before afterwards.
+template <typename Consume>
+auto SameWithAndWithoutShortcuts(const Consume& consume) {
+    const ScopeExit restore([] {
+        Shortcuts::Enabled = true;
+        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
+    });
+    const auto fast = consume(true);
+    const auto plain = consume(false);
+    EXPECT_EQ(fast.size(), plain.size());
+    for (std::size_t second = 0; second < std::min(fast.size(), plain.size()); ++second) {
+        EXPECT_EQ(fast[second], plain[second]) << second;
+    }
+    return fast;
+}
 
 TEST_F(Inhabitants, GoodsAreTakenInWholeUnitsAndAShortageCountsInProportion) {
     Begin();
@@ -105,14 +124,8 @@ TEST_F(Inhabitants, SecondAfterSecondAGoodIsConsumedAsTheRulesRead) {
         }
         return states;
     };
-    const ScopeExit restore([] {
-        Shortcuts::Enabled = true;
-        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
-    });
-    const auto fast = consume(true);
-    const auto plain = consume(false);
-    ASSERT_EQ(fast.size(), plain.size());
-    for (std::size_t second = 0; second < fast.size(); ++second) EXPECT_EQ(fast[second], plain[second]) << second;
+    const auto fast = SameWithAndWithoutShortcuts(consume);
+    ASSERT_FALSE(fast.empty());
     // Three fish last five seconds; the one delivered later covers a second and part of the next.
     EXPECT_EQ(std::get<1>(fast[4]), Rational(1, 12));
     EXPECT_EQ(std::get<0>(fast[5]), 0);
@@ -150,14 +163,8 @@ TEST_F(Inhabitants, ATiersGoodsSecondBySecondAsTheRulesRead) {
         }
         return states;
     };
-    const ScopeExit restore([] {
-        Shortcuts::Enabled = true;
-        DifficultyManager::Instance()->Current.ConsumptionModifier = Rational::one;
-    });
-    const auto fast = consume(true);
-    const auto plain = consume(false);
-    ASSERT_EQ(fast.size(), plain.size());
-    for (std::size_t second = 0; second < fast.size(); ++second) EXPECT_EQ(fast[second], plain[second]) << second;
+    const auto fast = SameWithAndWithoutShortcuts(consume);
+    ASSERT_FALSE(fast.empty());
     // Six need a tenth of a fish a second, three fortieths at 3/4, and four a fifteenth: 6 1/8 fish in all, taken in
     // 7 whole ones. The three breads last some seconds after the inhabitants have become fewer.
     EXPECT_EQ(std::get<0>(fast.back()), 40 - 7);
