@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/base/SlotPool.h"
 
 namespace rz {
 
@@ -54,13 +55,13 @@ private:
 /// event whose subscribers are all quiet need not read their marks one by one.
 class QuietMark {
 public:
-    QuietMark() : Slot(Take()) {}
+    QuietMark() : Slot(SlotPool<std::uint8_t>::Take()) {}
     QuietMark(const QuietMark&) : QuietMark() {}
     QuietMark& operator=(const QuietMark&) { return *this; }
     ~QuietMark() {
         // A subscription that is left over reads the byte as clear from now on, so its count must too.
         Set(false);
-        TheBytes().Free.push_back(Slot);
+        SlotPool<std::uint8_t>::GiveBack(Slot);
     }
 
     /// What an event keeps for a subscriber without a mark, which is never quiet, and for a gap, which always is: a
@@ -93,26 +94,6 @@ public:
     }
 
 private:
-    struct Bytes {
-        /// Grows at the end without moving what it holds.
-        std::deque<std::uint8_t> All;
-        std::vector<std::uint8_t*> Free;
-    };
-
-    static Bytes& TheBytes() {
-        // Never destroyed: marks of objects that outlive the static ones still give their bytes back.
-        static Bytes* const bytes = new Bytes;
-        return *bytes;
-    }
-
-    static std::uint8_t* Take() {
-        Bytes& bytes = TheBytes();
-        if (bytes.Free.empty()) return &bytes.All.emplace_back(0);
-        std::uint8_t* slot = bytes.Free.back();
-        bytes.Free.pop_back();
-        return slot;
-    }
-
     std::uint8_t* Slot;
     /// Subscribing does not change the mark, so the events hand their counts to a const one. Null until one does: the
     /// marks of most owners never count.

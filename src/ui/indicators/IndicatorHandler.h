@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <vector>
 
+#include "platform/base/SlotPool.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/indicators/EnumIndicator.h"
 
@@ -19,16 +18,13 @@ struct Sprite;
 /// its own with the same bits.
 class RaisedIndicators {
 public:
-    RaisedIndicators() : Slot(Take()) {}
+    RaisedIndicators() : Slot(SlotPool<std::uint32_t>::Take()) {}
     RaisedIndicators(const RaisedIndicators& other) : RaisedIndicators() { *Slot = *other.Slot; }
     RaisedIndicators& operator=(const RaisedIndicators& other) {
         *Slot = *other.Slot;
         return *this;
     }
-    ~RaisedIndicators() {
-        *Slot = 0;
-        TheWords().Free.push_back(Slot);
-    }
+    ~RaisedIndicators() { SlotPool<std::uint32_t>::GiveBack(Slot); }
 
     [[nodiscard]] std::uint32_t Bits() const { return *Slot; }
     void SetBits(std::uint32_t bits) { *Slot = bits; }
@@ -36,26 +32,6 @@ public:
     [[nodiscard]] const std::uint32_t* Word() const { return Slot; }
 
 private:
-    struct Words {
-        /// Grows at the end without moving what it holds.
-        std::deque<std::uint32_t> All;
-        std::vector<std::uint32_t*> Free;
-    };
-
-    static Words& TheWords() {
-        // Never destroyed: icons that outlive the static objects still give their words back.
-        static Words* const words = new Words;
-        return *words;
-    }
-
-    static std::uint32_t* Take() {
-        Words& words = TheWords();
-        if (words.Free.empty()) return &words.All.emplace_back(0);
-        std::uint32_t* slot = words.Free.back();
-        words.Free.pop_back();
-        return slot;
-    }
-
     std::uint32_t* Slot;
 };
 
