@@ -26,9 +26,8 @@ class GameEntity;
 /// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
 ///
 /// A field begins on a cache line of its own, and what the buildings' cycles read of it lies in its first three: the
-/// entity, the effects and the terrain type in the first, the behaviours, the neighbourhoods and the head of the
-/// storage event in the second, the storage event by good in the third. What only building, loading and the screens
-/// read comes after.
+/// entity, the effects and the terrain type in the first, the behaviours and the neighbourhoods in the second, the two
+/// storage events in the third. What only building, loading and the screens read comes after.
 class alignas(64) GridField final : public Tracked, public IJsonSerializableObject {
 public:
     using Fields = std::span<GridField* const>;
@@ -71,8 +70,9 @@ private:
     mutable std::forward_list<Neighbourhood> GetNeighboursCache;
 
 public:
-    /// The stock of the building on this field changed.
-    Event<> OnStorageChanged;
+    /// The stock of the building on this field changed. The two storage events fill the field's third line, the one
+    /// line of the field that a booking reads.
+    alignas(64) Event<> OnStorageChanged;
     /// Each listener hears only of the goods it cares for.
     GoodsEvent OnSpecificStorageChanged;
 
