@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <forward_list>
 #include <initializer_list>
@@ -61,13 +62,19 @@ private:
     struct Neighbourhood;
 
     std::vector<Registration> Components;
+    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
 
 public:
     /// False in a sector that is not conquered. Read beside the behaviours, whenever a range is walked.
     bool IsUnlocked = true;
 
 private:
-    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
+    /// The effects' counts by the flag's bit, so that a harvester's look at how many share a field reads the line it
+    /// read the field's behaviours from. A count too large for a byte, and one of a flag that is not a single bit, is
+    /// in `ActiveEffectCounts` instead.
+    static constexpr std::size_t INLINE_FLAG_BITS = 25;
+    static constexpr std::uint8_t COUNTED_APART = 255;
+    std::array<std::uint8_t, INLINE_FLAG_BITS> EffectorCounts{};
 
 public:
     /// The stock of the building on this field changed. The two storage events fill the field's third line, the one
@@ -299,9 +306,12 @@ private:
     }
 
     [[nodiscard]] bool IsPlateau() const;
+    /// Adds `change` to the count of the flag, which stays at least 0, and returns the new count.
+    int CountEffector(EnumFieldFlag flag, int change);
     int& EffectCountOf(EnumFieldFlag flag);
     void UpdateGrassUnder(const GameEntity* entity, bool visible);
 
+    /// The counts that are not kept inline.
     std::vector<EffectCount> ActiveEffectCounts;
 };
 
