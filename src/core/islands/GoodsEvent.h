@@ -22,7 +22,8 @@ namespace rz {
 /// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
 /// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
 /// block. A subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is
-/// passed over.
+/// passed over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
+/// subscription.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -41,9 +42,14 @@ public:
         const std::size_t position = Latest(subscriber);
         if (position == EntryCount) return;
         std::uint32_t* pairs = Pairs();
-        const std::uint32_t* kept = std::remove_if(
-            pairs, pairs + PairCount, [position](std::uint32_t pair) { return PositionOf(pair) == position; });
-        PairCount = static_cast<std::uint32_t>(kept - pairs);
+        const std::uint8_t** quiets = Quiets();
+        std::uint32_t kept = 0;
+        for (std::size_t at = 0; at < PairCount; ++at) {
+            if (PositionOf(pairs[at]) == position) continue;
+            pairs[kept] = pairs[at];
+            quiets[kept++] = quiets[at];
+        }
+        PairCount = kept;
         ++Changes;
         Entries()[position] = {};
         HasGaps = true;
@@ -60,14 +66,19 @@ public:
         if (cares && !cared) {
             if (PairCount == PairCapacity) Resize(EntryCapacity, PairCapacity + GROWTH);
             std::uint32_t* pairs = Pairs();
+            const std::uint8_t** quiets = Quiets();
             std::copy_backward(pairs + at, pairs + PairCount, pairs + PairCount + 1);
+            std::copy_backward(quiets + at, quiets + PairCount, quiets + PairCount + 1);
             pairs[at] = pair;
+            quiets[at] = Entries()[position].Quiet;
             ++PairCount;
             ++Changes;
         }
         if (!cares && cared) {
             std::uint32_t* pairs = Pairs();
+            const std::uint8_t** quiets = Quiets();
             std::copy(pairs + at + 1, pairs + PairCount, pairs + at);
+            std::copy(quiets + at + 1, quiets + PairCount, quiets + at);
             --PairCount;
             ++Changes;
         }
@@ -100,9 +111,14 @@ public:
         if (!Heard(at, good, count)) return;
         const Walk walk(*this);
         do {
+            if (*Quiets()[at] != 0) {
+                ++at;
+                continue;
+            }
             const std::size_t position = PositionOf(Pairs()[at]);
             const std::uint32_t changes = Changes;
-            Call(position, resource);
+            const Subscriber call = Entries()[position].Call;
+            call(resource);
             // A subscriber that changed who cares moved the pairs: the next one is found again.
             at = changes == Changes ? at + 1 : UpperBound(Pair(good, position));
         } while (Heard(at, good, count));
@@ -129,11 +145,13 @@ private:
     static std::size_t GoodOf(std::uint32_t pair) { return pair >> POSITION_BITS; }
     static std::size_t PositionOf(std::uint32_t pair) { return pair & ((std::uint32_t{1} << POSITION_BITS) - 1); }
 
-    /// The pairs, then the subscriptions.
+    /// The pairs, their subscribers' marks, then the subscriptions.
+    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(const std::uint8_t*);
     [[nodiscard]] std::uint32_t* Pairs() const { return reinterpret_cast<std::uint32_t*>(Block.get()); }
-    [[nodiscard]] Entry* Entries() const {
-        return reinterpret_cast<Entry*>(Block.get() + PairCapacity * sizeof(std::uint32_t));
+    [[nodiscard]] const std::uint8_t** Quiets() const {
+        return reinterpret_cast<const std::uint8_t**>(Block.get() + PairCapacity * sizeof(std::uint32_t));
     }
+    [[nodiscard]] Entry* Entries() const { return reinterpret_cast<Entry*>(Block.get() + PairCapacity * PAIR_BYTES); }
 
     [[nodiscard]] std::size_t LowerBound(std::uint32_t pair) const {
         return static_cast<std::size_t>(std::lower_bound(Pairs(), Pairs() + PairCount, pair) - Pairs());
@@ -151,11 +169,12 @@ private:
     /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
     /// few at a time rather than double.
     void Resize(std::uint32_t entryCapacity, std::uint32_t pairCapacity) {
-        auto block =
-            std::make_unique<std::byte[]>(pairCapacity * sizeof(std::uint32_t) + entryCapacity * sizeof(Entry));
+        auto block = std::make_unique<std::byte[]>(pairCapacity * PAIR_BYTES + entryCapacity * sizeof(Entry));
         auto* pairs = reinterpret_cast<std::uint32_t*>(block.get());
         std::copy(Pairs(), Pairs() + PairCount, pairs);
-        auto* entries = reinterpret_cast<Entry*>(block.get() + pairCapacity * sizeof(std::uint32_t));
+        auto* quiets = reinterpret_cast<const std::uint8_t**>(block.get() + pairCapacity * sizeof(std::uint32_t));
+        std::copy(Quiets(), Quiets() + PairCount, quiets);
+        auto* entries = reinterpret_cast<Entry*>(block.get() + pairCapacity * PAIR_BYTES);
         std::copy(Entries(), Entries() + EntryCount, entries);
         Block = std::move(block);
         EntryCapacity = entryCapacity;
