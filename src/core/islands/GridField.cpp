@@ -1,7 +1,5 @@
 #include "core/islands/GridField.h"
 
-#include <bit>
-
 #include "core/content/GameEntityData.h"
 #include "core/entities/GameEntity.h"
 #include "core/islands/Island.h"
@@ -130,9 +128,7 @@ std::size_t BitOf(EnumFieldFlag flag, std::size_t bits) {
 
 }  // namespace
 
-int GridField::EffectorCount(EnumFieldFlag flag) const {
-    const std::size_t bit = BitOf(flag, INLINE_FLAG_BITS);
-    if (bit < INLINE_FLAG_BITS && EffectorCounts[bit] != COUNTED_APART) return EffectorCounts[bit];
+int GridField::EffectorCountApart(EnumFieldFlag flag) const {
     const auto found = std::ranges::find(ActiveEffectCounts, flag, &EffectCount::Flag);
     return found != ActiveEffectCounts.end() ? found->Count : 0;
 }

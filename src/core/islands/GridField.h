@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <forward_list>
 #include <initializer_list>
@@ -133,7 +134,13 @@ public:
 
     void ApplyEffect(EnumFieldFlag flag);
     void RemoveEffect(EnumFieldFlag flag);
-    [[nodiscard]] int EffectorCount(EnumFieldFlag flag) const;
+    [[nodiscard]] int EffectorCount(EnumFieldFlag flag) const {
+        const auto value = static_cast<std::uint32_t>(ToInt(flag));
+        const auto bit = static_cast<std::size_t>(std::countr_zero(value));
+        if (std::has_single_bit(value) && bit < INLINE_FLAG_BITS && EffectorCounts[bit] != COUNTED_APART)
+            return EffectorCounts[bit];
+        return EffectorCountApart(flag);
+    }
     /// Of several flags, any one suffices.
     [[nodiscard]] bool HasEffect(EnumFieldFlag flag) const { return (_ActiveEffects & ToInt(flag)) != 0; }
     [[nodiscard]] int ActiveEffects() const { return _ActiveEffects; }
@@ -308,6 +315,7 @@ private:
     [[nodiscard]] bool IsPlateau() const;
     /// Adds `change` to the count of the flag, which stays at least 0, and returns the new count.
     int CountEffector(EnumFieldFlag flag, int change);
+    [[nodiscard]] int EffectorCountApart(EnumFieldFlag flag) const;
     int& EffectCountOf(EnumFieldFlag flag);
     void UpdateGrassUnder(const GameEntity* entity, bool visible);
 
