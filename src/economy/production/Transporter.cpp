@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "core/clock/Shortcuts.h"
@@ -71,32 +72,34 @@ ResourceStorage& Transporter::IslandStorage() {
 }
 
 void Transporter::FindSources() {
-    Sources.clear();
-    Changed.clear();
+    std::vector<Source> found;
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
     // are fixed when a storage is made, and the order of the rest is the same without it.
     const rz::InternalStorage* own = InternalStorage();
     for (rz::InternalStorage* storage : Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting)) {
         const bool useless = own ? !own->IsAnyTransferableFrom(storage) : storage->OutputResources.Count() == 0;
         if (useless && Shortcuts::Enabled) continue;
-        Sources.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(Sources.size())});
+        found.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(found.size())});
     }
-    FlagsEnd = static_cast<std::uint8_t>((Sources.size() + FLAGS_PER_WORD - 1) / FLAGS_PER_WORD * FLAGS_PER_WORD);
-    Changed.resize(FlagsEnd + Sources.size());
-    for (Source& source : Sources) {
+    SourceCount = static_cast<std::uint8_t>(found.size());
+    Sources = std::make_unique<Source[]>(SourceCount);
+    std::ranges::copy(found, Sources.get());
+    FlagsEnd = static_cast<std::uint8_t>((SourceCount + FLAGS_PER_WORD - 1) / FLAGS_PER_WORD * FLAGS_PER_WORD);
+    Changed = std::make_unique<ChangeByte[]>(FlagsEnd + SourceCount);
+    for (Source& source : SourceList()) {
         IndexOf(source.Position) = source.Position;
         source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
         Look(source);
     }
     SourcesKnown = true;
-    StockedEnd = static_cast<std::uint8_t>(Sources.size());
-    Sort(Sources.size());
+    StockedEnd = static_cast<std::uint8_t>(SourceCount);
+    Sort(SourceCount);
 }
 
 void Transporter::ForgetSources() {
     if (!std::exchange(SourcesKnown, false)) return;
     // The list stays until the sources are found again: a cycle may still be walking it.
-    for (const Source& source : Sources) {
+    for (const Source& source : SourceList()) {
         source.Storage->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed[source.Position]));
     }
 }
@@ -121,9 +124,9 @@ void Transporter::Sort(std::size_t changedEnd) {
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
     // Each source moves down past the emptier ones in one go. Only those between the first and the last that moved
     // stand elsewhere now.
-    std::size_t from = Sources.size();
+    std::size_t from = SourceCount;
     std::size_t to = changedEnd;
-    for (std::size_t next = 1; next < Sources.size(); ++next) {
+    for (std::size_t next = 1; next < SourceCount; ++next) {
         if (Sources[next - 1].Fill >= Sources[next].Fill) continue;
         const Source moving = Sources[next];
         std::size_t place = next;
@@ -143,7 +146,7 @@ void Transporter::SortOne(std::size_t index) {
     if (place > 0 && Sources[place - 1].Fill < moving.Fill) {
         for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
     } else {
-        for (; place + 1 < Sources.size() && Sources[place + 1].Fill > moving.Fill; ++place) {
+        for (; place + 1 < SourceCount && Sources[place + 1].Fill > moving.Fill; ++place) {
             Sources[place] = Sources[place + 1];
         }
     }
@@ -162,16 +165,16 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
-const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
+std::span<const Transporter::Source> Transporter::ReadSourcesAgain() {
     if (!SourcesKnown) {
         FindSources();
-        return Sources;
+        return SourceList();
     }
     // Only the sources whose outputs changed are read again: the others stand as they were. Where no fill changed,
     // neither does the order.
     const bool readAll = !Shortcuts::Enabled;
     // How many sources may stand elsewhere now, the last of them read, and the end of those read.
-    std::size_t moved = readAll ? Sources.size() : 0;
+    std::size_t moved = readAll ? SourceCount : 0;
     std::size_t movedIndex = 0;
     std::size_t movedEnd = 0;
     // In the order in which the sources were found, eight flags at a time.
@@ -179,7 +182,7 @@ const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
         std::uint64_t flags = readAll ? EVERY_FLAG : ChangedFlagsAt(word);
         for (; flags != 0; flags &= flags - 1) {
             const std::size_t position = word + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-            if (position >= Sources.size()) break;
+            if (position >= SourceCount) break;
             const std::size_t index = IndexOf(position);
             Source& source = Sources[index];
             const float fill = source.Fill;
@@ -196,7 +199,7 @@ const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
     } else if (moved > 1) {
         Sort(movedEnd);
     }
-    return Sources;
+    return SourceList();
 }
 
 [[gnu::always_inline]] inline bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver,
@@ -212,7 +215,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
     // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
     if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
     rz::InternalStorage* own = InternalStorage();
-    const std::vector<Source>& sources = SourcesFullestFirst();
+    const std::span<const Source> sources = SourcesFullestFirst();
     // Looked up once a source may have something.
     const ResourceStorage* receiver = nullptr;
     bool tookAny = false;
@@ -277,7 +280,7 @@ void Transporter::CheckedWakeUp() {
 
 void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
     NeighboursMayGive = true;
-    if (TransportedResources[IndexOfResource(resource)] > 0) return CheckedWakeUp();
+    if (Shortcuts::Enabled || TransportedResources[IndexOfResource(resource)] > 0) return CheckedWakeUp();
     NoteWhetherQuiet();
 }
 

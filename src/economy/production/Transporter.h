@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/clock/Shortcuts.h"
@@ -25,17 +27,11 @@ class ResourceStorage;
 /// Moves goods within its range. On a building with an `InternalStorage` it fetches that building's inputs, from
 /// the neighbours first and else through a warehouse. On any other it carries the neighbours' products into the
 /// island storage. Goods move at once; the walker only shows it.
-class Transporter final : public RangedComponent {
+///
+/// A transporter starts on a cache line of its own, so that what a cycle and a wake-up read of it, from the timer on,
+/// lies in as few lines as its members allow.
+class alignas(64) Transporter final : public RangedComponent {
 public:
-    Color InhabitantShirtColor{0, 0, 0, 0};
-    /// The most units taken from one source in a cycle; 0 or less is no limit.
-    int Cap = 1;
-    /// Takes from every source in a cycle, not only from the first that has something.
-    bool HasSplash = false;
-    /// Leaves the last unit of a source to others while its own inputs are well stocked.
-    bool IsModest = true;
-    bool ExecuteAfterConstruction = false;
-
     std::optional<int> TransportCap() const { return Cap > 0 ? std::optional(Cap) : std::nullopt; }
     bool IsIslandStorageAccessible() const { return !NearbyIslandStorages.empty(); }
     /// Whether the field holds anything this transporter could ever take goods from.
@@ -92,11 +88,12 @@ private:
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
-    const std::vector<Source>& SourcesFullestFirst() {
+    [[nodiscard]] std::span<Source> SourceList() { return {Sources.get(), SourceCount}; }
+    std::span<const Source> SourcesFullestFirst() {
         // Where no source changed, the order stands.
-        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? Sources : ReadSourcesAgain();
+        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? SourceList() : ReadSourcesAgain();
     }
-    const std::vector<Source>& ReadSourcesAgain();
+    std::span<const Source> ReadSourcesAgain();
     void FindSources();
     void ForgetSources();
     /// Reads the source's outputs again.
@@ -110,7 +107,7 @@ private:
     /// Eight flags from the position on, each set one as the lowest bit of its byte.
     [[nodiscard]] std::uint64_t ChangedFlagsAt(std::size_t position) const {
         std::uint64_t flags = 0;
-        std::memcpy(&flags, Changed.data() + position, sizeof(flags));
+        std::memcpy(&flags, Changed.get() + position, sizeof(flags));
         return flags;
     }
     [[nodiscard]] bool HasAnySourceChanged() const {
@@ -138,10 +135,21 @@ private:
     /// Whether it has inputs, and all of them are full: then no wake-up wakes it.
     bool AreInputsFull() const;
 
-    // What a cycle reads comes first, and lies together.
+    // What a cycle and a wake-up read comes first, and lies together right after the timer; what only the display,
+    // the content and the subscriptions read comes last.
 
     /// Given to the storage events, which pass over this transporter while it is set.
     QuietMark Quiet;
+
+public:
+    /// The most units taken from one source in a cycle; 0 or less is no limit.
+    int Cap = 1;
+    /// Takes from every source in a cycle, not only from the first that has something.
+    bool HasSplash = false;
+    /// Leaves the last unit of a source to others while its own inputs are well stocked.
+    bool IsModest = true;
+
+private:
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
     /// Whether `Sources` holds the storages in range and their events are heard.
@@ -150,17 +158,26 @@ private:
     std::uint8_t StockedEnd = 0;
     /// Where the flags in `Changed` end.
     std::uint8_t FlagsEnd = 0;
+    /// How many `Sources` holds.
+    std::uint8_t SourceCount = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
-    /// The storages in range that may give, in the order of the last cycle.
-    std::vector<Source> Sources;
+    /// The storages in range that may give, in the order of the last cycle. A vector would take a line more here.
+    std::unique_ptr<Source[]> Sources;
     /// First one flag for each source, in the order in which they were found, and as many clear ones after the last as
     /// make whole words; then, in the same order, where each source stands in `Sources`. One cycle reads both, and
     /// together they mostly fit in a cache line. The flags stay in place while the events hold them.
-    std::vector<ChangeByte> Changed;
+    std::unique_ptr<ChangeByte[]> Changed;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
-    /// By resource, the number of storage slots that give this transporter a reason to watch it.
+
+public:
+    bool ExecuteAfterConstruction = false;
+    Color InhabitantShirtColor{0, 0, 0, 0};
+
+private:
+    /// By resource, the number of storage slots that give this transporter a reason to watch it. The fields' events
+    /// call only for goods with a reason, so with the shortcuts on a wake-up from them need not read it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
 };
 
