@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,22 +58,27 @@ protected:
 
 private:
     /// A storage in range that may give, with its outputs as they were when last read: what the sort moves and a cycle
-    /// asks.
+    /// asks. Small, so that a cycle reads few lines of them; the storage itself lies apart, by where it was found.
     struct Source {
-        rz::InternalStorage* Storage = nullptr;
         /// The fill of the fullest output.
         float Fill = 0;
-        /// Where its flag lies in `Changed`.
+        /// Where it was found: where its flag and its storage lie.
         std::uint8_t Position = 0;
         /// Whether every output held nothing.
         bool Empty = false;
-        /// Whether `Seen` holds every output; else the storage is asked.
+        /// Whether `Goods` and `Amounts` hold every output; else the storage is asked.
         bool SeesAll = false;
         /// Places without an output hold nothing.
-        std::array<ResourceItem, 2> Seen{};
+        std::array<std::uint8_t, 2> Goods{};
+        /// What each output held, as far as a cycle asks: up to the most that fits, at least one less than nothing.
+        std::array<std::int8_t, 2> Amounts{};
+
+        [[nodiscard]] EnumResource Good(std::size_t place) const { return static_cast<EnumResource>(Goods[place]); }
     };
-    /// A byte of `Changed`: a flag that the general event of a source's outputs sets, from any change until the
-    /// source is read again, or past the flags where a source stands in `Sources`.
+    static_assert(sizeof(Source) == 12);
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX + 1, "a good fits a byte");
+    /// A flag that the general event of a source's outputs sets, from any change until the source is read again, or
+    /// past the flags where a source stands in the order.
     struct ChangeByte {
         std::uint8_t Value = 0;
         void operator()() { Value = 1; }
@@ -88,7 +94,16 @@ private:
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
-    [[nodiscard]] std::span<Source> SourceList() { return {Sources.get(), SourceCount}; }
+    /// The storages in range that may give, in the order of the last cycle.
+    [[nodiscard]] std::span<Source> SourceList() { return {SourceAt(0), SourceCount}; }
+    [[nodiscard]] Source* SourceAt(std::size_t index) const {
+        return std::launder(reinterpret_cast<Source*>(Block.get() + SourcesStart)) + index;
+    }
+    /// The storage of the source found at the position.
+    [[nodiscard]] rz::InternalStorage* StorageAt(std::size_t position) const {
+        return std::launder(reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart))[position];
+    }
+    [[nodiscard]] ChangeByte* Changed() const { return std::launder(reinterpret_cast<ChangeByte*>(Block.get())); }
     std::span<const Source> SourcesFullestFirst() {
         // Where no source changed, the order stands.
         return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? SourceList() : ReadSourcesAgain();
@@ -107,7 +122,7 @@ private:
     /// Eight flags from the position on, each set one as the lowest bit of its byte.
     [[nodiscard]] std::uint64_t ChangedFlagsAt(std::size_t position) const {
         std::uint64_t flags = 0;
-        std::memcpy(&flags, Changed.get() + position, sizeof(flags));
+        std::memcpy(&flags, Block.get() + position, sizeof(flags));
         return flags;
     }
     [[nodiscard]] bool HasAnySourceChanged() const {
@@ -116,9 +131,9 @@ private:
         }
         return false;
     }
-    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed[position].Value != 0; }
-    /// Where the source found at the position stands in `Sources`.
-    std::uint8_t& IndexOf(std::size_t position) { return Changed[FlagsEnd + position].Value; }
+    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed()[position].Value != 0; }
+    /// Where the source found at the position stands in the order.
+    std::uint8_t& IndexOf(std::size_t position) { return Changed()[FlagsEnd + position].Value; }
     /// Whether a transfer from the source would move anything.
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
@@ -152,22 +167,25 @@ public:
 private:
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
-    /// Whether `Sources` holds the storages in range and their events are heard.
+    /// Whether `Block` holds the storages in range and their events are heard.
     bool SourcesKnown = false;
-    /// From here on, `Sources` holds only storages that were empty when read.
+    /// From here on, the order holds only storages that were empty when read.
     std::uint8_t StockedEnd = 0;
-    /// Where the flags in `Changed` end.
+    /// Where the flags end in `Block`.
     std::uint8_t FlagsEnd = 0;
-    /// How many `Sources` holds.
+    /// How many sources `Block` holds.
     std::uint8_t SourceCount = 0;
+    /// Where the sources and their storages begin in `Block`.
+    std::uint16_t SourcesStart = 0;
+    std::uint16_t StoragesStart = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
-    /// The storages in range that may give, in the order of the last cycle. A vector would take a line more here.
-    std::unique_ptr<Source[]> Sources;
-    /// First one flag for each source, in the order in which they were found, and as many clear ones after the last as
-    /// make whole words; then, in the same order, where each source stands in `Sources`. One cycle reads both, and
-    /// together they mostly fit in a cache line. The flags stay in place while the events hold them.
-    std::unique_ptr<ChangeByte[]> Changed;
+    /// One allocation for what a cycle reads of its sources, in the order in which a cycle reads it. First one flag for
+    /// each source, in the order in which they were found, and as many clear ones after the last as make whole words;
+    /// then, in the same order, where each source stands in the order. Then the sources in the order of the last
+    /// cycle, and last their storages, in the order in which they were found. The flags stay in place while the events
+    /// hold them.
+    std::unique_ptr<std::byte[]> Block;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
 
