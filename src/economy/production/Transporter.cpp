@@ -237,8 +237,9 @@ bool Transporter::TakeFromNeighbours(int leave) {
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const Source& source = sources[index];
         if (Shortcuts::Enabled) {
-            // The sources that were empty give nothing, unless they have changed since.
-            if (index == StockedEnd && !HasAnySourceChanged()) break;
+            // The sources that were empty give nothing, unless they have changed since. Those that gave in this
+            // cycle stand before them.
+            if (index == StockedEnd && !HasAnyChangedFrom(StockedEnd)) break;
             if (source.Empty && !HasChanged(source.Position)) continue;
             if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
             if (!MayGive(source, *receiver, leave)) continue;

@@ -131,6 +131,15 @@ private:
         }
         return false;
     }
+    /// Whether a source that stands at the index or after it in the order has changed since it was read.
+    [[nodiscard]] bool HasAnyChangedFrom(std::size_t index) {
+        for (std::size_t word = 0; word < FlagsEnd; word += FLAGS_PER_WORD) {
+            for (std::uint64_t flags = ChangedFlagsAt(word); flags != 0; flags &= flags - 1) {
+                if (IndexOf(word + static_cast<std::size_t>(std::countr_zero(flags)) / 8) >= index) return true;
+            }
+        }
+        return false;
+    }
     [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed()[position].Value != 0; }
     /// Where the source found at the position stands in the order.
     std::uint8_t& IndexOf(std::size_t position) { return Changed()[FlagsEnd + position].Value; }
