@@ -38,6 +38,15 @@ bool CanGive(const InternalStorage& source, const ResourceStorage& receiver, int
     });
 }
 
+/// Whether a transfer from the island into the inputs would move anything: the island holds more of a good beyond its
+/// stockpile than the units to leave, and its input has room. It asks in the transfer's own order, without its
+/// bookkeeping.
+bool CanFetch(const ResourceStorage& island, const ResourceStorage& inputs, int leave) {
+    return std::ranges::any_of(inputs.ResourceList(), [&](const ResourceStorageItem& input) {
+        return std::min(island.FreeBalance(input.Type) - leave, input.FreeSpace()) > 0;
+    });
+}
+
 }  // namespace
 
 const std::vector<GridField*>& Transporter::FieldsInRange() const {
@@ -263,7 +272,10 @@ bool Transporter::TakeFromNeighbours(int leave) {
 
 bool Transporter::TakeFromIsland(int leave) {
     if (!IsIslandStorageAccessible()) return false;
-    const TransferResult moved = InternalStorage()->TransferFromIsland(IslandStorage(), TransportCap(), leave);
+    rz::InternalStorage* own = InternalStorage();
+    // Most of these find nothing to fetch.
+    if (!CanFetch(IslandStorage(), own->InputResources, leave)) return false;
+    const TransferResult moved = own->TransferFromIsland(IslandStorage(), TransportCap(), leave);
     if (moved.Amount <= 0) return false;
     if (InhabitantManager::Instance()->AllowNewTask()) {
         AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
