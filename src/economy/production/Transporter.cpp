@@ -60,18 +60,24 @@ bool Transporter::CanTransportFrom(const GridField* field) const {
     return source && (!own || own->IsAnyTransferableFrom(source));
 }
 
+void Transporter::OnCreate() {
+    RangedComponent::OnCreate();
+    OwnStorage = InternalStorage();
+    OwnKnown = true;
+}
+
 bool Transporter::OnExecute() {
     // Off the clock while it runs.
     Quiet.Set(false);
     const int leave = UnitsToLeave();
     const bool tookFromNeighbours = TakeFromNeighbours(leave);
-    if (!HasInternalStorage() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
+    if (!Own() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
     return TakeFromIsland(leave) || tookFromNeighbours;
 }
 
 int Transporter::UnitsToLeave() const {
-    if (!IsModest || !HasInternalStorage()) return 0;
-    const ResourceStorage& inputs = InternalStorage()->InputResources;
+    if (!IsModest || !Own()) return 0;
+    const ResourceStorage& inputs = Own()->InputResources;
     return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
 }
 
@@ -238,7 +244,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
     // Every storage in range, this building's own included, and every slot of the island that a source here could
     // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
     if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
-    rz::InternalStorage* own = InternalStorage();
+    rz::InternalStorage* own = Own();
     const std::span<const Source> sources = SourcesFullestFirst();
     // Looked up once a source may have something.
     const ResourceStorage* receiver = nullptr;
@@ -272,7 +278,7 @@ bool Transporter::TakeFromNeighbours(int leave) {
 
 bool Transporter::TakeFromIsland(int leave) {
     if (!IsIslandStorageAccessible()) return false;
-    rz::InternalStorage* own = InternalStorage();
+    rz::InternalStorage* own = Own();
     // Most of these find nothing to fetch.
     if (!CanFetch(IslandStorage(), own->InputResources, leave)) return false;
     const TransferResult moved = own->TransferFromIsland(IslandStorage(), TransportCap(), leave);
@@ -335,7 +341,7 @@ void Transporter::NoteWhetherQuiet() {
 }
 
 bool Transporter::AreInputsFull() const {
-    const rz::InternalStorage* own = InternalStorage();
+    const rz::InternalStorage* own = Own();
     return own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull);
 }
 

@@ -53,6 +53,7 @@ public:
     bool OnExecute() override;
 
 protected:
+    void OnCreate() override;
     void SubscribeToWakeUpEvents() override;
     void UnsubscribeFromWakeUpEvents() override;
 
@@ -90,6 +91,9 @@ private:
     static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
     static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
 
+    /// The building's storage, or null, as a cycle reads it: kept beside the rest of what a cycle reads once the
+    /// component is made, when the building's storage is settled.
+    [[nodiscard]] rz::InternalStorage* Own() const { return OwnKnown ? OwnStorage : InternalStorage(); }
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
@@ -184,6 +188,8 @@ private:
     std::uint8_t FlagsEnd = 0;
     /// How many sources `Block` holds.
     std::uint8_t SourceCount = 0;
+    /// Whether `OwnStorage` holds the building's storage.
+    bool OwnKnown = false;
     /// Where the sources and their storages begin in `Block`.
     std::uint16_t SourcesStart = 0;
     std::uint16_t StoragesStart = 0;
@@ -197,6 +203,7 @@ private:
     std::unique_ptr<std::byte[]> Block;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
+    rz::InternalStorage* OwnStorage = nullptr;
 
 public:
     bool ExecuteAfterConstruction = false;
