@@ -110,6 +110,27 @@ TEST_F(Transport, ACarrierResumesWhenTheIslandHasRoomAgain) {
     EXPECT_EQ(pile.Balance(Wood), 6);
 }
 
+TEST_F(Transport, SleepersSavedAsleepWakeAfterALoadWhenTheIslandsStockChanges) {
+    Begin();
+    Build("Storehouse", {5, 7});
+    SetStock(Wood, ActiveIsland().Storage->Cap(Wood));
+    Woodpile({4, 7}, 10);
+    // It fetches its pigs through the storehouse, and the island has none.
+    Build("SausageMaker", {5, 5});
+    PlaySeconds(30);
+    ASSERT_FALSE(At<Transporter>({5, 7}).Timer.IsWaitingForExecution()) << "the carrier has no room to carry to";
+    ASSERT_FALSE(At<Transporter>({5, 5}).Timer.IsWaitingForExecution()) << "the fetcher has nothing to fetch";
+
+    // Loaded, neither may stay deaf to the island's storage.
+    Restart();
+    const int cap = ActiveIsland().Storage->Cap(Wood);
+    SetStock(Wood, cap - 4);
+    SetStock(Pig, 3);
+    PlaySeconds(3);
+    EXPECT_EQ(std::tuple(Outputs({4, 7}).Balance(Wood), Stock(Wood)), std::tuple(6, cap));
+    EXPECT_LT(Stock(Pig), 3) << "the fetcher took its pigs";
+}
+
 TEST_F(Transport, ACarrierFollowsItsSourcesUntilEitherLeaves) {
     Begin();
     Build("Storehouse", {5, 5});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "core/clock/Shortcuts.h"
@@ -37,6 +38,15 @@ bool CanGive(const InternalStorage& source, const ResourceStorage& receiver, int
     });
 }
 
+/// Whether a transfer from the island into the inputs would move anything: the island holds more of a good beyond its
+/// stockpile than the units to leave, and its input has room. It asks in the transfer's own order, without its
+/// bookkeeping.
+bool CanFetch(const ResourceStorage& island, const ResourceStorage& inputs, int leave) {
+    return std::ranges::any_of(inputs.ResourceList(), [&](const ResourceStorageItem& input) {
+        return std::min(island.FreeBalance(input.Type) - leave, input.FreeSpace()) > 0;
+    });
+}
+
 }  // namespace
 
 const std::vector<GridField*>& Transporter::FieldsInRange() const {
@@ -50,18 +60,24 @@ bool Transporter::CanTransportFrom(const GridField* field) const {
     return source && (!own || own->IsAnyTransferableFrom(source));
 }
 
+void Transporter::OnCreate() {
+    RangedComponent::OnCreate();
+    OwnStorage = InternalStorage();
+    OwnKnown = true;
+}
+
 bool Transporter::OnExecute() {
     // Off the clock while it runs.
     Quiet.Set(false);
     const int leave = UnitsToLeave();
     const bool tookFromNeighbours = TakeFromNeighbours(leave);
-    if (!HasInternalStorage() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
+    if (!Own() || (tookFromNeighbours && !HasSplash)) return tookFromNeighbours;
     return TakeFromIsland(leave) || tookFromNeighbours;
 }
 
 int Transporter::UnitsToLeave() const {
-    if (!IsModest || !HasInternalStorage()) return 0;
-    const ResourceStorage& inputs = InternalStorage()->InputResources;
+    if (!IsModest || !Own()) return 0;
+    const ResourceStorage& inputs = Own()->InputResources;
     return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
 }
 
@@ -71,64 +87,79 @@ ResourceStorage& Transporter::IslandStorage() {
 }
 
 void Transporter::FindSources() {
-    Sources.clear();
-    Changed.clear();
+    std::vector<rz::InternalStorage*> found;
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
     // are fixed when a storage is made, and the order of the rest is the same without it.
     const rz::InternalStorage* own = InternalStorage();
     for (rz::InternalStorage* storage : Field->GetComponents<rz::InternalStorage>(Range, RangeCornerCutting)) {
         const bool useless = own ? !own->IsAnyTransferableFrom(storage) : storage->OutputResources.Count() == 0;
         if (useless && Shortcuts::Enabled) continue;
-        Sources.push_back({.Storage = storage, .Position = static_cast<std::uint8_t>(Sources.size())});
+        found.push_back(storage);
     }
-    FlagsEnd = static_cast<std::uint8_t>((Sources.size() + FLAGS_PER_WORD - 1) / FLAGS_PER_WORD * FLAGS_PER_WORD);
-    Changed.resize(FlagsEnd + Sources.size());
-    for (Source& source : Sources) {
-        IndexOf(source.Position) = source.Position;
-        source.Storage->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed[source.Position]));
+    const auto roundUp = [](std::size_t size, std::size_t alignment) {
+        return (size + alignment - 1) / alignment * alignment;
+    };
+    SourceCount = static_cast<std::uint8_t>(found.size());
+    FlagsEnd = static_cast<std::uint8_t>(roundUp(SourceCount, FLAGS_PER_WORD));
+    SourcesStart = static_cast<std::uint16_t>(roundUp(FlagsEnd + SourceCount, alignof(Source)));
+    StoragesStart =
+        static_cast<std::uint16_t>(roundUp(SourcesStart + SourceCount * sizeof(Source), alignof(rz::InternalStorage*)));
+    Block = std::make_unique<std::byte[]>(StoragesStart + SourceCount * sizeof(rz::InternalStorage*));
+    std::uninitialized_value_construct_n(Changed(), FlagsEnd + SourceCount);
+    std::uninitialized_copy(found.begin(), found.end(),
+                            reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart));
+    for (std::size_t position = 0; position < SourceCount; ++position) {
+        Source& source =
+            *std::construct_at(SourceAt(position), Source{.Position = static_cast<std::uint8_t>(position)});
+        IndexOf(position) = static_cast<std::uint8_t>(position);
+        found[position]->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed()[position]));
         Look(source);
     }
     SourcesKnown = true;
-    StockedEnd = static_cast<std::uint8_t>(Sources.size());
-    Sort(Sources.size());
+    StockedEnd = SourceCount;
+    Sort(SourceCount);
 }
 
 void Transporter::ForgetSources() {
     if (!std::exchange(SourcesKnown, false)) return;
-    // The list stays until the sources are found again: a cycle may still be walking it.
-    for (const Source& source : Sources) {
-        source.Storage->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed[source.Position]));
+    // The sources stay until they are found again: a cycle may still be walking them.
+    for (std::size_t position = 0; position < SourceCount; ++position) {
+        StorageAt(position)->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed()[position]));
     }
 }
 
 // Inlined, as a cycle reads a source or two again nearly every time.
 [[gnu::always_inline]] inline void Transporter::Look(Source& source) {
-    const ResourceStorage& outputs = source.Storage->OutputResources;
+    const ResourceStorage& outputs = StorageAt(source.Position)->OutputResources;
     const auto slots = outputs.ResourceList();
     source.Fill = outputs.MaxFillState();
-    source.SeesAll = slots.size() <= source.Seen.size();
-    source.Seen = {};
+    source.SeesAll = slots.size() <= source.Goods.size();
+    source.Goods = {};
+    source.Amounts = {};
     if (source.SeesAll) {
+        // A cycle only asks whether an output holds more than the one unit that it may leave.
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-            source.Seen[slot] = {slots[slot].Type, slots[slot].Balance};
+            source.Goods[slot] = static_cast<std::uint8_t>(slots[slot].Type);
+            source.Amounts[slot] = static_cast<std::int8_t>(std::clamp(slots[slot].Balance, -1, INT8_MAX));
         }
     }
-    source.Empty = source.SeesAll && source.Seen[0].Amount <= 0 && source.Seen[1].Amount <= 0;
-    Changed[source.Position].Value = 0;
+    source.Empty = source.SeesAll && source.Amounts[0] <= 0 && source.Amounts[1] <= 0;
+    Changed()[source.Position].Value = 0;
 }
 
 void Transporter::Sort(std::size_t changedEnd) {
     // An insertion sort: it keeps equals in order without a buffer, and the last cycle left the list nearly sorted.
     // Each source moves down past the emptier ones in one go. Only those between the first and the last that moved
     // stand elsewhere now.
-    std::size_t from = Sources.size();
+    Source* const sources = SourceAt(0);
+    std::size_t from = SourceCount;
     std::size_t to = changedEnd;
-    for (std::size_t next = 1; next < Sources.size(); ++next) {
-        if (Sources[next - 1].Fill >= Sources[next].Fill) continue;
-        const Source moving = Sources[next];
+    for (std::size_t next = 1; next < SourceCount; ++next) {
+        if (sources[next - 1].Fill >= sources[next].Fill) continue;
+        const Source moving = sources[next];
         std::size_t place = next;
-        for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
-        Sources[place] = moving;
+        for (; place > 0 && sources[place - 1].Fill < moving.Fill; --place) sources[place] = sources[place - 1];
+        sources[place] = moving;
         from = std::min(from, place);
         to = std::max(to, next + 1);
     }
@@ -138,40 +169,42 @@ void Transporter::Sort(std::size_t changedEnd) {
 void Transporter::SortOne(std::size_t index) {
     // What the insertion sort does when only this source is out of place: a fuller one moves down past the emptier
     // ones before it, an emptier one lets the fuller ones after it pass.
-    const Source moving = Sources[index];
+    Source* const sources = SourceAt(0);
+    const Source moving = sources[index];
     std::size_t place = index;
-    if (place > 0 && Sources[place - 1].Fill < moving.Fill) {
-        for (; place > 0 && Sources[place - 1].Fill < moving.Fill; --place) Sources[place] = Sources[place - 1];
+    if (place > 0 && sources[place - 1].Fill < moving.Fill) {
+        for (; place > 0 && sources[place - 1].Fill < moving.Fill; --place) sources[place] = sources[place - 1];
     } else {
-        for (; place + 1 < Sources.size() && Sources[place + 1].Fill > moving.Fill; ++place) {
-            Sources[place] = Sources[place + 1];
+        for (; place + 1 < SourceCount && sources[place + 1].Fill > moving.Fill; ++place) {
+            sources[place] = sources[place + 1];
         }
     }
-    Sources[place] = moving;
+    sources[place] = moving;
     NoteOrder(std::min(index, place), std::max(index, place) + 1);
 }
 
 void Transporter::NoteOrder(std::size_t from, std::size_t to) {
+    const Source* const sources = SourceAt(0);
     for (std::size_t index = from; index < to; ++index) {
-        IndexOf(Sources[index].Position) = static_cast<std::uint8_t>(index);
+        IndexOf(sources[index].Position) = static_cast<std::uint8_t>(index);
     }
     // An empty source has no fill, so the empty ones gather at the end. Past the sources that moved and the empty
     // ones that were there already, all are still empty.
     std::size_t stockedEnd = std::max<std::size_t>(to, StockedEnd);
-    while (stockedEnd > 0 && Sources[stockedEnd - 1].Empty) --stockedEnd;
+    while (stockedEnd > 0 && sources[stockedEnd - 1].Empty) --stockedEnd;
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
-const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
+std::span<const Transporter::Source> Transporter::ReadSourcesAgain() {
     if (!SourcesKnown) {
         FindSources();
-        return Sources;
+        return SourceList();
     }
     // Only the sources whose outputs changed are read again: the others stand as they were. Where no fill changed,
     // neither does the order.
     const bool readAll = !Shortcuts::Enabled;
     // How many sources may stand elsewhere now, the last of them read, and the end of those read.
-    std::size_t moved = readAll ? Sources.size() : 0;
+    std::size_t moved = readAll ? SourceCount : 0;
     std::size_t movedIndex = 0;
     std::size_t movedEnd = 0;
     // In the order in which the sources were found, eight flags at a time.
@@ -179,9 +212,9 @@ const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
         std::uint64_t flags = readAll ? EVERY_FLAG : ChangedFlagsAt(word);
         for (; flags != 0; flags &= flags - 1) {
             const std::size_t position = word + static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-            if (position >= Sources.size()) break;
+            if (position >= SourceCount) break;
             const std::size_t index = IndexOf(position);
-            Source& source = Sources[index];
+            Source& source = *SourceAt(index);
             const float fill = source.Fill;
             const bool empty = source.Empty;
             Look(source);
@@ -196,43 +229,45 @@ const std::vector<Transporter::Source>& Transporter::ReadSourcesAgain() {
     } else if (moved > 1) {
         Sort(movedEnd);
     }
-    return Sources;
+    return SourceList();
 }
 
 [[gnu::always_inline]] inline bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver,
                                                         int leave) const {
     // A change since the source was read, also one that this cycle caused, sends the question to the storage.
-    if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*source.Storage, receiver, leave);
-    return (source.Seen[0].Amount > leave && receiver.FreeSpace(source.Seen[0].Resource) > 0) ||
-           (source.Seen[1].Amount > leave && receiver.FreeSpace(source.Seen[1].Resource) > 0);
+    if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*StorageAt(source.Position), receiver, leave);
+    return (source.Amounts[0] > leave && receiver.FreeSpace(source.Good(0)) > 0) ||
+           (source.Amounts[1] > leave && receiver.FreeSpace(source.Good(1)) > 0);
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
     // Every storage in range, this building's own included, and every slot of the island that a source here could
     // fill, tell this transporter when they change. Until one does, neighbours that gave nothing give nothing again.
     if (!NeighboursMayGive && IsSubscribedToWakeUpEvents && Shortcuts::Enabled) return false;
-    rz::InternalStorage* own = InternalStorage();
-    const std::vector<Source>& sources = SourcesFullestFirst();
+    rz::InternalStorage* own = Own();
+    const std::span<const Source> sources = SourcesFullestFirst();
     // Looked up once a source may have something.
     const ResourceStorage* receiver = nullptr;
     bool tookAny = false;
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const Source& source = sources[index];
         if (Shortcuts::Enabled) {
-            // The sources that were empty give nothing, unless they have changed since.
-            if (index == StockedEnd && !HasAnySourceChanged()) break;
+            // The sources that were empty give nothing, unless they have changed since. Those that gave in this
+            // cycle stand before them.
+            if (index == StockedEnd && !HasAnyChangedFrom(StockedEnd)) break;
             if (source.Empty && !HasChanged(source.Position)) continue;
             if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
             if (!MayGive(source, *receiver, leave)) continue;
         }
+        rz::InternalStorage* const storage = StorageAt(source.Position);
         const TransferResult moved =
-            own ? source.Storage->TransferTo(own, TransportCap(), leave)
-                : source.Storage->TransferToIsland(IslandStorage(), EnumStorageType::Output, TransportCap());
+            own ? storage->TransferTo(own, TransportCap(), leave)
+                : storage->TransferToIsland(IslandStorage(), EnumStorageType::Output, TransportCap());
         if (moved.Amount <= 0) continue;
         tookAny = true;
         // Where the walker goes is worked out only for a walker that may be seen.
         if (InhabitantManager::Instance()->AllowNewTask()) {
-            AddTransportTask(Field->Coordinate, source.Storage->Field->Coordinate, moved.LastResource);
+            AddTransportTask(Field->Coordinate, storage->Field->Coordinate, moved.LastResource);
         }
         if (!HasSplash) break;
     }
@@ -243,7 +278,10 @@ bool Transporter::TakeFromNeighbours(int leave) {
 
 bool Transporter::TakeFromIsland(int leave) {
     if (!IsIslandStorageAccessible()) return false;
-    const TransferResult moved = InternalStorage()->TransferFromIsland(IslandStorage(), TransportCap(), leave);
+    rz::InternalStorage* own = Own();
+    // Most of these find nothing to fetch.
+    if (!CanFetch(IslandStorage(), own->InputResources, leave)) return false;
+    const TransferResult moved = own->TransferFromIsland(IslandStorage(), TransportCap(), leave);
     if (moved.Amount <= 0) return false;
     if (InhabitantManager::Instance()->AllowNewTask()) {
         AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
@@ -277,7 +315,7 @@ void Transporter::CheckedWakeUp() {
 
 void Transporter::ShouldWakeUpOnInternalResource(EnumResource resource) {
     NeighboursMayGive = true;
-    if (TransportedResources[IndexOfResource(resource)] > 0) return CheckedWakeUp();
+    if (Shortcuts::Enabled || TransportedResources[IndexOfResource(resource)] > 0) return CheckedWakeUp();
     NoteWhetherQuiet();
 }
 
@@ -303,7 +341,7 @@ void Transporter::NoteWhetherQuiet() {
 }
 
 bool Transporter::AreInputsFull() const {
-    const rz::InternalStorage* own = InternalStorage();
+    const rz::InternalStorage* own = Own();
     return own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull);
 }
 

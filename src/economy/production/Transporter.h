@@ -4,7 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/clock/Shortcuts.h"
@@ -25,17 +28,11 @@ class ResourceStorage;
 /// Moves goods within its range. On a building with an `InternalStorage` it fetches that building's inputs, from
 /// the neighbours first and else through a warehouse. On any other it carries the neighbours' products into the
 /// island storage. Goods move at once; the walker only shows it.
-class Transporter final : public RangedComponent {
+///
+/// A transporter starts on a cache line of its own, so that what a cycle and a wake-up read of it, from the timer on,
+/// lies in as few lines as its members allow.
+class alignas(64) Transporter final : public RangedComponent {
 public:
-    Color InhabitantShirtColor{0, 0, 0, 0};
-    /// The most units taken from one source in a cycle; 0 or less is no limit.
-    int Cap = 1;
-    /// Takes from every source in a cycle, not only from the first that has something.
-    bool HasSplash = false;
-    /// Leaves the last unit of a source to others while its own inputs are well stocked.
-    bool IsModest = true;
-    bool ExecuteAfterConstruction = false;
-
     std::optional<int> TransportCap() const { return Cap > 0 ? std::optional(Cap) : std::nullopt; }
     bool IsIslandStorageAccessible() const { return !NearbyIslandStorages.empty(); }
     /// Whether the field holds anything this transporter could ever take goods from.
@@ -56,27 +53,33 @@ public:
     bool OnExecute() override;
 
 protected:
+    void OnCreate() override;
     void SubscribeToWakeUpEvents() override;
     void UnsubscribeFromWakeUpEvents() override;
 
 private:
     /// A storage in range that may give, with its outputs as they were when last read: what the sort moves and a cycle
-    /// asks.
+    /// asks. Small, so that a cycle reads few lines of them; the storage itself lies apart, by where it was found.
     struct Source {
-        rz::InternalStorage* Storage = nullptr;
         /// The fill of the fullest output.
         float Fill = 0;
-        /// Where its flag lies in `Changed`.
+        /// Where it was found: where its flag and its storage lie.
         std::uint8_t Position = 0;
         /// Whether every output held nothing.
         bool Empty = false;
-        /// Whether `Seen` holds every output; else the storage is asked.
+        /// Whether `Goods` and `Amounts` hold every output; else the storage is asked.
         bool SeesAll = false;
         /// Places without an output hold nothing.
-        std::array<ResourceItem, 2> Seen{};
+        std::array<std::uint8_t, 2> Goods{};
+        /// What each output held, as far as a cycle asks: up to the most that fits, at least one less than nothing.
+        std::array<std::int8_t, 2> Amounts{};
+
+        [[nodiscard]] EnumResource Good(std::size_t place) const { return static_cast<EnumResource>(Goods[place]); }
     };
-    /// A byte of `Changed`: a flag that the general event of a source's outputs sets, from any change until the
-    /// source is read again, or past the flags where a source stands in `Sources`.
+    static_assert(sizeof(Source) == 12);
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX + 1, "a good fits a byte");
+    /// A flag that the general event of a source's outputs sets, from any change until the source is read again, or
+    /// past the flags where a source stands in the order.
     struct ChangeByte {
         std::uint8_t Value = 0;
         void operator()() { Value = 1; }
@@ -88,15 +91,28 @@ private:
     static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
     static_assert((2 * MAX_RANGE + 1) * (2 * MAX_RANGE + 1) <= UINT8_MAX, "a position in the range fits a byte");
 
+    /// The building's storage, or null, as a cycle reads it: kept beside the rest of what a cycle reads once the
+    /// component is made, when the building's storage is settled.
+    [[nodiscard]] rz::InternalStorage* Own() const { return OwnKnown ? OwnStorage : InternalStorage(); }
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave() const;
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
-    const std::vector<Source>& SourcesFullestFirst() {
-        // Where no source changed, the order stands.
-        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? Sources : ReadSourcesAgain();
+    /// The storages in range that may give, in the order of the last cycle.
+    [[nodiscard]] std::span<Source> SourceList() { return {SourceAt(0), SourceCount}; }
+    [[nodiscard]] Source* SourceAt(std::size_t index) const {
+        return std::launder(reinterpret_cast<Source*>(Block.get() + SourcesStart)) + index;
     }
-    const std::vector<Source>& ReadSourcesAgain();
+    /// The storage of the source found at the position.
+    [[nodiscard]] rz::InternalStorage* StorageAt(std::size_t position) const {
+        return std::launder(reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart))[position];
+    }
+    [[nodiscard]] ChangeByte* Changed() const { return std::launder(reinterpret_cast<ChangeByte*>(Block.get())); }
+    std::span<const Source> SourcesFullestFirst() {
+        // Where no source changed, the order stands.
+        return SourcesKnown && !HasAnySourceChanged() && Shortcuts::Enabled ? SourceList() : ReadSourcesAgain();
+    }
+    std::span<const Source> ReadSourcesAgain();
     void FindSources();
     void ForgetSources();
     /// Reads the source's outputs again.
@@ -110,7 +126,7 @@ private:
     /// Eight flags from the position on, each set one as the lowest bit of its byte.
     [[nodiscard]] std::uint64_t ChangedFlagsAt(std::size_t position) const {
         std::uint64_t flags = 0;
-        std::memcpy(&flags, Changed.data() + position, sizeof(flags));
+        std::memcpy(&flags, Block.get() + position, sizeof(flags));
         return flags;
     }
     [[nodiscard]] bool HasAnySourceChanged() const {
@@ -119,9 +135,18 @@ private:
         }
         return false;
     }
-    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed[position].Value != 0; }
-    /// Where the source found at the position stands in `Sources`.
-    std::uint8_t& IndexOf(std::size_t position) { return Changed[FlagsEnd + position].Value; }
+    /// Whether a source that stands at the index or after it in the order has changed since it was read.
+    [[nodiscard]] bool HasAnyChangedFrom(std::size_t index) {
+        for (std::size_t word = 0; word < FlagsEnd; word += FLAGS_PER_WORD) {
+            for (std::uint64_t flags = ChangedFlagsAt(word); flags != 0; flags &= flags - 1) {
+                if (IndexOf(word + static_cast<std::size_t>(std::countr_zero(flags)) / 8) >= index) return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] bool HasChanged(std::size_t position) const { return Changed()[position].Value != 0; }
+    /// Where the source found at the position stands in the order.
+    std::uint8_t& IndexOf(std::size_t position) { return Changed()[FlagsEnd + position].Value; }
     /// Whether a transfer from the source would move anything.
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
@@ -138,29 +163,55 @@ private:
     /// Whether it has inputs, and all of them are full: then no wake-up wakes it.
     bool AreInputsFull() const;
 
-    // What a cycle reads comes first, and lies together.
+    // What a cycle and a wake-up read comes first, and lies together right after the timer; what only the display,
+    // the content and the subscriptions read comes last.
 
     /// Given to the storage events, which pass over this transporter while it is set.
     QuietMark Quiet;
+
+public:
+    /// The most units taken from one source in a cycle; 0 or less is no limit.
+    int Cap = 1;
+    /// Takes from every source in a cycle, not only from the first that has something.
+    bool HasSplash = false;
+    /// Leaves the last unit of a source to others while its own inputs are well stocked.
+    bool IsModest = true;
+
+private:
     /// False after the neighbours gave nothing, until a storage that could change that does.
     bool NeighboursMayGive = true;
-    /// Whether `Sources` holds the storages in range and their events are heard.
+    /// Whether `Block` holds the storages in range and their events are heard.
     bool SourcesKnown = false;
-    /// From here on, `Sources` holds only storages that were empty when read.
+    /// From here on, the order holds only storages that were empty when read.
     std::uint8_t StockedEnd = 0;
-    /// Where the flags in `Changed` end.
+    /// Where the flags end in `Block`.
     std::uint8_t FlagsEnd = 0;
+    /// How many sources `Block` holds.
+    std::uint8_t SourceCount = 0;
+    /// Whether `OwnStorage` holds the building's storage.
+    bool OwnKnown = false;
+    /// Where the sources and their storages begin in `Block`.
+    std::uint16_t SourcesStart = 0;
+    std::uint16_t StoragesStart = 0;
     /// Null until a cycle needs it.
     ResourceStorage* TheIslandStorage = nullptr;
-    /// The storages in range that may give, in the order of the last cycle.
-    std::vector<Source> Sources;
-    /// First one flag for each source, in the order in which they were found, and as many clear ones after the last as
-    /// make whole words; then, in the same order, where each source stands in `Sources`. One cycle reads both, and
-    /// together they mostly fit in a cache line. The flags stay in place while the events hold them.
-    std::vector<ChangeByte> Changed;
+    /// One allocation for what a cycle reads of its sources, in the order in which a cycle reads it. First one flag for
+    /// each source, in the order in which they were found, and as many clear ones after the last as make whole words;
+    /// then, in the same order, where each source stands in the order. Then the sources in the order of the last
+    /// cycle, and last their storages, in the order in which they were found. The flags stay in place while the events
+    /// hold them.
+    std::unique_ptr<std::byte[]> Block;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
-    /// By resource, the number of storage slots that give this transporter a reason to watch it.
+    rz::InternalStorage* OwnStorage = nullptr;
+
+public:
+    bool ExecuteAfterConstruction = false;
+    Color InhabitantShirtColor{0, 0, 0, 0};
+
+private:
+    /// By resource, the number of storage slots that give this transporter a reason to watch it. The fields' events
+    /// call only for goods with a reason, so with the shortcuts on a wake-up from them need not read it.
     std::array<std::uint16_t, RESOURCE_INDEX_COUNT> TransportedResources{};
 };
 
