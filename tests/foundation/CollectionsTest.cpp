@@ -94,6 +94,11 @@ TEST(EventDictionaryTest, WalksTheLiveListsWildcardsFirst) {
     EXPECT_EQ(calls, "w1acc") << "b moved into the place of a, and c's new subscription is heard at once";
     events.Invoke(99);
     EXPECT_EQ(calls, "w1accw99");
+
+    calls.clear();
+    for (int i = 0; i < 3; ++i) events.Subscribe<&Listener::HearAndInvite>(1, &c);
+    events.Invoke(1);
+    EXPECT_EQ(calls, "w1b" + std::string(9, 'c')) << "the list outgrows its room while it is walked";
 }
 
 TEST(EventDictionaryTest, KeysByValueAndQuietCallbacks) {

@@ -162,6 +162,29 @@ TEST(EventTest, SubscribersMayComeAndGoWhileItIsRaised) {
     EXPECT_THAT((std::array{first.Calls, leaving.Calls, staying.Calls, coming.Calls}), ElementsAre(1, 0, 2, 1));
 }
 
+TEST(EventTest, AQuietEventKeepsItsWalkWhileItsSubscriptionsMoveToALargerBlock) {
+    QuietEvent<> event;
+    Listener first, second;
+    std::array<Listener, 5> coming;
+    first.Action = [&] {
+        if (first.Calls > 1) return;
+        for (Listener& listener : coming) event.Subscribe<&Listener::Hear>(&listener);
+        event.Unsubscribe<&Listener::Hear>(&coming[1]);
+    };
+    event.Subscribe<&Listener::Hear>(&first);
+    event.Subscribe<&Listener::Hear>(&second);
+    event.Raise();
+    EXPECT_EQ(second.Calls, 1) << "the walk goes on in the grown block";
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, second.Calls, coming[0].Calls, coming[1].Calls, coming[4].Calls}),
+                ElementsAre(2, 2, 1, 0, 1));
+    EXPECT_TRUE(event.HasSubscribers());
+    event.Clear();
+    event.Raise();
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_EQ(first.Calls, 2);
+}
+
 TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
     QuietEvent<> event;
     Listener marked, plain, leaving;

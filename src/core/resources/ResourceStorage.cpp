@@ -25,7 +25,7 @@ void RecordCap(int cap) {
 }  // namespace
 
 ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
-    // Every field, as a generated assignment would; only where the slots lie is worked out again.
+    // Every field, as a generated assignment would, and the storage left behind is empty.
     OnStorageChanged = std::move(other.OnStorageChanged);
     OnSpecificStorageChanged = std::move(other.OnSpecificStorageChanged);
     Owner = other.Owner;
@@ -33,34 +33,35 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     TrackBalance = other.TrackBalance;
     FillstateExtentCache = other.FillstateExtentCache;
     InlineSlots = std::move(other.InlineSlots);
-    Resources = other.Resources;
-    MoreSlots = std::move(other.MoreSlots);
-    SlotData = MoreSlots.empty() ? InlineSlots.data() : MoreSlots.data();
+    More = std::move(other.More);
     other.SlotCount = 0;
-    other.Resources.fill(0);
-    other.SlotData = other.InlineSlots.data();
     return *this;
 }
 
 void ResourceStorage::InitResource(EnumResource resource, std::optional<int> cap, std::optional<int> balance) {
     const auto index = static_cast<size_t>(resource);
-    if (index >= Resources.size()) throw Error("There is no resource {}", ToInt(resource));
+    if (index >= RESOURCE_INDEX_COUNT) throw Error("There is no resource {}", ToInt(resource));
     if (HasResource(resource)) throw Error("The storage already has a slot for {}", EnumName(resource));
 
     if (SlotCount < INLINE_SLOTS) {
         InlineSlots[SlotCount] = ResourceStorageItem(resource, TrackBalance);
     } else {
-        if (MoreSlots.empty()) {
-            MoreSlots.reserve(2 * INLINE_SLOTS);
-            for (ResourceStorageItem& inlineSlot : InlineSlots) MoreSlots.push_back(std::move(inlineSlot));
+        if (!More) {
+            More = std::make_unique<MoreSlots>();
+            More->Slots.reserve(2 * INLINE_SLOTS);
+            for (ResourceStorageItem& inlineSlot : InlineSlots) {
+                More->Positions[static_cast<std::size_t>(inlineSlot.Type)] =
+                    static_cast<std::uint8_t>(More->Slots.size() + 1);
+                More->Slots.push_back(std::move(inlineSlot));
+            }
         }
-        MoreSlots.emplace_back(resource, TrackBalance);
-        SlotData = MoreSlots.data();
+        More->Slots.emplace_back(resource, TrackBalance);
+        More->Positions[index] = static_cast<std::uint8_t>(SlotCount + 1);
     }
-    ResourceStorageItem& slot = SlotData[SlotCount++];
+    ++SlotCount;
+    ResourceStorageItem& slot = Slots().back();
     slot.Cap = cap.value_or(0);
     slot.Balance = balance.value_or(0);
-    Resources[index] = SlotCount;
     FillstateExtentCache.reset();
     if (cap) RecordCap(*cap);
 }
@@ -155,7 +156,7 @@ void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
     } else {
         ChangeSlotCap(Slot(type), changedBy);
     }
-    if (SlotCount > 0) RecordCap(SlotData[0].Cap);
+    if (SlotCount > 0) RecordCap(Slots().front().Cap);
 }
 
 void ResourceStorage::ChangeSlotCap(ResourceStorageItem& slot, int changedBy) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -25,15 +26,31 @@ class InternalStorage;
 ///
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
-class ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
-    // What a booking and a look at the fill read comes first and lies together, the first slots and the events
-    // included.
+class alignas(64) ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
+    // A storage begins on a cache line of its own, and what a booking reads lies in its first two: the building it
+    // belongs to, the heads of the events and the fill in the first, beside the two pointers of the interfaces, and a
+    // building's one or two slots in the second. The slots of a larger storage, and its table by resource, lie apart.
 
     /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
     /// would, but directly.
     rz::InternalStorage* Owner = nullptr;
-    /// The inline slots, or once there are more of them than fit there, those of `MoreSlots`.
-    ResourceStorageItem* SlotData = nullptr;
+
+public:
+    /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
+    /// silent while a save loads. The global storage changes all the time, and its listeners are mostly quiet.
+    QuietEvent<> OnStorageChanged;
+    EventDictionary<EnumResource> OnSpecificStorageChanged;
+
+private:
+    /// A storage with more slots than fit inside.
+    struct MoreSlots {
+        std::vector<ResourceStorageItem> Slots;
+        /// By resource: the slot's position counted from 1, or 0 for none.
+        std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Positions{};
+        static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
+    };
+    /// Null while the slots lie inside.
+    std::unique_ptr<MoreSlots> More;
     std::uint8_t SlotCount = 0;
     bool TrackBalance;
     mutable std::optional<std::pair<float, float>> FillstateExtentCache;
@@ -42,27 +59,25 @@ class ResourceStorage final : public IJsonSerializableObject, public ILiveBindin
     std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
 
 public:
-    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) { SlotData = InlineSlots.data(); }
+    explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}
     /// The slots may lie inside, so a storage is not copied; it may be replaced by a new one.
     ResourceStorage(const ResourceStorage&) = delete;
     ResourceStorage& operator=(const ResourceStorage&) = delete;
     ResourceStorage& operator=(ResourceStorage&& other) noexcept;
-
-    /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
-    /// silent while a save loads. The global storage changes all the time, and its listeners are mostly quiet.
-    QuietEvent<> OnStorageChanged;
-    EventDictionary<EnumResource> OnSpecificStorageChanged;
 
     /// Adds a slot. Pointers to the slots hold once the last one has been added.
     void InitResource(EnumResource resource, std::optional<int> cap = std::nullopt,
                       std::optional<int> balance = std::nullopt);
 
     /// The slots in creation order.
-    [[nodiscard]] std::span<const ResourceStorageItem> ResourceList() const { return {SlotData, SlotCount}; }
+    [[nodiscard]] std::span<const ResourceStorageItem> ResourceList() const {
+        if (SlotCount <= INLINE_SLOTS) return {InlineSlots.data(), SlotCount};
+        return More->Slots;
+    }
     [[nodiscard]] int Count() const { return SlotCount; }
     [[nodiscard]] const ResourceStorageItem& operator[](int index) const {
         if (index < 0 || index >= SlotCount) throw Error("The storage has no slot {}", index);
-        return SlotData[index];
+        return ResourceList()[static_cast<std::size_t>(index)];
     }
 
     /// Null without a slot.
@@ -75,7 +90,9 @@ public:
             return nullptr;
         }
         const auto index = static_cast<size_t>(type);
-        return index < Resources.size() && Resources[index] != 0 ? &SlotData[Resources[index] - 1] : nullptr;
+        if (index >= RESOURCE_INDEX_COUNT) return nullptr;
+        const std::uint8_t position = More->Positions[index];
+        return position != 0 ? &More->Slots[position - 1] : nullptr;
     }
     [[nodiscard]] bool HasResource(EnumResource type) const { return GetResourceStorage(type) != nullptr; }
 
@@ -173,15 +190,15 @@ private:
     /// Keeps the cached extent where one slot's fill alone decides it, and drops it where the others might.
     void UpdateFillStateExtent(float fillBefore, float fillAfter);
 
-    [[nodiscard]] std::span<ResourceStorageItem> Slots() { return {SlotData, SlotCount}; }
+    [[nodiscard]] std::span<ResourceStorageItem> Slots() {
+        if (SlotCount <= INLINE_SLOTS) return {InlineSlots.data(), SlotCount};
+        return More->Slots;
+    }
     [[nodiscard]] std::span<const ResourceStorageItem> Slots() const { return ResourceList(); }
     /// Fills the cache.
     std::pair<float, float> WorkOutFillStateExtent() const;
-
-    /// By resource: the slot's position counted from 1, or 0 for none. Read only once the slots have left the storage.
-    std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Resources{};
-    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
-    std::vector<ResourceStorageItem> MoreSlots;
 };
+
+static_assert(sizeof(ResourceStorage) == 128, "a building's storage takes two cache lines");
 
 }  // namespace rz

@@ -13,6 +13,9 @@ namespace rz {
 /// subscriber is passed over without reaching its owner. Each subscription holds the mark's byte beside it, so only
 /// events whose subscribers are often quiet are of this kind. The event counts its awake subscribers, the marked ones
 /// with their marks' help, and while none is awake, a raise reads no subscription at all.
+///
+/// It is one pointer, which is null until something subscribes: storages, booked all the time, keep it beside their
+/// slots. The count lies behind it with the subscriptions.
 template <class... Args>
 class QuietEvent : public MethodSubscriptions<QuietEvent<Args...>, Delegate<Args...>> {
 public:
@@ -22,29 +25,24 @@ public:
     QuietEvent(const QuietEvent&) = delete;
     QuietEvent& operator=(const QuietEvent&) = delete;
     /// The counts go with the subscriptions, as their marks count into them; the event left behind starts afresh.
-    QuietEvent(QuietEvent&& other) noexcept
-        : Subscribers(std::move(other.Subscribers)), Awake(std::move(other.Awake)) {}
-    QuietEvent& operator=(QuietEvent&& other) noexcept {
-        if (this == &other) return *this;
-        Subscribers = std::move(other.Subscribers);
-        Awake = std::move(other.Awake);
-        return *this;
-    }
+    QuietEvent(QuietEvent&& other) noexcept = default;
+    QuietEvent& operator=(QuietEvent&& other) noexcept = default;
     ~QuietEvent() = default;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
         Subscribers.Add({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER, quiet});
+        AwakeCount& awake = *Subscribers.Value();
         if (!quiet) {
-            if (Awake) ++Awake.Value();
+            if (awake) ++awake.Value();
             return;
         }
-        if (!Awake) {
+        if (!awake) {
             // The first marked subscriber: from now on the event counts, the plain ones that are there included.
-            Awake = AwakeCount::New();
-            Subscribers.ForEach([this](const Entry& entry) { Awake.Value() += entry.Mark ? 0 : 1; });
+            awake = AwakeCount::New();
+            Subscribers.ForEach([&awake](const Entry& entry) { awake.Value() += entry.Mark ? 0 : 1; });
         }
-        quiet->Count(Awake);
-        if (!quiet->IsSet()) ++Awake.Value();
+        quiet->Count(awake);
+        if (!quiet->IsSet()) ++awake.Value();
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -68,13 +66,14 @@ public:
     /// into a count that nothing reads any more: only the subscriber that leaves by itself is sure to have its mark.
     void Clear() {
         Subscribers.Clear();
-        Awake = AwakeCount();
+        if (AwakeCount* awake = Subscribers.Value()) *awake = AwakeCount();
     }
 
     [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
 
     void Raise(Args... args) {
-        if (Awake && Awake.Value() == 0) return;
+        const AwakeCount* awake = Subscribers.Value();
+        if (!awake || (*awake && awake->Value() == 0)) return;
         Subscribers.ForEachWhere([](const Entry& entry) { return *entry.Quiet == 0; },
                                  [&](const Entry& entry) { entry.Call(args...); });
     }
@@ -92,19 +91,19 @@ private:
 
     /// Takes a subscription that goes out of the counts.
     void Forget(const Entry& entry) {
-        if (!Awake) return;
+        AwakeCount& awake = *Subscribers.Value();
+        if (!awake) return;
         if (!entry.Mark) {
-            --Awake.Value();
+            --awake.Value();
             return;
         }
-        if (!entry.Mark->IsSet()) --Awake.Value();
-        entry.Mark->StopCounting(Awake);
+        if (!entry.Mark->IsSet()) --awake.Value();
+        entry.Mark->StopCounting(awake);
     }
 
-    Subscriptions<Entry> Subscribers;
-    /// Null until the first marked subscriber comes, as most of these never have one; from then on, the subscriptions
-    /// without a mark, which are always awake, and the marked ones whose mark is clear.
-    AwakeCount Awake;
+    /// The count, null until the first marked subscriber comes, as most of these never have one; from then on, the
+    /// subscriptions without a mark, which are always awake, and the marked ones whose mark is clear.
+    PackedSubscriptions<Entry, AwakeCount> Subscribers;
 };
 
 }  // namespace rz
