@@ -53,15 +53,23 @@ Harvester::Target Harvester::TargetResource() {
     for (const CropCounts* counts : NearbyResourceFieldsOf(HarvestedResource)) {
         // The counts know whether the good grows there at all. Most crops in range are growing, and one without a
         // ripe spot need not be visited further; a field that more reach than the best found so far cannot hold a
-        // better spot.
+        // better spot. Where all spots grow the harvested good, the counts know the best of them too, and only the
+        // spot that is taken is read.
         if (!counts->HasSpotOf(HarvestedResource)) continue;
         target.AnySpotInRange = true;
         if (counts->RipeSpotCount == 0) continue;
-        ResourceField* crop = counts->Crop;
-        const int harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+        const int harvesters = counts->Harvesters;
         if (target.Spot && harvesters > bestRank.first) continue;
-        visitSpots(crop, harvesters);
+        if (!counts->SpotsShareGood) {
+            visitSpots(counts->Crop, harvesters);
+            continue;
+        }
+        const std::pair rank{harvesters, counts->OldestRipeTick};
+        if (target.Spot && rank >= bestRank) continue;
+        target = {counts->Crop, counts->OldestRipe, 0, true};
+        bestRank = rank;
     }
+    if (target.Spot) target.SpotIndex = target.Spot->IndexInField();
     return target;
 }
 

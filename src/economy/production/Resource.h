@@ -34,12 +34,15 @@ public:
     bool AutoSeed = false;
     bool FlipRandomlyOnCreate = false;
 
-    /// Changed by the spot's own methods only, so that its field can count the ripe ones.
+    /// Changed by the spot's own methods only, so that its field can count the ripe ones and know the one used up
+    /// longest ago.
     bool IsRipe = true;
     int CurrentHealth = 0;
     int LastDepletedTick = 0;
 
 private:
+    /// Where the field keeps this spot among its own.
+    int Index = 0;
     /// The counts of the field whose spot this is, once it has taken it in: beside the state that a change of
     /// ripeness reads and writes.
     CropCounts* Crop = nullptr;
@@ -50,6 +53,8 @@ public:
 
     bool IsGrowing() const { return !IsRipe && Timer.IsWaitingForExecution(); }
     bool IsUncultivated() const { return !IsRipe && !Timer.IsWaitingForExecution(); }
+    /// Where the spot stands in its field's `ResourceSpots`.
+    [[nodiscard]] int IndexInField() const { return Index; }
     /// From 0 at seeding to 1 when ripe, whatever head start the seeding gave.
     float GrowthProgress() const;
     Vec2 Position() const;
@@ -90,6 +95,7 @@ protected:
 
 private:
     friend class ResourceField;
+    friend struct CropCounts;
 
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
