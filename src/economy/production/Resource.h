@@ -26,14 +26,12 @@ struct Sprite;
 /// while it grows, for `Cooldown` seconds.
 class Resource final : public GameTimeComponent {
 public:
-    /// The empty look, the growth stages, the ripe look.
-    std::vector<const Sprite*> Sprites;
+    // What the spot's cycle, a harvest and a seeding read lies together right after the timer, ahead of the look.
+
     EnumResource ResourceType = EnumResource::None;
     int MaxHealth = 5;
     /// Seeds itself as soon as it is used up.
     bool AutoSeed = false;
-    bool FlipRandomlyOnCreate = false;
-
     /// Changed by the spot's own methods only, so that its field can count the ripe ones and know the one used up
     /// longest ago.
     bool IsRipe = true;
@@ -46,8 +44,13 @@ private:
     /// The counts of the field whose spot this is, once it has taken it in: beside the state that a change of
     /// ripeness reads and writes.
     CropCounts* Crop = nullptr;
+    int progressBoost = 0;
 
 public:
+    /// The empty look, the growth stages, the ripe look.
+    std::vector<const Sprite*> Sprites;
+    bool FlipRandomlyOnCreate = false;
+
     /// Builds one object of a `ResourceField`'s `ResourcePrefab`, and returns its component for filling.
     static Resource& Assemble(SceneObject& spot, bool isTree);
 
@@ -103,7 +106,6 @@ private:
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 
-    int progressBoost = 0;
     bool _InSeedingAnimation = false;
     bool _InHarvestingAnimation = false;
     double _HarvestingAnimationFinishedAt = 0;

@@ -23,19 +23,22 @@ class ResourceField;
 /// in one pool with those of all other fields, so that a look over a range reads a few lines of memory where it read
 /// several for each field. A spot's good never changes once it is made.
 struct CropCounts {
-    /// The field that these counts are of.
-    ResourceField* Crop = nullptr;
+    // What every look over a range asks first, whether the good grows here and whether anything is ripe, lies in the
+    // record's first bytes, so that it seldom reaches into a second line.
+
     int SpotCount = 0;
     int RipeSpotCount = 0;
     EnumResource SharedSpotGood = EnumResource::None;
+    bool SpotsShareGood = true;
+    bool MayHaveUncultivatedSpot = true;
     /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
     int Harvesters = 0;
+    int OldestRipeTick = 0;
     /// Of the ripe spots, the one used up longest ago, the first of them where several were used up at the same tick;
     /// null while none is ripe.
     Resource* OldestRipe = nullptr;
-    int OldestRipeTick = 0;
-    bool SpotsShareGood = true;
-    bool MayHaveUncultivatedSpot = true;
+    /// The field that these counts are of.
+    ResourceField* Crop = nullptr;
 
     /// Whether any spot grows this good, answered without a visit to the spots where they all grow the same.
     [[nodiscard]] bool HasSpotOf(EnumResource good) const;
