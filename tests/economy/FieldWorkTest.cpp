@@ -163,6 +163,10 @@ TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
     EXPECT_TRUE(wheat.IsGrowing());
     PlaySeconds(81);
     EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 4);
+    // Without the boost, the next harvest counts once.
+    FieldAt({5, 5})->RemoveEffect(EnumFieldFlag::FarmBoost);
+    PlaySeconds(81);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 5);
 }
 
 TEST_F(FieldWork, APlanterFillsFieldByFieldAndASeederServesEachOnceACycle) {

@@ -29,6 +29,12 @@ bool Harvester::IsProductionDoubled() const {
     return Field && Field->HasEffect(DoubleProductionFlag);
 }
 
+bool Harvester::IsCycleDoubled() {
+    if (!Shortcuts::Enabled) return IsProductionDoubled();
+    if (!KnownDoubled) KnownDoubled = IsProductionDoubled();
+    return *KnownDoubled;
+}
+
 Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
@@ -87,7 +93,7 @@ bool Harvester::OnExecute() {
     if (!harvested) return false;
 
     if (AutoSeed) target.Spot->Seed();
-    const int units = IsProductionDoubled() ? 2 : 1;
+    const int units = IsCycleDoubled() ? 2 : 1;
     StatisticsManager::Current()->GoodsByBuildings.Inc(HarvestedResource, units);
     output.Transact(HarvestedResource, units);
     // Where the walker goes is worked out only for a walker that may be seen.
@@ -123,12 +129,16 @@ void Harvester::RemoveFromGrid(GridField* field) {
 
 void Harvester::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
+    ForgetDoubled();
+    Field->OnEffectsChanged.Subscribe<&Harvester::ForgetDoubled>(this);
     for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Subscribe<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
 }
 
 void Harvester::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
+    ForgetDoubled();
+    Field->OnEffectsChanged.Unsubscribe<&Harvester::ForgetDoubled>(this);
     for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Unsubscribe<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
 }
