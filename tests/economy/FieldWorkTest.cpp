@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/clock/Shortcuts.h"
 #include "core/resources/EnumResource.h"
 #include "economy/EconomyTest.h"
 #include "economy/production/Harvester.h"
@@ -12,6 +13,7 @@
 #include "economy/production/Seeder.h"
 #include "foundation/collections/ListQueries.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/graphics/SpriteRenderer.h"
 
 namespace rz {
@@ -78,12 +80,12 @@ TEST_F(FieldWork, SpotsKeepTheirPlacesAndStatesThroughALoad) {
 
 TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {
     Begin();
+    // Each spot is used up as it is planted: the first longest ago.
     Resource& shared = PlaceRipe("Forest", {4, 5});
-    Resource& recent = PlaceRipe("Forest", {6, 4});
+    PlaySeconds(1);
     Resource& rested = PlaceRipe("Forest", {6, 6});
-    shared.LastDepletedTick = 0;
-    rested.LastDepletedTick = 1;
-    recent.LastDepletedTick = 2;
+    PlaySeconds(1);
+    Resource& recent = PlaceRipe("Forest", {6, 4});
     Place<Harvester>("Lumberjack", {3, 5}).OnPause();
     Harvester& lumberjack = Place<Harvester>("Lumberjack", {5, 5});
 
@@ -107,6 +109,50 @@ TEST_F(FieldWork, AHarvesterPrefersItsOwnFieldsAndThereTheLongestRested) {
     EXPECT_EQ(lumberjack.TargetResource().Spot, &planted);
 }
 
+TEST_F(FieldWork, AHarvesterFollowsTheSpotsAgeAndWhoElseReachesTheField) {
+    // The field keeps which of its ripe spots was used up longest ago, and how many harvesters reach it; the order
+    // must be the one that visiting every spot gives.
+    Begin();
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    for (const bool shortcuts : {false, true}) {
+        SCOPED_TRACE(shortcuts ? "with the shortcuts" : "by the plain rules");
+        Shortcuts::Enabled = shortcuts;
+        const Vec2i origin{shortcuts ? 10 : 0, 0};
+        Resource& old = PlaceRipe("Forest", origin + Vec2i{4, 5});
+        PlaySeconds(1);
+        std::vector<Resource*> spots{&PlaceRipe("Forest", origin + Vec2i{6, 5})};
+        ResourceField& wood = At<ResourceField>(origin + Vec2i{6, 5});
+        for (int added = 0; added < 2; ++added) {
+            PlaySeconds(1);
+            spots.push_back(wood.AddSpot().first);
+            spots.back()->Timer.Stop();
+            spots.back()->Refill();
+        }
+        // The first spot is used up again last, so that its age no longer follows its place.
+        PlaySeconds(1);
+        int strength = 100;
+        spots[0]->Harvest(strength);
+        spots[0]->Refill();
+
+        Place<Harvester>("Lumberjack", origin + Vec2i{3, 5}).OnPause();
+        Harvester& lumberjack = Place<Harvester>("Lumberjack", origin + Vec2i{5, 5});
+        lumberjack.OnPause();
+        // The older wood is shared, so the spots of the other go first, oldest first.
+        for (Resource* expected : {spots[1], spots[2], spots[0]}) {
+            const Harvester::Target target = lumberjack.TargetResource();
+            ASSERT_EQ(target.Spot, expected);
+            EXPECT_EQ(target.Owner->ResourceSpots[static_cast<std::size_t>(target.SpotIndex)], expected);
+            EXPECT_TRUE(expected->Harvest(strength = 100));
+        }
+        EXPECT_EQ(lumberjack.TargetResource().Spot, &old);
+        spots[2]->Refill();
+        EXPECT_EQ(lumberjack.TargetResource().Spot, spots[2]);
+        // Once the other harvester has gone, the older spot comes first.
+        FieldAt(origin + Vec2i{3, 5})->Clear();
+        EXPECT_EQ(lumberjack.TargetResource().Spot, &old);
+    }
+}
+
 TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
     Begin();
     Resource& wheat = PlaceRipe("WheatField", {4, 5});
@@ -117,6 +163,10 @@ TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
     EXPECT_TRUE(wheat.IsGrowing());
     PlaySeconds(81);
     EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 4);
+    // Without the boost, the next harvest counts once.
+    FieldAt({5, 5})->RemoveEffect(EnumFieldFlag::FarmBoost);
+    PlaySeconds(81);
+    EXPECT_EQ(Outputs({5, 5}).Balance(Wheat), 5);
 }
 
 TEST_F(FieldWork, APlanterFillsFieldByFieldAndASeederServesEachOnceACycle) {

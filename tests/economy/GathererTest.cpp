@@ -49,6 +49,11 @@ TEST_F(Gathering, BoostsDoubleAFieldOrTheWholeGain) {
     Select({{10, 10}});
     EXPECT_TRUE(FlagAt("Selection/Production/Output/0/Ratio/Highlighted"));
     EXPECT_EQ(TextAt("Selection/Production/Value"), "100%");
+
+    // The gain follows the boost on the gatherer's own field as it goes.
+    FieldAt({10, 10})->RemoveEffect(EnumFieldFlag::RanchBoost);
+    PlaySeconds(10);
+    EXPECT_EQ(Outputs({10, 10}).Balance(Yarn), 3);
 }
 
 TEST_F(Gathering, SleepsWithoutFieldsOrRoomAndWakesWhenThatChanges) {

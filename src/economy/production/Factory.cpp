@@ -1,27 +1,39 @@
 #include "economy/production/Factory.h"
 
+#include <algorithm>
+
 #include "core/resources/GlobalResourceManager.h"
 #include "core/resources/InternalStorage.h"
 #include "economy/production/ProductionStatistics.h"
 
 namespace rz {
 
+void Factory::OnCreate() {
+    GameTimeComponent::OnCreate();
+    KeepsGoods = Consumes.size() + Produces.size() <= KEPT_GOODS;
+    if (!KeepsGoods) return;
+    KeptConsumeCount = static_cast<std::uint8_t>(Consumes.size());
+    KeptProduceCount = static_cast<std::uint8_t>(Produces.size());
+    std::ranges::copy(Produces, std::ranges::copy(Consumes, KeptGoods.begin()).out);
+}
+
 bool Factory::IsFull() const {
-    return !GlobalResourceManager::CanTransact(Produces, &InternalStorage()->OutputResources);
+    return !GlobalResourceManager::CanTransact(CycleProduces(), &InternalStorage()->OutputResources);
 }
 
 bool Factory::CanPay() const {
-    return InternalStorage()->InputResources.CanPay(Consumes);
+    return InternalStorage()->InputResources.CanPay(CycleConsumes());
 }
 
 bool Factory::OnExecute() {
     const bool isFull = IsFull();
     Indicate(EnumIndicator::ResourcesMissing, !isFull && !CanPay());
     Indicate(EnumIndicator::StorageFull, isFull);
-    if (isFull || !InternalStorage()->InputResources.TryPay(Consumes)) return false;
+    if (isFull || !InternalStorage()->InputResources.TryPay(CycleConsumes())) return false;
 
-    for (const ResourceItem product : Produces) CountProduction(product.Resource, product.Amount);
-    GlobalResourceManager::Transact(Produces, &InternalStorage()->OutputResources);
+    const std::span<const ResourceItem> products = CycleProduces();
+    for (const ResourceItem product : products) CountProduction(product.Resource, product.Amount);
+    GlobalResourceManager::Transact(products, &InternalStorage()->OutputResources);
     return true;
 }
 

@@ -114,9 +114,8 @@ Rational Gatherer::CycleShares() {
 
 Rational Gatherer::CycleUnits(Rational shares) {
     if (!Shortcuts::Enabled || !KnownShares) return UnitsPerCycle(shares);
-    const bool isDoubled = IsProductionDoubled();
-    if (!KnownUnits || KnownUnits->first != isDoubled) KnownUnits.emplace(isDoubled, UnitsPerCycle(shares));
-    return KnownUnits->second;
+    if (!KnownUnits) KnownUnits = UnitsPerCycle(shares);
+    return *KnownUnits;
 }
 
 void Gatherer::ForgetShares() {
@@ -173,6 +172,7 @@ void Gatherer::SubscribeToWakeUpEvents() {
         field->OnObjectsChanged.Subscribe<&Gatherer::OnObjectsInRangeChanged>(this);
         field->OnEffectsChanged.Subscribe<&Gatherer::ForgetShares>(this);
     }
+    Field->OnEffectsChanged.Subscribe<&Gatherer::ForgetUnits>(this);
     InternalStorage()->OnStorageChanged.Subscribe<&Gatherer::WakeUp>(this);
 }
 
@@ -183,6 +183,7 @@ void Gatherer::UnsubscribeFromWakeUpEvents() {
         field->OnObjectsChanged.Unsubscribe<&Gatherer::OnObjectsInRangeChanged>(this);
         field->OnEffectsChanged.Unsubscribe<&Gatherer::ForgetShares>(this);
     }
+    Field->OnEffectsChanged.Unsubscribe<&Gatherer::ForgetUnits>(this);
     InternalStorage()->OnStorageChanged.Unsubscribe<&Gatherer::WakeUp>(this);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/entities/RangedComponent.h"
@@ -30,7 +29,22 @@ struct Sprite;
 /// the same `BlockFlag` share the fields they both reach.
 class Gatherer final : public RangedComponent {
 public:
+    // What a cycle reads lies together, right after the timer, ahead of what only working out the shares, the displays
+    // and the panel read.
+
     EnumResource GatheredResource = EnumResource::None;
+    Rational AmountRemainder = Rational::zero;
+
+private:
+    /// The shares of the fields in range as the last cycle found them, and the units they gave. Whatever the shares
+    /// depend on raises an event of a field in range when it changes: its entity, its lock or its effects, and so the
+    /// users sharing it; whether the production is doubled, one of the gatherer's own field. The terrain stays as it
+    /// was generated.
+    std::optional<Rational> KnownShares;
+    std::optional<Rational> KnownUnits;
+    std::size_t KnownGridSize = 0;
+
+public:
     /// A field qualifies by any of: this deposit, this tile type, a river, a tree.
     EnumDeposit GatherDepositType = EnumDeposit::None;
     EnumTileType GatherTileType = EnumTileType::None;
@@ -46,19 +60,7 @@ public:
     EnumFieldFlag DoubleProductionFlag = EnumFieldFlag::None;
     /// Field shares per unit produced.
     int VirtualGatherCap = 1;
-    Rational AmountRemainder = Rational::zero;
 
-private:
-    // What a cycle reads lies together, ahead of what only the displays and the panel read.
-
-    /// The shares of the fields in range as the last cycle found them, and the units they gave with the production
-    /// doubled or not. Whatever they depend on raises an event of a field in range when it changes: its entity, its
-    /// lock or its effects, and so the users sharing it. The terrain stays as it was generated.
-    std::optional<Rational> KnownShares;
-    std::optional<std::pair<bool, Rational>> KnownUnits;
-    std::size_t KnownGridSize = 0;
-
-public:
     /// What the gatherer puts on its fields, such as sheep; see `AssembleDisplay`.
     Template GatherDisplayPrefab;
     int MaxGatherDisplays = 3;
@@ -107,6 +109,7 @@ private:
     /// Something was built, removed or unlocked in range.
     void OnObjectsInRangeChanged();
     void ForgetShares();
+    void ForgetUnits() { KnownUnits.reset(); }
     bool IsOfGatheredKind(const GridField& field, bool theoretical) const;
     Rational SumShares(const std::vector<GridField*>& fields, bool previewGatherer) const;
     Rational SumSharesOneByOne(const std::vector<GridField*>& fields, bool previewGatherer) const;

@@ -29,6 +29,12 @@ bool Harvester::IsProductionDoubled() const {
     return Field && Field->HasEffect(DoubleProductionFlag);
 }
 
+bool Harvester::IsCycleDoubled() {
+    if (!Shortcuts::Enabled) return IsProductionDoubled();
+    if (!KnownDoubled) KnownDoubled = IsProductionDoubled();
+    return *KnownDoubled;
+}
+
 Harvester::Target Harvester::TargetResource() {
     Target target;
     std::pair<int, int> bestRank;
@@ -53,15 +59,23 @@ Harvester::Target Harvester::TargetResource() {
     for (const CropCounts* counts : NearbyResourceFieldsOf(HarvestedResource)) {
         // The counts know whether the good grows there at all. Most crops in range are growing, and one without a
         // ripe spot need not be visited further; a field that more reach than the best found so far cannot hold a
-        // better spot.
+        // better spot. Where all spots grow the harvested good, the counts know the best of them too, and only the
+        // spot that is taken is read.
         if (!counts->HasSpotOf(HarvestedResource)) continue;
         target.AnySpotInRange = true;
         if (counts->RipeSpotCount == 0) continue;
-        ResourceField* crop = counts->Crop;
-        const int harvesters = crop->Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+        const int harvesters = counts->Harvesters;
         if (target.Spot && harvesters > bestRank.first) continue;
-        visitSpots(crop, harvesters);
+        if (!counts->SpotsShareGood) {
+            visitSpots(counts->Crop, harvesters);
+            continue;
+        }
+        const std::pair rank{harvesters, counts->OldestRipeTick};
+        if (target.Spot && rank >= bestRank) continue;
+        target = {counts->Crop, counts->OldestRipe, 0, true};
+        bestRank = rank;
     }
+    if (target.Spot) target.SpotIndex = target.Spot->IndexInField();
     return target;
 }
 
@@ -79,7 +93,7 @@ bool Harvester::OnExecute() {
     if (!harvested) return false;
 
     if (AutoSeed) target.Spot->Seed();
-    const int units = IsProductionDoubled() ? 2 : 1;
+    const int units = IsCycleDoubled() ? 2 : 1;
     StatisticsManager::Current()->GoodsByBuildings.Inc(HarvestedResource, units);
     output.Transact(HarvestedResource, units);
     // Where the walker goes is worked out only for a walker that may be seen.
@@ -115,12 +129,16 @@ void Harvester::RemoveFromGrid(GridField* field) {
 
 void Harvester::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
+    ForgetDoubled();
+    Field->OnEffectsChanged.Subscribe<&Harvester::ForgetDoubled>(this);
     for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Subscribe<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
 }
 
 void Harvester::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
+    ForgetDoubled();
+    Field->OnEffectsChanged.Unsubscribe<&Harvester::ForgetDoubled>(this);
     for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Unsubscribe<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
 }

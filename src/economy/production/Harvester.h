@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/islands/EnumFieldFlag.h"
@@ -34,6 +35,11 @@ public:
     /// Seeds each spot that it harvests.
     bool AutoSeed = false;
 
+private:
+    /// `IsProductionDoubled` as the last harvest found it, until the effects on the harvester's own field change.
+    std::optional<bool> KnownDoubled;
+
+public:
     bool IsProductionDoubled() const;
     /// Prefers the fields that the fewest harvesters reach, and there the spot harvested longest ago.
     Target TargetResource();
@@ -48,6 +54,10 @@ public:
 protected:
     void SubscribeToWakeUpEvents() override;
     void UnsubscribeFromWakeUpEvents() override;
+
+private:
+    bool IsCycleDoubled();
+    void ForgetDoubled() { KnownDoubled.reset(); }
 };
 
 }  // namespace rz

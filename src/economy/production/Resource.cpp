@@ -53,8 +53,15 @@ void Resource::Deplete() {
 }
 
 void Resource::SetRipe(bool isRipe) {
-    if (Crop && isRipe != IsRipe) Crop->RipeSpotCount += isRipe ? 1 : -1;
+    const bool changed = isRipe != IsRipe;
     IsRipe = isRipe;
+    if (Crop && changed) {
+        if (isRipe) {
+            Crop->SpotRipened(*this);
+        } else {
+            Crop->SpotStoppedBeingRipe(*this);
+        }
+    }
     if (!isRipe) MayBecomeUncultivated();
 }
 

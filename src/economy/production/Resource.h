@@ -26,30 +26,38 @@ struct Sprite;
 /// while it grows, for `Cooldown` seconds.
 class Resource final : public GameTimeComponent {
 public:
-    /// The empty look, the growth stages, the ripe look.
-    std::vector<const Sprite*> Sprites;
+    // What the spot's cycle, a harvest and a seeding read lies together right after the timer, ahead of the look.
+
     EnumResource ResourceType = EnumResource::None;
     int MaxHealth = 5;
     /// Seeds itself as soon as it is used up.
     bool AutoSeed = false;
-    bool FlipRandomlyOnCreate = false;
-
-    /// Changed by the spot's own methods only, so that its field can count the ripe ones.
+    /// Changed by the spot's own methods only, so that its field can count the ripe ones and know the one used up
+    /// longest ago.
     bool IsRipe = true;
     int CurrentHealth = 0;
     int LastDepletedTick = 0;
 
 private:
+    /// Where the field keeps this spot among its own.
+    int Index = 0;
     /// The counts of the field whose spot this is, once it has taken it in: beside the state that a change of
     /// ripeness reads and writes.
     CropCounts* Crop = nullptr;
+    int progressBoost = 0;
 
 public:
+    /// The empty look, the growth stages, the ripe look.
+    std::vector<const Sprite*> Sprites;
+    bool FlipRandomlyOnCreate = false;
+
     /// Builds one object of a `ResourceField`'s `ResourcePrefab`, and returns its component for filling.
     static Resource& Assemble(SceneObject& spot, bool isTree);
 
     bool IsGrowing() const { return !IsRipe && Timer.IsWaitingForExecution(); }
     bool IsUncultivated() const { return !IsRipe && !Timer.IsWaitingForExecution(); }
+    /// Where the spot stands in its field's `ResourceSpots`.
+    [[nodiscard]] int IndexInField() const { return Index; }
     /// From 0 at seeding to 1 when ripe, whatever head start the seeding gave.
     float GrowthProgress() const;
     Vec2 Position() const;
@@ -90,6 +98,7 @@ protected:
 
 private:
     friend class ResourceField;
+    friend struct CropCounts;
 
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
@@ -97,7 +106,6 @@ private:
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 
-    int progressBoost = 0;
     bool _InSeedingAnimation = false;
     bool _InHarvestingAnimation = false;
     double _HarvestingAnimationFinishedAt = 0;

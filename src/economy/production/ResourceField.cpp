@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/content/GameEntityData.h"
+#include "core/islands/GridField.h"
 #include "core/islands/IslandManager.h"
 #include "core/save/SavegameManager.h"
 #include "economy/production/Resource.h"
@@ -91,7 +92,43 @@ void ResourceField::InitSpots(bool randomize) {
 
 void ResourceField::ReadyInGrid(GridField* field) {
     GameComponent::ReadyInGrid(field);
+    // Only a change of the field's effects changes how many harvesters reach it.
+    field->OnEffectsChanged.Subscribe<&ResourceField::CountHarvesters>(this);
+    CountHarvesters();
     if (!SavegameManager::IsLoadingGame) InitSpots(IslandManager::IsGeneratingIsland && !IsWasteland());
+}
+
+void ResourceField::RemoveFromGrid(GridField* field) {
+    field->OnEffectsChanged.Unsubscribe<&ResourceField::CountHarvesters>(this);
+    Counts->Harvesters = 0;
+    GameComponent::RemoveFromGrid(field);
+}
+
+void ResourceField::CountHarvesters() {
+    Counts->Harvesters = Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+}
+
+void ResourceField::FindOldestRipeSpot() {
+    Counts->RipeSpotCount = 0;
+    Counts->OldestRipe = nullptr;
+    for (Resource* spot : ResourceSpots) {
+        if (spot->IsRipe) Counts->SpotRipened(*spot);
+    }
+}
+
+void CropCounts::SpotRipened(Resource& spot) {
+    ++RipeSpotCount;
+    const int tick = spot.LastDepletedTick;
+    if (OldestRipe && (tick > OldestRipeTick || (tick == OldestRipeTick && spot.Index > OldestRipe->Index))) return;
+    OldestRipe = &spot;
+    OldestRipeTick = tick;
+}
+
+void CropCounts::SpotStoppedBeingRipe(const Resource& spot) {
+    --RipeSpotCount;
+    if (&spot != OldestRipe) return;
+    OldestRipe = nullptr;
+    if (RipeSpotCount > 0) Crop->FindOldestRipeSpot();
 }
 
 std::pair<Resource*, int> ResourceField::AddSpot() {
@@ -132,7 +169,8 @@ Resource& ResourceField::CreateSpot(Vec2 offset) {
     ResourceSpots.push_back(&spot);
     SpotOffsets.push_back(offset);
     spot.Crop = Counts;
-    if (spot.IsRipe) ++Counts->RipeSpotCount;
+    spot.Index = Counts->SpotCount;
+    if (spot.IsRipe) Counts->SpotRipened(spot);
     if (Counts->SpotCount == 0) Counts->SharedSpotGood = spot.ResourceType;
     Counts->SpotsShareGood = Counts->SpotsShareGood && spot.ResourceType == Counts->SharedSpotGood;
     ++Counts->SpotCount;

@@ -21,15 +21,24 @@ class ResourceField;
 
 /// What the harvesters and seeders ask of every crop or tree field in their range. A field keeps it apart from itself,
 /// in one pool with those of all other fields, so that a look over a range reads a few lines of memory where it read
-/// one for each field. A spot's good never changes once it is made.
+/// several for each field. A spot's good never changes once it is made.
 struct CropCounts {
-    /// The field that these counts are of.
-    ResourceField* Crop = nullptr;
+    // What every look over a range asks first, whether the good grows here and whether anything is ripe, lies in the
+    // record's first bytes, so that it seldom reaches into a second line.
+
     int SpotCount = 0;
     int RipeSpotCount = 0;
     EnumResource SharedSpotGood = EnumResource::None;
     bool SpotsShareGood = true;
     bool MayHaveUncultivatedSpot = true;
+    /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
+    int Harvesters = 0;
+    int OldestRipeTick = 0;
+    /// Of the ripe spots, the one used up longest ago, the first of them where several were used up at the same tick;
+    /// null while none is ripe.
+    Resource* OldestRipe = nullptr;
+    /// The field that these counts are of.
+    ResourceField* Crop = nullptr;
 
     /// Whether any spot grows this good, answered without a visit to the spots where they all grow the same.
     [[nodiscard]] bool HasSpotOf(EnumResource good) const;
@@ -38,6 +47,13 @@ struct CropCounts {
     [[nodiscard]] bool MayGrow(EnumResource good) const {
         return !SpotsShareGood || SpotCount == 0 || good == SharedSpotGood;
     }
+
+private:
+    friend class Resource;
+    friend class ResourceField;
+
+    void SpotRipened(Resource& spot);
+    void SpotStoppedBeingRipe(const Resource& spot);
 };
 
 /// A crop or tree field. Its plants are spots, child objects that are addressed by index and never go away.
@@ -86,6 +102,7 @@ public:
     void LoadFromJson(const JsonValue& json) override;
     bool HasState() const override { return true; }
     void ReadyInGrid(GridField* field) override;
+    void RemoveFromGrid(GridField* field) override;
 
 private:
     friend class Resource;
@@ -100,6 +117,10 @@ private:
     std::vector<Vec2> SpotOffsets;
     friend struct CropCounts;
     bool HasSpotOfMixed(EnumResource good) const;
+    /// Keeps `CropCounts::Harvesters`.
+    void CountHarvesters();
+    /// Finds `CropCounts::OldestRipe` among the spots again.
+    void FindOldestRipeSpot();
 
     CropCounts* const Counts;
 };
