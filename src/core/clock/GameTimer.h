@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/clock/GameTimeEvent.h"
@@ -31,7 +32,24 @@ private:
     GameTimeEvent Execution;
 
 public:
-    std::function<void()> OnExecute;
+    /// A function that a run calls, held out of line: a building's timer, as nearly every timer is, has none, and its
+    /// cycle reads the bytes beside the timer.
+    class Action {
+    public:
+        Action() = default;
+        Action(std::function<void()> function) { *this = std::move(function); }
+        Action& operator=(std::function<void()> function) {
+            Function = function ? std::make_unique<std::function<void()>>(std::move(function)) : nullptr;
+            return *this;
+        }
+        explicit operator bool() const { return Function != nullptr; }
+        void operator()() const { (*Function)(); }
+
+    private:
+        std::unique_ptr<std::function<void()>> Function;
+    };
+
+    Action OnExecute;
 
     /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
     /// them: for the timers of the buildings, which run by the million in a replay. The method begins with `NoteRun`.

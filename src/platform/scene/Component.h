@@ -58,17 +58,17 @@ private:
     void UpdateInPlay();
     void Retire();
 
-    // The flags first: they fill the room the tracking base leaves at its end, which keeps every component, and with
-    // it the state that a building's cycle reads, a word shorter.
-    bool Enabled = true;
-    bool Created = false;
-    bool Started = false;
-    bool InPlay = false;
-    bool Retiring = false;
-    bool HasFrameStep = true;
-    bool IsScheduled = false;
-    SceneObject* Owner = nullptr;
+    // The flags as bits and the count first: they fill the room the tracking base leaves at its end, which keeps every
+    // component, and with it the state that a building's cycle reads, two words shorter.
+    bool Enabled : 1 = true;
+    bool Created : 1 = false;
+    bool Started : 1 = false;
+    bool InPlay : 1 = false;
+    bool Retiring : 1 = false;
+    bool HasFrameStep : 1 = true;
+    bool IsScheduled : 1 = false;
     int RoutineCount = 0;
+    SceneObject* Owner = nullptr;
 };
 
 }  // namespace rz
