@@ -253,15 +253,95 @@ inline void PopulationTier::StepMovingHouses() {
     // A house that stood at its target has cleared its direction, and steps no more until something changes.
     House::StepState* const steps = Steps.data();
     House* const* const houses = Houses.data();
+    const std::uint32_t* const runs = RunLengths.data();
     std::uint32_t* kept = MovingHouses.data();
     for (const std::uint32_t at : MovingHouses) {
         House::StepState& step = steps[at];
         House& house = *houses[at];
         const House::Aim& aim =
             step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
-        if (!House::StepTowards(step, house, aim)) *kept++ = at;
+        if (!House::StepTowards(step, house, aim, static_cast<int>(runs[at]))) *kept++ = at;
     }
     MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
+}
+
+void PopulationTier::StepAllHouses(bool isRunning) {
+    if (!isRunning) EndRuns();
+    // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
+    const std::size_t count = Steps.size();
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* const runs = RunLengths.data();
+    MovingHouses.resize(count);
+    std::uint32_t* moving = MovingHouses.data();
+    // The run that the houses after it may join, and the sixtieths it stepped from; none at `count`.
+    std::size_t leader = count;
+    std::int64_t leaderBefore = 0;
+    for (std::size_t at = 0; at < count;) {
+        House::StepState& step = steps[at];
+        const std::uint32_t run = runs[at];
+        const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
+        if (step.HasOwnAim) [[unlikely]] {
+            // A house of another size is never in a run.
+            House& house = *houses[at];
+            house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
+            if (!House::StepTowards(step, house, house.OwnAim)) *moving++ = static_cast<std::uint32_t>(at);
+            leader = count;
+            ++at;
+            continue;
+        }
+        if (leader < count && step.IsInSixtieths && step.Sixtieths == leaderBefore &&
+            step.BasicEffectsMet == steps[leader].BasicEffectsMet) {
+            // These houses stood where the run before them did and aim alike, so they make the step it made, and
+            // share its state from now on.
+            House::StepState& shared = steps[leader];
+            House& first = *houses[leader];
+            const int changedBy = shared.IsGrowing ? House::WholeChange(leaderBefore, *shared.IsGrowing) : 0;
+            if (changedBy != 0) first.CountMoveBy(changedBy * static_cast<int>(run));
+            for (std::size_t joining = at; joining < at + run; ++joining) {
+                houses[joining]->State = &shared;
+                houses[joining]->IsInRun = true;
+                runs[joining] = 0;
+            }
+            runs[leader] += run;
+            first.IsInRun = true;
+            IsAnyRun = true;
+            at += run;
+            continue;
+        }
+        const House::Aim& aim = BasicAimByEffectsMet[met];
+        const bool canLead = isRunning && step.IsInSixtieths;
+        const std::int64_t before = step.Sixtieths;
+        if (!House::StepTowards(step, *houses[at], aim, static_cast<int>(run)))
+            *moving++ = static_cast<std::uint32_t>(at);
+        leader = canLead ? at : count;
+        leaderBefore = before;
+        at += run;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
+}
+
+void PopulationTier::EndRuns() {
+    if (!IsAnyRun) return;
+    IsAnyRun = false;
+    // A run on the move is listed by its first house; each of its houses now moves on its own.
+    std::vector<std::uint32_t> moving;
+    moving.reserve(Houses.size());
+    for (const std::uint32_t at : MovingHouses) {
+        for (std::uint32_t house = at; house < at + RunLengths[at]; ++house) moving.push_back(house);
+    }
+    MovingHouses = std::move(moving);
+    for (std::size_t at = 0; at < Steps.size(); at += RunLengths[at]) {
+        const std::size_t end = at + RunLengths[at];
+        for (std::size_t house = at + 1; house < end; ++house) {
+            Steps[house] = Steps[at];
+            Houses[house]->State = &Steps[house];
+            Houses[house]->IsInRun = false;
+            RunLengths[house] = 1;
+        }
+        Houses[at]->IsInRun = false;
+        RunLengths[at] = 1;
+    }
 }
 
 void PopulationTier::ConsumeBasicNeeds() {
@@ -269,6 +349,7 @@ void PopulationTier::ConsumeBasicNeeds() {
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
     const int consumedCount = BasicNeeds.ConsumedResourceCount();
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
+        EndRuns();
         Rational sum = Rational::zero;
         for (House* house : Houses) {
             house->ComputeMoving(supply, consumedCount);
@@ -288,10 +369,13 @@ void PopulationTier::ConsumeBasicNeeds() {
     if (BasicSupplyOfHouses) {
         // The houses keep their counts, and the tier keeps their satisfactions and targets by count.
         bool isAimMoved = HousesOfOwnAim > 0;
+        // Runs are kept while every target compares with sixtieths in a word.
+        bool isRunning = true;
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
             if (BasicHousesByEffectsMet[met] == 0) continue;
             table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
             isAimMoved = isAimMoved || !IsSame(table.AllAims()[met].Target, BasicAimByEffectsMet[met].Target);
+            isRunning = isRunning && table.AllAims()[met].IsInWords;
         }
         BasicByEffectsMet = table.AllSatisfactions();
         CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
@@ -300,27 +384,10 @@ void PopulationTier::ConsumeBasicNeeds() {
         // A target that stays where it was leaves the houses at rest there too.
         if (!isAimMoved) return StepMovingHouses();
         BasicAimByEffectsMet = table.AllAims();
-        // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
-        const std::size_t count = Steps.size();
-        House::StepState* const steps = Steps.data();
-        House* const* const houses = Houses.data();
-        MovingHouses.resize(count);
-        std::uint32_t* moving = MovingHouses.data();
-        for (std::size_t at = 0; at < count; ++at) {
-            House::StepState& step = steps[at];
-            const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
-            const House::Aim* aim = &BasicAimByEffectsMet[met];
-            if (step.HasOwnAim) [[unlikely]] {
-                House& house = *houses[at];
-                house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
-                aim = &house.OwnAim;
-            }
-            if (!House::StepTowards(step, *houses[at], *aim)) *moving++ = static_cast<std::uint32_t>(at);
-        }
-        MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
-        return;
+        return StepAllHouses(isRunning);
     }
 
+    EndRuns();
     MovingHouses.clear();
     HousesOfOwnAim = 0;
     for (std::size_t at = 0; at < Steps.size(); ++at) {
@@ -379,6 +446,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
 }
 
 void PopulationTier::HousesChanged() {
+    EndRuns();
     BasicSupplyOfHouses.reset();
     LuxurySupplyOfHouses.reset();
     EffectProductionCache.reset();
@@ -402,13 +470,16 @@ void PopulationTier::BookTax(int amount) {
 
 void PopulationTier::AddHouse(House* house) {
     if (Houses.empty()) PopulationManager::Instance()->AddConsumer(this);
+    EndRuns();
     Houses.push_back(house);
     Steps.push_back(*house->State);
+    RunLengths.push_back(1);
     PointHousesAtSteps();
     HousesChanged();
 }
 
 void PopulationTier::RemoveHouse(House* house) {
+    EndRuns();
     const auto found = std::ranges::find(Houses, house);
     if (found != Houses.end()) TakeBackStep(static_cast<std::size_t>(found - Houses.begin()));
     // The houses after it have moved up: the next pass is a full one, which finds those on the move again.
@@ -430,6 +501,7 @@ void PopulationTier::TakeBackStep(std::size_t at) {
     house.State = &house.OwnState;
     Houses.erase(Houses.begin() + static_cast<std::ptrdiff_t>(at));
     Steps.erase(Steps.begin() + static_cast<std::ptrdiff_t>(at));
+    RunLengths.erase(RunLengths.begin() + static_cast<std::ptrdiff_t>(at));
     PointHousesAtSteps();
 }
 

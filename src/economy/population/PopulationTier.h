@@ -73,6 +73,8 @@ public:
     /// Something besides the supply that a house's second depends on has changed: a house came or went, the effects
     /// on its field changed, or its inhabitants were set from outside the step.
     void HousesChanged();
+    /// Gives every house a state of its own again, before anything but the tier's passes writes one.
+    void EndRuns();
 
     void UpdateLiveBindings(LiveBindingNode& node) override;
     void UpdateConsumptionLiveBindings(PopulationNeeds& needs, LiveBindingNode& node);
@@ -89,6 +91,8 @@ private:
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
     [[gnu::always_inline]] void StepMovingHouses();
+    /// The pass after a target moved, over all houses, which lets houses that meet alike share a run.
+    void StepAllHouses(bool isRunning);
     void BookTax(int amount);
     void LeavePopulationClock();
     /// Lets each house's state point at its place in `Steps`.
@@ -161,8 +165,14 @@ private:
     int HousesOfOwnAim = 0;
     /// What the steps of `Houses` read and write, place for place.
     std::vector<House::StepState> Steps;
-    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second.
+    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second; of a
+    /// run, the first.
     std::vector<std::uint32_t> MovingHouses;
+    /// Houses side by side in `Houses` that hold as many sixtieths and aim alike step alike, so a pass that finds
+    /// them so lets them share the state of the first, which then steps for them all. At the first of a run, how
+    /// many houses it has; 0 after it, 1 for a house alone.
+    std::vector<std::uint32_t> RunLengths;
+    bool IsAnyRun = false;
     std::optional<Rational> LuxurySupplyOfHouses;
     mutable std::optional<Rational> EffectProductionCache;
     mutable Yields LastYields;
