@@ -171,11 +171,20 @@ int PopulationTier::Accrual::AddAnother(Rational produced) {
 }
 
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
-/// that number share the fractions, which are reckoned once per second instead of once per house.
+/// that number share the fractions, which are reckoned once per second instead of once per house. They are written
+/// straight into the tier's own by count, for the counts asked about; the others are read by no house.
 struct PopulationTier::SatisfactionTable {
-    /// With `maxPopulation`, the size of the tier's houses, each count's satisfaction comes with its target.
-    SatisfactionTable(const PopulationWantsData& needs, Rational supply, int consumedCount, int maxPopulation = 0)
-        : Needs(needs), Supply(supply), ConsumedCount(consumedCount), MaxPopulation(maxPopulation) {}
+    /// With `aims` and `maxPopulation`, the size of the tier's houses, each count's satisfaction comes with its
+    /// target.
+    SatisfactionTable(const PopulationWantsData& needs, Rational supply, int consumedCount,
+                      std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                      std::array<House::Aim, MOST_EFFECTS + 1>* aims = nullptr, int maxPopulation = 0)
+        : Needs(needs),
+          Supply(supply),
+          ConsumedCount(consumedCount),
+          MaxPopulation(maxPopulation),
+          Satisfactions(satisfactions),
+          Aims(aims) {}
 
     [[nodiscard]] static bool Fits(const PopulationWantsData& needs) { return needs.Effects.size() <= MOST_EFFECTS; }
 
@@ -195,18 +204,23 @@ struct PopulationTier::SatisfactionTable {
         if (!Known[index]) {
             // `NeedsSatisfaction` counts the effects on the house it is asked about: any house with this count does.
             Satisfactions[index] = House::NeedsSatisfaction(Needs, Supply, ConsumedCount, met);
-            if (MaxPopulation > 0)
-                Aims[index] = House::Aim::Of(House::TargetPopulation(MaxPopulation, Satisfactions[index]));
+            if (Aims && MaxPopulation > 0) {
+                const House::Aim aim = House::Aim::Of(House::TargetPopulation(MaxPopulation, Satisfactions[index]));
+                IsAnyAimMoved = IsAnyAimMoved || !IsSame(aim.Target, (*Aims)[index].Target);
+                IsEveryAimInWords = IsEveryAimInWords && aim.IsInWords;
+                (*Aims)[index] = aim;
+            }
             Known[index] = true;
         }
         Houses[index] += houses;
         return Satisfactions[index];
     }
 
-    [[nodiscard]] const std::array<Rational, MOST_EFFECTS + 1>& AllSatisfactions() const { return Satisfactions; }
     [[nodiscard]] const std::array<int, MOST_EFFECTS + 1>& HousesByMet() const { return Houses; }
-
-    [[nodiscard]] const std::array<House::Aim, MOST_EFFECTS + 1>& AllAims() const { return Aims; }
+    /// Whether a target worked out differs from the one its count held before, and whether all of them compare with
+    /// sixtieths in a word.
+    [[nodiscard]] bool IsAimMoved() const { return IsAnyAimMoved; }
+    [[nodiscard]] bool AreAimsInWords() const { return IsEveryAimInWords; }
 
     /// The mean over the houses that were asked about, `count` of them, in exact fractions, which any order adds up
     /// alike. The satisfactions share the denominator they were reduced from, so the tops are added over it and the
@@ -242,10 +256,12 @@ private:
     Rational Supply;
     int ConsumedCount;
     int MaxPopulation;
+    std::array<Rational, MOST_EFFECTS + 1>& Satisfactions;
+    std::array<House::Aim, MOST_EFFECTS + 1>* Aims;
     std::array<bool, MOST_EFFECTS + 1> Known{};
-    std::array<Rational, MOST_EFFECTS + 1> Satisfactions{};
-    std::array<House::Aim, MOST_EFFECTS + 1> Aims{};
     std::array<int, MOST_EFFECTS + 1> Houses{};
+    bool IsAnyAimMoved = false;
+    bool IsEveryAimInWords = true;
 };
 
 // Taken in line into the basic pass, where nearly every second ends in it.
@@ -365,26 +381,22 @@ void PopulationTier::ConsumeBasicNeeds() {
     const int maxPopulation = Data->MaxPopulationPerHouse();
     if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) return StepMovingHouses();
 
-    SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, maxPopulation);
+    SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, BasicByEffectsMet, &BasicAimByEffectsMet,
+                            maxPopulation);
     if (BasicSupplyOfHouses) {
         // The houses keep their counts, and the tier keeps their satisfactions and targets by count.
-        bool isAimMoved = HousesOfOwnAim > 0;
-        // Runs are kept while every target compares with sixtieths in a word.
-        bool isRunning = true;
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
-            if (BasicHousesByEffectsMet[met] == 0) continue;
-            table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
-            isAimMoved = isAimMoved || !IsSame(table.AllAims()[met].Target, BasicAimByEffectsMet[met].Target);
-            isRunning = isRunning && table.AllAims()[met].IsInWords;
+            if (BasicHousesByEffectsMet[met] > 0)
+                table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
         }
-        BasicByEffectsMet = table.AllSatisfactions();
+        const bool isAimMoved = HousesOfOwnAim > 0 || table.IsAimMoved();
         CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
         BasicSupplyOfHouses = supply;
         MaxPopulationOfHouses = maxPopulation;
         // A target that stays where it was leaves the houses at rest there too.
         if (!isAimMoved) return StepMovingHouses();
-        BasicAimByEffectsMet = table.AllAims();
-        return StepAllHouses(isRunning);
+        // Runs are kept while every target compares with sixtieths in a word.
+        return StepAllHouses(table.AreAimsInWords());
     }
 
     EndRuns();
@@ -402,12 +414,10 @@ void PopulationTier::ConsumeBasicNeeds() {
             ++HousesOfOwnAim;
         }
         if (!House::StepTowards(step, house,
-                                step.HasOwnAim ? house.OwnAim : table.AllAims()[static_cast<std::size_t>(met)]))
+                                step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(met)]))
             MovingHouses.push_back(static_cast<std::uint32_t>(at));
     }
     BasicHousesByEffectsMet = table.HousesByMet();
-    BasicByEffectsMet = table.AllSatisfactions();
-    BasicAimByEffectsMet = table.AllAims();
     CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
@@ -426,7 +436,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     }
     if (LuxurySupplyOfHouses == supply) return;
 
-    SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount);
+    SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount, LuxuryByEffectsMet);
     if (LuxurySupplyOfHouses) {
         // Only the supply changed: the houses keep their counts, and the tier keeps their satisfactions by count.
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
@@ -440,7 +450,6 @@ void PopulationTier::ConsumeLuxuryNeeds() {
         }
         LuxuryHousesByEffectsMet = table.HousesByMet();
     }
-    LuxuryByEffectsMet = table.AllSatisfactions();
     CurrentLuxuryNeedsSatisfaction = table.Mean(std::ssize(Houses));
     LuxurySupplyOfHouses = supply;
 }
