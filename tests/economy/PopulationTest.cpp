@@ -227,7 +227,7 @@ TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
     PlaySeconds(200);
 
     EXPECT_EQ(std::pair(served.CurrentPopulation(), remote.CurrentPopulation()), std::pair(10, 5));
-    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentBasicNeedsSatisfaction, Rational(3, 4));
+    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentBasicNeedsSatisfaction(), Rational(3, 4));
     EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Meh);
 }
 
@@ -307,11 +307,11 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
                           expected(*house, tier.Data->LuxuryNeeds, tier.LuxuryNeeds))
                     << "second " << second;
             }
-            if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction)
-                basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction);
+            if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction())
+                basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction());
             for (const House* house : houses)
                 runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing(),
-                                         tier.CurrentBasicNeedsSatisfaction, tier.CurrentPopulation);
+                                         tier.CurrentBasicNeedsSatisfaction(), tier.CurrentPopulation);
         }
         // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.
         EXPECT_GT(basicMeans.size(), 3U);

@@ -222,35 +222,6 @@ struct PopulationTier::SatisfactionTable {
     [[nodiscard]] bool IsAimMoved() const { return IsAnyAimMoved; }
     [[nodiscard]] bool AreAimsInWords() const { return IsEveryAimInWords; }
 
-    /// The mean over the houses that were asked about, `count` of them, in exact fractions, which any order adds up
-    /// alike. The satisfactions share the denominator they were reduced from, so the tops are added over it and the
-    /// mean is reduced once.
-    [[nodiscard]] Rational Mean(std::int64_t count) const {
-        constexpr std::int64_t LARGE = std::int64_t{1} << 40;
-        std::int64_t denominator = 1;
-        std::int64_t top = 0;
-        bool isSmall = count > 0 && count < LARGE;
-        for (std::size_t met = 0; isSmall && met <= MOST_EFFECTS; ++met) {
-            if (Houses[met] == 0) continue;
-            const Rational satisfaction = Satisfactions[met];
-            const std::int64_t common = Rational::CommonDenominator(denominator, satisfaction.Denominator, LARGE);
-            isSmall = common > 0;
-            if (!isSmall) break;
-            const std::optional<std::int64_t> satisfactionTop = satisfaction.NumeratorOver(common, LARGE / count);
-            const std::int64_t scale = common / denominator;
-            isSmall = satisfactionTop && top > -LARGE / scale && top < LARGE / scale;
-            if (!isSmall) break;
-            top = top * scale + *satisfactionTop * Houses[met];
-            denominator = common;
-        }
-        if (isSmall && denominator < LARGE / count) return {top, denominator * count};
-        Rational sum = Rational::zero;
-        for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
-            if (Houses[met] > 0) sum += Satisfactions[met] * Houses[met];
-        }
-        return sum / count;
-    }
-
 private:
     const PopulationWantsData& Needs;
     Rational Supply;
@@ -263,6 +234,38 @@ private:
     bool IsAnyAimMoved = false;
     bool IsEveryAimInWords = true;
 };
+
+Rational PopulationTier::MeanOverHouses::Value(const std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                                               const std::array<int, MOST_EFFECTS + 1>& houses) const {
+    if (OverHouses == 0) return Known;
+    // In exact fractions, which any order adds up alike. The satisfactions share the denominator they were reduced
+    // from, so the tops are added over it and the mean is reduced once.
+    const std::int64_t count = OverHouses;
+    OverHouses = 0;
+    constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+    std::int64_t denominator = 1;
+    std::int64_t top = 0;
+    bool isSmall = count < LARGE;
+    for (std::size_t met = 0; isSmall && met <= MOST_EFFECTS; ++met) {
+        if (houses[met] == 0) continue;
+        const Rational satisfaction = satisfactions[met];
+        const std::int64_t common = Rational::CommonDenominator(denominator, satisfaction.Denominator, LARGE);
+        isSmall = common > 0;
+        if (!isSmall) break;
+        const std::optional<std::int64_t> satisfactionTop = satisfaction.NumeratorOver(common, LARGE / count);
+        const std::int64_t scale = common / denominator;
+        isSmall = satisfactionTop && top > -LARGE / scale && top < LARGE / scale;
+        if (!isSmall) break;
+        top = top * scale + *satisfactionTop * houses[met];
+        denominator = common;
+    }
+    if (isSmall && denominator < LARGE / count) return Known = Rational(top, denominator * count);
+    Rational sum = Rational::zero;
+    for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
+        if (houses[met] > 0) sum += satisfactions[met] * houses[met];
+    }
+    return Known = sum / count;
+}
 
 // Taken in line into the basic pass, where nearly every second ends in it.
 inline void PopulationTier::StepMovingHouses() {
@@ -371,7 +374,7 @@ void PopulationTier::ConsumeBasicNeeds() {
             house->ComputeMoving(supply, consumedCount);
             sum += house->LastBasicNeedsSatisfaction();
         }
-        CurrentBasicNeedsSatisfaction = sum / std::ssize(Houses);
+        BasicMean.Set(sum / std::ssize(Houses));
         BasicSupplyOfHouses.reset();
         return;
     }
@@ -390,7 +393,7 @@ void PopulationTier::ConsumeBasicNeeds() {
                 table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
         }
         const bool isAimMoved = HousesOfOwnAim > 0 || table.IsAimMoved();
-        CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
+        BasicMean.SetByCounts(std::ssize(Houses));
         BasicSupplyOfHouses = supply;
         MaxPopulationOfHouses = maxPopulation;
         // A target that stays where it was leaves the houses at rest there too.
@@ -418,7 +421,7 @@ void PopulationTier::ConsumeBasicNeeds() {
             MovingHouses.push_back(static_cast<std::uint32_t>(at));
     }
     BasicHousesByEffectsMet = table.HousesByMet();
-    CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
+    BasicMean.SetByCounts(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
 }
@@ -430,7 +433,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
         Rational sum = Rational::zero;
         for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, consumedCount);
-        CurrentLuxuryNeedsSatisfaction = sum / std::ssize(Houses);
+        LuxuryMean.Set(sum / std::ssize(Houses));
         LuxurySupplyOfHouses.reset();
         return;
     }
@@ -450,7 +453,7 @@ void PopulationTier::ConsumeLuxuryNeeds() {
         }
         LuxuryHousesByEffectsMet = table.HousesByMet();
     }
-    CurrentLuxuryNeedsSatisfaction = table.Mean(std::ssize(Houses));
+    LuxuryMean.SetByCounts(std::ssize(Houses));
     LuxurySupplyOfHouses = supply;
 }
 
@@ -495,8 +498,8 @@ void PopulationTier::RemoveHouse(House* house) {
     MovingHouses.clear();
     HousesChanged();
     if (!Houses.empty()) return;
-    CurrentBasicNeedsSatisfaction = Rational::zero;
-    CurrentLuxuryNeedsSatisfaction = Rational::zero;
+    BasicMean.Set(Rational::zero);
+    LuxuryMean.Set(Rational::zero);
     LeavePopulationClock();
 }
 

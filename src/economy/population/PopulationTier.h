@@ -37,16 +37,20 @@ public:
     int CurrentPopulation = 0;
     rz::Island* Island;
     std::vector<House*> Houses;
-    /// The means over the houses in the last second.
-    Rational CurrentBasicNeedsSatisfaction = Rational::zero;
-    Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
     PopulationNeeds BasicNeeds;
     PopulationNeeds LuxuryNeeds;
 
+    /// The means over the houses in the last second.
+    Rational CurrentBasicNeedsSatisfaction() const {
+        return BasicMean.Value(BasicByEffectsMet, BasicHousesByEffectsMet);
+    }
+    Rational CurrentLuxuryNeedsSatisfaction() const {
+        return LuxuryMean.Value(LuxuryByEffectsMet, LuxuryHousesByEffectsMet);
+    }
     bool HasPopulation() const { return CurrentPopulation > 0; }
     int MaxPopulation() const;
-    bool AreBasicNeedsSatisfied() const { return CurrentBasicNeedsSatisfaction >= 1; }
-    bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
+    bool AreBasicNeedsSatisfied() const { return CurrentBasicNeedsSatisfaction() >= 1; }
+    bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction() >= 1; }
     /// How many houses the effect reaches, and how many there are.
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
     /// The basic and luxury satisfactions of the last second for a house that this many wanted effects reach, for
@@ -86,6 +90,30 @@ private:
     static constexpr std::size_t MOST_EFFECTS = 15;
     /// The satisfaction for each number of wanted effects that reach a house, worked out once per second.
     struct SatisfactionTable;
+    /// A mean over the houses of the last second. Only the panels read it, so where the second kept the houses'
+    /// satisfactions by count it is worked out from those when it is read.
+    class MeanOverHouses {
+    public:
+        [[nodiscard]] Rational Value(const std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                                     const std::array<int, MOST_EFFECTS + 1>& houses) const;
+        void Set(Rational value) {
+            Known = value;
+            OverHouses = 0;
+        }
+        /// The mean of the satisfactions by count over that many houses, the tier's as the second left them.
+        void SetByCounts(std::int64_t houses) {
+            if (houses > 0) {
+                OverHouses = houses;
+            } else {
+                Set(Rational::zero);
+            }
+        }
+
+    private:
+        mutable Rational Known = Rational::zero;
+        /// While the mean is still to be worked out, how many houses it is over.
+        mutable std::int64_t OverHouses = 0;
+    };
 
     Rational WorkOutEffectProduction() const;
     void ConsumeBasicNeeds();
@@ -187,6 +215,8 @@ private:
     /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
     std::array<int, MOST_EFFECTS + 1> LuxuryHousesByEffectsMet{};
+    MeanOverHouses BasicMean;
+    MeanOverHouses LuxuryMean;
 };
 
 }  // namespace rz
