@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/clock/Shortcuts.h"
@@ -17,25 +19,39 @@ namespace rz {
 /// calls is that of the subscriptions, whenever a subscriber began to care for a good; with the shortcuts off, every
 /// subscriber hears of every good. Subscribers may come, go and change their goods while it is raised, as with `Event`.
 ///
-/// Who cares for what is one short sorted list of pairs, so a raise reads little beside the subscribers it calls. A
-/// subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
-/// over.
+/// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
+/// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
+/// block. A subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is
+/// passed over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
+/// subscription.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
 
+    GoodsEvent() = default;
+    GoodsEvent(const GoodsEvent&) = delete;
+    GoodsEvent& operator=(const GoodsEvent&) = delete;
+
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        GrowGently(Entries);
-        Entries.push_back({subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER});
+        if (EntryCount == EntryCapacity) Resize(EntryCapacity + GROWTH, PairCapacity);
+        Entries()[EntryCount++] = {subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER};
     }
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
         const std::size_t position = Latest(subscriber);
-        if (position == Entries.size()) return;
-        std::erase_if(Interests, [position](std::uint32_t pair) { return PositionOf(pair) == position; });
+        if (position == EntryCount) return;
+        std::uint32_t* pairs = Pairs();
+        const std::uint8_t** quiets = Quiets();
+        std::uint32_t kept = 0;
+        for (std::size_t at = 0; at < PairCount; ++at) {
+            if (PositionOf(pairs[at]) == position) continue;
+            pairs[kept] = pairs[at];
+            quiets[kept++] = quiets[at];
+        }
+        PairCount = kept;
         ++Changes;
-        Entries[position] = {};
+        Entries()[position] = {};
         HasGaps = true;
         CloseGaps();
     }
@@ -43,18 +59,27 @@ public:
     /// Whether the latest matching subscription hears of the good from now on.
     void Care(Subscriber subscriber, EnumResource resource, bool cares) {
         const std::size_t position = Latest(subscriber);
-        if (position == Entries.size()) return;
+        if (position == EntryCount) return;
         const std::uint32_t pair = Pair(static_cast<std::size_t>(resource), position);
-        const auto found = std::ranges::lower_bound(Interests, pair);
-        const bool cared = found != Interests.end() && *found == pair;
+        std::size_t at = LowerBound(pair);
+        const bool cared = at != PairCount && Pairs()[at] == pair;
         if (cares && !cared) {
-            const auto at = found - Interests.begin();
-            GrowGently(Interests);
-            Interests.insert(Interests.begin() + at, pair);
+            if (PairCount == PairCapacity) Resize(EntryCapacity, PairCapacity + GROWTH);
+            std::uint32_t* pairs = Pairs();
+            const std::uint8_t** quiets = Quiets();
+            std::copy_backward(pairs + at, pairs + PairCount, pairs + PairCount + 1);
+            std::copy_backward(quiets + at, quiets + PairCount, quiets + PairCount + 1);
+            pairs[at] = pair;
+            quiets[at] = Entries()[position].Quiet;
+            ++PairCount;
             ++Changes;
         }
         if (!cares && cared) {
-            Interests.erase(found);
+            std::uint32_t* pairs = Pairs();
+            const std::uint8_t** quiets = Quiets();
+            std::copy(pairs + at + 1, pairs + PairCount, pairs + at);
+            std::copy(quiets + at + 1, quiets + PairCount, quiets + at);
+            --PairCount;
             ++Changes;
         }
     }
@@ -73,7 +98,7 @@ public:
     }
 
     void Raise(EnumResource resource) {
-        const std::size_t count = Entries.size();
+        const std::size_t count = EntryCount;
         const auto good = static_cast<std::size_t>(resource);
         if (!Shortcuts::Enabled) {
             if (count == 0) return;
@@ -81,22 +106,29 @@ public:
             for (std::size_t position = 0; position < count; ++position) Call(position, resource);
             return;
         }
-        auto pair = std::ranges::lower_bound(Interests, Pair(good, 0));
-        if (pair == Interests.end() || GoodOf(*pair) != good || PositionOf(*pair) >= count) return;
+        // The block moves when someone subscribes during a call, so the place in it is kept as an index.
+        std::size_t at = LowerBound(Pair(good, 0));
+        if (!Heard(at, good, count)) return;
         const Walk walk(*this);
-        while (pair != Interests.end() && GoodOf(*pair) == good && PositionOf(*pair) < count) {
-            const std::size_t position = PositionOf(*pair);
+        do {
+            if (*Quiets()[at] != 0) {
+                ++at;
+                continue;
+            }
+            const std::size_t position = PositionOf(Pairs()[at]);
             const std::uint32_t changes = Changes;
-            Call(position, resource);
+            const Subscriber call = Entries()[position].Call;
+            call(resource);
             // A subscriber that changed who cares moved the pairs: the next one is found again.
-            pair = changes == Changes ? pair + 1 : std::ranges::upper_bound(Interests, Pair(good, position));
-        }
+            at = changes == Changes ? at + 1 : UpperBound(Pair(good, position));
+        } while (Heard(at, good, count));
     }
 
 private:
     /// The rest of a pair is the good.
     static constexpr std::size_t POSITION_BITS = 24;
-    static constexpr std::size_t GROWTH = 4;
+    /// Even, so that the subscriptions behind the pairs stay aligned.
+    static constexpr std::uint32_t GROWTH = 4;
     static_assert(RESOURCE_INDEX_COUNT <= std::size_t{1} << (32 - POSITION_BITS));
 
     struct Entry {
@@ -104,13 +136,7 @@ private:
         /// Never null: a gap is always quiet.
         const std::uint8_t* Quiet = &QuietMark::ALWAYS;
     };
-
-    /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
-    /// few at a time rather than double.
-    template <class T>
-    static void GrowGently(std::vector<T>& list) {
-        if (list.size() == list.capacity()) list.reserve(list.size() + GROWTH);
-    }
+    static_assert(std::is_trivially_copyable_v<Entry>);
 
     /// A good and the position of a subscription that cares for it, ordered by the good and then the position.
     static std::uint32_t Pair(std::size_t good, std::size_t position) {
@@ -118,6 +144,42 @@ private:
     }
     static std::size_t GoodOf(std::uint32_t pair) { return pair >> POSITION_BITS; }
     static std::size_t PositionOf(std::uint32_t pair) { return pair & ((std::uint32_t{1} << POSITION_BITS) - 1); }
+
+    /// The pairs, their subscribers' marks, then the subscriptions.
+    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(const std::uint8_t*);
+    [[nodiscard]] std::uint32_t* Pairs() const { return reinterpret_cast<std::uint32_t*>(Block.get()); }
+    [[nodiscard]] const std::uint8_t** Quiets() const {
+        return reinterpret_cast<const std::uint8_t**>(Block.get() + PairCapacity * sizeof(std::uint32_t));
+    }
+    [[nodiscard]] Entry* Entries() const { return reinterpret_cast<Entry*>(Block.get() + PairCapacity * PAIR_BYTES); }
+
+    [[nodiscard]] std::size_t LowerBound(std::uint32_t pair) const {
+        return static_cast<std::size_t>(std::lower_bound(Pairs(), Pairs() + PairCount, pair) - Pairs());
+    }
+    [[nodiscard]] std::size_t UpperBound(std::uint32_t pair) const {
+        return static_cast<std::size_t>(std::upper_bound(Pairs(), Pairs() + PairCount, pair) - Pairs());
+    }
+    /// Whether the pair at `at` names the good and one of the first `count` subscriptions.
+    [[nodiscard]] bool Heard(std::size_t at, std::size_t good, std::size_t count) const {
+        if (at >= PairCount) return false;
+        const std::uint32_t pair = Pairs()[at];
+        return GoodOf(pair) == good && PositionOf(pair) < count;
+    }
+
+    /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
+    /// few at a time rather than double.
+    void Resize(std::uint32_t entryCapacity, std::uint32_t pairCapacity) {
+        auto block = std::make_unique<std::byte[]>(pairCapacity * PAIR_BYTES + entryCapacity * sizeof(Entry));
+        auto* pairs = reinterpret_cast<std::uint32_t*>(block.get());
+        std::copy(Pairs(), Pairs() + PairCount, pairs);
+        auto* quiets = reinterpret_cast<const std::uint8_t**>(block.get() + pairCapacity * sizeof(std::uint32_t));
+        std::copy(Quiets(), Quiets() + PairCount, quiets);
+        auto* entries = reinterpret_cast<Entry*>(block.get() + pairCapacity * PAIR_BYTES);
+        std::copy(Entries(), Entries() + EntryCount, entries);
+        Block = std::move(block);
+        EntryCapacity = entryCapacity;
+        PairCapacity = pairCapacity;
+    }
 
     /// While a raise runs, gaps stay where they are.
     class [[nodiscard]] Walk {
@@ -135,39 +197,46 @@ private:
     };
 
     void Call(std::size_t position, EnumResource resource) const {
-        if (*Entries[position].Quiet != 0) return;
-        const Subscriber call = Entries[position].Call;
-        call(resource);
+        const Entry entry = Entries()[position];
+        if (*entry.Quiet != 0) return;
+        entry.Call(resource);
     }
 
     /// The position of the latest matching subscription, or the number of them.
     [[nodiscard]] std::size_t Latest(Subscriber subscriber) const {
-        for (std::size_t position = Entries.size(); position > 0; --position) {
-            if (Entries[position - 1].Call == subscriber) return position - 1;
+        const Entry* entries = Entries();
+        for (std::size_t position = EntryCount; position > 0; --position) {
+            if (entries[position - 1].Call == subscriber) return position - 1;
         }
-        return Entries.size();
+        return EntryCount;
     }
 
     /// Moves the subscriptions that are left over the gaps, and their pairs with them.
     void CloseGaps() {
         if (!HasGaps || Depth > 0) return;
         // The pairs of a gap are gone already; the others keep their order, each moving down by the gaps before it.
-        std::vector<std::uint32_t> moved(Entries.size(), 0);
-        std::size_t kept = 0;
-        for (std::size_t position = 0; position < Entries.size(); ++position) {
-            if (!Entries[position].Call) continue;
-            moved[position] = static_cast<std::uint32_t>(kept);
-            Entries[kept++] = Entries[position];
+        Entry* entries = Entries();
+        std::vector<std::uint32_t> moved(EntryCount, 0);
+        std::uint32_t kept = 0;
+        for (std::size_t position = 0; position < EntryCount; ++position) {
+            if (!entries[position].Call) continue;
+            moved[position] = kept;
+            entries[kept++] = entries[position];
         }
-        for (std::uint32_t& pair : Interests) pair = Pair(GoodOf(pair), moved[PositionOf(pair)]);
-        Entries.resize(kept);
+        std::uint32_t* pairs = Pairs();
+        for (std::size_t at = 0; at < PairCount; ++at)
+            pairs[at] = Pair(GoodOf(pairs[at]), moved[PositionOf(pairs[at])]);
+        EntryCount = kept;
         HasGaps = false;
     }
 
-    std::vector<Entry> Entries;
+    std::unique_ptr<std::byte[]> Block;
+    std::uint32_t EntryCount = 0;
+    std::uint32_t EntryCapacity = 0;
     /// Sorted: one pair for each subscription and good it cares for.
-    std::vector<std::uint32_t> Interests;
-    /// Counts the changes of `Interests`, so that a raise knows when to find its place again.
+    std::uint32_t PairCount = 0;
+    std::uint32_t PairCapacity = 0;
+    /// Counts the changes of the pairs, so that a raise knows when to find its place again.
     std::uint32_t Changes = 0;
     std::uint16_t Depth = 0;
     bool HasGaps = false;

@@ -108,21 +108,52 @@ void GridField::Unlock() {
 }
 
 void GridField::ApplyEffect(EnumFieldFlag flag) {
-    ++EffectCountOf(flag);
+    CountEffector(flag, 1);
     _ActiveEffects |= ToInt(flag);
     EffectsChanged();
 }
 
 void GridField::RemoveEffect(EnumFieldFlag flag) {
-    int& count = EffectCountOf(flag);
-    count = std::max(0, count - 1);
-    if (count == 0) _ActiveEffects &= ~ToInt(flag);
+    if (CountEffector(flag, -1) == 0) _ActiveEffects &= ~ToInt(flag);
     EffectsChanged();
 }
 
-int GridField::EffectorCount(EnumFieldFlag flag) const {
+namespace {
+
+/// The bit of a flag that is one bit, or `bits` for any other.
+std::size_t BitOf(EnumFieldFlag flag, std::size_t bits) {
+    const auto value = static_cast<std::uint32_t>(ToInt(flag));
+    return std::has_single_bit(value) ? std::min<std::size_t>(std::countr_zero(value), bits) : bits;
+}
+
+}  // namespace
+
+int GridField::EffectorCountApart(EnumFieldFlag flag) const {
     const auto found = std::ranges::find(ActiveEffectCounts, flag, &EffectCount::Flag);
     return found != ActiveEffectCounts.end() ? found->Count : 0;
+}
+
+int GridField::CountEffector(EnumFieldFlag flag, int change) {
+    const std::size_t bit = BitOf(flag, INLINE_FLAG_BITS);
+    const bool inlined = bit < INLINE_FLAG_BITS;
+    if (inlined && EffectorCounts[bit] != COUNTED_APART) {
+        const int count = std::max(0, EffectorCounts[bit] + change);
+        if (count < COUNTED_APART) {
+            EffectorCounts[bit] = static_cast<std::uint8_t>(count);
+        } else {
+            EffectorCounts[bit] = COUNTED_APART;
+            ActiveEffectCounts.push_back({flag, count});
+        }
+        return count;
+    }
+    int& apart = EffectCountOf(flag);
+    const int count = std::max(0, apart + change);
+    apart = count;
+    if (inlined && count < COUNTED_APART) {
+        EffectorCounts[bit] = static_cast<std::uint8_t>(count);
+        std::erase_if(ActiveEffectCounts, [flag](const EffectCount& entry) { return entry.Flag == flag; });
+    }
+    return count;
 }
 
 int& GridField::EffectCountOf(EnumFieldFlag flag) {

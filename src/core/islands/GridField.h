@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <forward_list>
 #include <initializer_list>
@@ -26,9 +28,8 @@ class GameEntity;
 /// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
 ///
 /// A field begins on a cache line of its own, and what the buildings' cycles read of it lies in its first three: the
-/// entity, the effects and the terrain type in the first, the behaviours, the neighbourhoods and the head of the
-/// storage event in the second, the storage event by good in the third. What only building, loading and the screens
-/// read comes after.
+/// entity, the effects and the terrain type in the first, the behaviours and the neighbourhoods in the second, the two
+/// storage events in the third. What only building, loading and the screens read comes after.
 class alignas(64) GridField final : public Tracked, public IJsonSerializableObject {
 public:
     using Fields = std::span<GridField* const>;
@@ -62,17 +63,24 @@ private:
     struct Neighbourhood;
 
     std::vector<Registration> Components;
+    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
 
 public:
     /// False in a sector that is not conquered. Read beside the behaviours, whenever a range is walked.
     bool IsUnlocked = true;
 
 private:
-    mutable std::forward_list<Neighbourhood> GetNeighboursCache;
+    /// The effects' counts by the flag's bit, so that a harvester's look at how many share a field reads the line it
+    /// read the field's behaviours from. A count too large for a byte, and one of a flag that is not a single bit, is
+    /// in `ActiveEffectCounts` instead.
+    static constexpr std::size_t INLINE_FLAG_BITS = 25;
+    static constexpr std::uint8_t COUNTED_APART = 255;
+    std::array<std::uint8_t, INLINE_FLAG_BITS> EffectorCounts{};
 
 public:
-    /// The stock of the building on this field changed.
-    Event<> OnStorageChanged;
+    /// The stock of the building on this field changed. The two storage events fill the field's third line, the one
+    /// line of the field that a booking reads.
+    alignas(64) Event<> OnStorageChanged;
     /// Each listener hears only of the goods it cares for.
     GoodsEvent OnSpecificStorageChanged;
 
@@ -126,7 +134,13 @@ public:
 
     void ApplyEffect(EnumFieldFlag flag);
     void RemoveEffect(EnumFieldFlag flag);
-    [[nodiscard]] int EffectorCount(EnumFieldFlag flag) const;
+    [[nodiscard]] int EffectorCount(EnumFieldFlag flag) const {
+        const auto value = static_cast<std::uint32_t>(ToInt(flag));
+        const auto bit = static_cast<std::size_t>(std::countr_zero(value));
+        if (std::has_single_bit(value) && bit < INLINE_FLAG_BITS && EffectorCounts[bit] != COUNTED_APART)
+            return EffectorCounts[bit];
+        return EffectorCountApart(flag);
+    }
     /// Of several flags, any one suffices.
     [[nodiscard]] bool HasEffect(EnumFieldFlag flag) const { return (_ActiveEffects & ToInt(flag)) != 0; }
     [[nodiscard]] int ActiveEffects() const { return _ActiveEffects; }
@@ -299,9 +313,13 @@ private:
     }
 
     [[nodiscard]] bool IsPlateau() const;
+    /// Adds `change` to the count of the flag, which stays at least 0, and returns the new count.
+    int CountEffector(EnumFieldFlag flag, int change);
+    [[nodiscard]] int EffectorCountApart(EnumFieldFlag flag) const;
     int& EffectCountOf(EnumFieldFlag flag);
     void UpdateGrassUnder(const GameEntity* entity, bool visible);
 
+    /// The counts that are not kept inline.
     std::vector<EffectCount> ActiveEffectCounts;
 };
 

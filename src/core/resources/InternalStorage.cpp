@@ -46,13 +46,13 @@ void InternalStorage::OnCreate() {
 
 void InternalStorage::StorageChanged() {
     OnStorageChanged.Raise();
-    if (Field) Field->StorageChanged();
+    if (BookingField) BookingField->StorageChanged();
     UpdateIndicator();
 }
 
 void InternalStorage::SpecificStorageChanged(EnumResource resource) {
     OnSpecificStorageChanged.Invoke(resource);
-    if (Field) Field->SpecificStorageChanged(resource);
+    if (BookingField) BookingField->SpecificStorageChanged(resource);
     UpdateIndicator();
 }
 
@@ -63,12 +63,14 @@ void InternalStorage::UpdateIndicator() {
 
 void InternalStorage::ReadyInGrid(GridField* field) {
     GameComponent::ReadyInGrid(field);
+    BookingField = Field;
     TheIslandStorage = field->Island->Storage.get();
 }
 
 void InternalStorage::RemoveFromGrid(GridField* field) {
     TheIslandStorage = nullptr;
     GameComponent::RemoveFromGrid(field);
+    BookingField = Field;
 }
 
 ResourceStorage& InternalStorage::IslandStorage() const {

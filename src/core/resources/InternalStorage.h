@@ -28,13 +28,21 @@ struct TransferResult {
 };
 
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
-class InternalStorage final : public GameComponent {
+///
+/// It begins on a cache line of its own, so that what every booking reads beside the side it books, the two events
+/// and the field they are passed on to, lies in one line.
+class alignas(64) InternalStorage final : public GameComponent {
 public:
     /// Raised when either side changed, before the field's events of the same names. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber.
     Event<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
+private:
+    /// `Field`, kept beside the events.
+    GridField* BookingField = nullptr;
+
+public:
     /// Authored. The storages get their slots from these in the creation step.
     std::vector<StorageSlotTemplate> InputResourceList;
     std::vector<StorageSlotTemplate> OutputResourceList;

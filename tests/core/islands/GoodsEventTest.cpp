@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <span>
+
 #include "core/islands/GoodsEvent.h"
 #include "platform/base/ScopeExit.h"
 
@@ -87,6 +90,47 @@ TEST_F(GoodsEventTest, ListenersMayChangeWhileItIsRaisedAndQuietOnesArePassedOve
     EXPECT_THAT(heard, ElementsAre(std::pair(0, EnumResource::Fish), std::pair(2, EnumResource::Fish),
                                    std::pair(3, EnumResource::Fish), std::pair(0, EnumResource::Wood),
                                    std::pair(2, EnumResource::Wood), std::pair(3, EnumResource::Wood)));
+}
+
+struct Inviter {
+    GoodsEvent* Event;
+    std::span<Listener> Guests;
+    void Hear(EnumResource resource) {
+        for (Listener& guest : Guests) {
+            Event->Subscribe<&Listener::Hear>(&guest);
+            Event->Care<&Listener::Hear>(&guest, resource, true);
+        }
+        Guests = {};
+    }
+};
+
+TEST_F(GoodsEventTest, ListenersThatComeWhileItIsRaisedWaitForTheNextTime) {
+    // Enough of them that the event's room grows while it is raised.
+    std::array<Listener, 6> guests{{{&heard, 4}, {&heard, 5}, {&heard, 6}, {&heard, 7}, {&heard, 8}, {&heard, 9}}};
+    Inviter inviter{&event, guests};
+    event.Subscribe<&Listener::Hear>(&first);
+    event.Subscribe<&Inviter::Hear>(&inviter);
+    event.Subscribe<&Listener::Hear>(&second);
+    for (const bool shortcuts : {true, false}) {
+        SCOPED_TRACE(shortcuts ? "with the shortcuts" : "without the shortcuts");
+        Shortcuts::Enabled = shortcuts;
+        const ScopeExit restore([] { Shortcuts::Enabled = true; });
+        event.Care<&Listener::Hear>(&first, EnumResource::Wood, true);
+        event.Care<&Inviter::Hear>(&inviter, EnumResource::Wood, true);
+        event.Care<&Listener::Hear>(&second, EnumResource::Wood, true);
+        heard.clear();
+        inviter.Guests = guests;
+        event.Raise(EnumResource::Wood);
+        EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(2, EnumResource::Wood)));
+        for (Listener& guest : guests) event.Unsubscribe<&Listener::Hear>(&guest);
+    }
+
+    inviter.Guests = std::span(guests).first(2);
+    event.Raise(EnumResource::Wood);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(2, EnumResource::Wood),
+                                   std::pair(4, EnumResource::Wood), std::pair(5, EnumResource::Wood)));
 }
 
 }  // namespace

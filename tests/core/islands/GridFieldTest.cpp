@@ -82,6 +82,29 @@ TEST_F(GridFieldTest, AnEffectLastsUntilItsLastSourceIsGone) {
     EXPECT_EQ(At(6, 7).GatherValue(EnumFieldFlag::None), Rational(1));
 }
 
+TEST_F(GridFieldTest, EffectCountsHoldBeyondAByteAndForFlagsOfSeveralBits) {
+    ChartMeadow();
+    GridField& field = At(3, 3);
+    const EnumFieldFlag claims = EnumFieldFlag::UsedByGatherer | EnumFieldFlag::UsedByChicken;
+    for (int source = 0; source < 300; ++source) field.ApplyEffect(EnumFieldFlag::UsedByHarvester);
+    field.ApplyEffect(claims);
+    field.ApplyEffect(EnumFieldFlag::None);
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::UsedByHarvester), 300);
+    EXPECT_EQ(field.EffectorCount(claims), 1);
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::UsedByGatherer), 0) << "a flag of two bits counts apart";
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::None), 1);
+
+    for (int source = 0; source < 299; ++source) field.RemoveEffect(EnumFieldFlag::UsedByHarvester);
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::UsedByHarvester), 1);
+    EXPECT_TRUE(field.HasEffect(EnumFieldFlag::UsedByHarvester));
+    field.RemoveEffect(EnumFieldFlag::UsedByHarvester);
+    field.RemoveEffect(EnumFieldFlag::UsedByHarvester);
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::UsedByHarvester), 0) << "a count never goes below none";
+    EXPECT_FALSE(field.HasEffect(EnumFieldFlag::UsedByHarvester));
+    for (int source = 0; source < 256; ++source) field.ApplyEffect(EnumFieldFlag::UsedByHarvester);
+    EXPECT_EQ(field.EffectorCount(EnumFieldFlag::UsedByHarvester), 256);
+}
+
 TEST_F(GridFieldTest, SpotsAreCountedByResourceStateAndRoom) {
     ChartMeadow();
     const int spots = Build("Forest", {2, 3}).TryGetComponent<ResourceField>()->ResourceSpotCount();
