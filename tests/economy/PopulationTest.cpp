@@ -227,7 +227,7 @@ TEST_F(Inhabitants, AMissingServiceCountsLikeAMissingGood) {
     PlaySeconds(200);
 
     EXPECT_EQ(std::pair(served.CurrentPopulation(), remote.CurrentPopulation()), std::pair(10, 5));
-    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentBasicNeedsSatisfaction, Rational(3, 4));
+    EXPECT_EQ(Tier(EnumPopulation::Homesteaders).CurrentBasicNeedsSatisfaction(), Rational(3, 4));
     EXPECT_EQ(ActiveIsland().Population->SatisfactionLevel(), EnumSatistfactionLevel::Meh);
 }
 
@@ -263,11 +263,11 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
     // back: each second every house shows what its own field and the supplies make, and between seconds what the
     // last second made. The chapel's community is wanted by the basic needs too, and the fabric runs out. The
     // houses move as the plain rules move them, with the shortcuts as without, the second time on an island of
-    // its own.
+    // its own. The two houses by the chapel stand and step alike, and the tier counts what they both do.
     Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
            "[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.Effects.Community = {}"});
     const ScopeExit restore([] { Shortcuts::Enabled = true; });
-    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, Rational>>> runs;
+    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, Rational, int>>> runs;
     for (const bool shortcuts : {true, false}) {
         Shortcuts::Enabled = shortcuts;
         if (!runs.empty()) AddIsland();
@@ -307,11 +307,11 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
                           expected(*house, tier.Data->LuxuryNeeds, tier.LuxuryNeeds))
                     << "second " << second;
             }
-            if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction)
-                basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction);
+            if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction())
+                basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction());
             for (const House* house : houses)
                 runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing(),
-                                         tier.CurrentBasicNeedsSatisfaction);
+                                         tier.CurrentBasicNeedsSatisfaction(), tier.CurrentPopulation);
         }
         // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.
         EXPECT_GT(basicMeans.size(), 3U);
@@ -321,6 +321,43 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
         EXPECT_LT(houses[2]->LastBasicNeedsSatisfaction(), houses[0]->LastBasicNeedsSatisfaction());
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(Inhabitants, HousesThatStandAlikeMoveAndAreCountedAsTheRulesRead) {
+    // Houses side by side grow and shrink together as the fish come and go. Set from outside, one stands apart
+    // from the others while they grow, a sixtieth behind, until all stand at the same whole number again and leave
+    // it in the same second when the fish run out. One is pulled down and another built while they shrink. With
+    // the shortcuts as without, the second time on an island of its own.
+    Begin();
+    const ScopeExit restore([] { Shortcuts::Enabled = true; });
+    const std::vector<Vec2i> cells{{5, 5}, {6, 5}, {7, 5}, {8, 5}};
+    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, int, int>>> seconds;
+    for (const bool shortcuts : {true, false}) {
+        Shortcuts::Enabled = shortcuts;
+        if (!seconds.empty()) AddIsland();
+        seconds.emplace_back();
+        SetStock(Fish, 1);
+        std::vector<House*> houses;
+        for (const Vec2i cell : cells) houses.push_back(&Place<House>("HouseHomesteaders", cell));
+        const PopulationTier& tier = Tier(EnumPopulation::Homesteaders);
+        for (int second = 0; second < 600; ++second) {
+            if (second == 100) houses[0]->SetCurrentPopulation(Rational(4, 1));
+            if (second == 300) SetStock(Fish, 1000);
+            if (second == 350) houses[0]->SetCurrentPopulation(houses[0]->ExactPopulation() - Rational(1, 60));
+            if (second == 450) SetStock(Fish, 0);
+            if (second == 470) {
+                FieldAt(cells[2])->Clear();
+                houses.erase(houses.begin() + 2);
+            }
+            if (second == 490) houses.push_back(&Place<House>("HouseHomesteaders", {9, 5}));
+            PlaySeconds(1);
+            for (const House* house : houses) {
+                seconds.back().emplace_back(house->ExactPopulation(), house->IsGrowing(), tier.CurrentPopulation,
+                                            ActiveIsland().Population->TotalPopulation);
+            }
+        }
+    }
+    EXPECT_EQ(seconds[0], seconds[1]);
 }
 
 TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {

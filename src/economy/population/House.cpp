@@ -28,6 +28,7 @@ constexpr int MOST_COUNTED = 1 << 12;
 }  // namespace
 
 void House::SetCurrentPopulation(Rational newPopulation) {
+    LeaveRun();
     MoveTo(newPopulation);
     if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->HousesChanged();
 }
@@ -59,11 +60,17 @@ void House::CountMove(int before) {
     if (changedBy != 0 || !Shortcuts::Enabled) CountMoveBy(changedBy);
 }
 
+void House::LeaveRun() {
+    if (!IsInRun) return;
+    if (PopulationTier* tier = Island()->Population->FindTier(Data->Population)) tier->EndRuns();
+}
+
 void House::CountMoveBy(int changedBy) {
     Island()->Population->UpdateCurrentPopulation(Data->Population, changedBy);
 }
 
 void House::OnFieldEffectsChanged() {
+    LeaveRun();
     PopulationTier* tier = Island()->Population->FindTier(Data->Population);
     KeepTierSatisfactions(tier);
     ForgetEffectsMet();

@@ -80,7 +80,10 @@ public:
         static Aim Of(Rational target);
     };
     /// `StepTowards` for an aim worked out beforehand: the same step.
-    bool StepTowards(const Aim& aim) { return StepTowards(*State, *this, aim); }
+    bool StepTowards(const Aim& aim) {
+        LeaveRun();
+        return StepTowards(*State, *this, aim);
+    }
 
     bool HasUpgrade() const { return UpgradesTo != nullptr; }
     /// Full and wholly satisfied, whatever the price.
@@ -134,14 +137,22 @@ private:
     };
 
     /// The step of the house whose state this is, made inside the tier's passes, which read the house only when its
-    /// whole number changes.
-    [[gnu::always_inline]] static bool StepTowards(StepState& state, House& house, const Aim& aim);
+    /// whole number changes. `houses` houses share the state, the first of them `house`: the island is told of the
+    /// change of all of them.
+    [[gnu::always_inline]] static bool StepTowards(StepState& state, House& house, const Aim& aim, int houses = 1);
     /// Moves `Sixtieths` one step in the direction given, telling the island when the whole number changes.
-    [[gnu::always_inline]] static void StepInSixtieths(StepState& state, House& house, bool isGrowing);
+    [[gnu::always_inline]] static void StepInSixtieths(StepState& state, House& house, bool isGrowing, int houses = 1);
+    /// By how much the whole number changes when a step in that direction leaves `before` sixtieths.
+    [[gnu::always_inline]] static int WholeChange(std::int64_t before, bool isGrowing);
+    /// Gives the house a state of its own again, before anything but its tier's passes writes it.
+    void LeaveRun();
 
     StepState OwnState;
-    /// `OwnState`, or the house's place among its tier's.
+    /// `OwnState`, or the house's place among its tier's, or that of the first of a run of its tier's houses that
+    /// stand and step alike.
     StepState* State = &OwnState;
+    /// Whether the house's state is shared with others of its tier, as the first of a run or after it.
+    bool IsInRun = false;
     /// How many of its tier's wanted luxury effects reach the house; -1 until its tier has counted them since the
     /// effects on the field last changed.
     std::int8_t LuxuryEffectsMet = -1;
@@ -157,24 +168,29 @@ private:
 };
 
 // Defined here, so that the tier's passes over its houses make no call for a step.
-inline void House::StepInSixtieths(StepState& state, House& house, bool isGrowing) {
+inline int House::WholeChange(std::int64_t before, bool isGrowing) {
+    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
+    // passes the next one within its last step and shrinking leaves it at once.
+    if (before >= 0) [[likely]] {
+        const std::int64_t part = before % 60;
+        return isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
+    }
+    const std::int64_t after = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
+    return static_cast<int>(after / 60 - before / 60);
+}
+
+inline void House::StepInSixtieths(StepState& state, House& house, bool isGrowing, int houses) {
     state.IsGrowing = isGrowing;
     const std::int64_t before = state.Sixtieths;
     state.Sixtieths = before + (isGrowing ? SIXTIETHS_IN : -SIXTIETHS_OUT);
-    // Most steps stay within the same whole inhabitant, which changes no count. From a whole number on, growing
-    // passes the next one within its last step and shrinking leaves it at once.
-    int changedBy = 0;
-    if (before >= 0) [[likely]] {
-        const std::int64_t part = before % 60;
-        changedBy = isGrowing ? (part >= 60 - SIXTIETHS_IN ? 1 : 0) : (part == 0 && before > 0 ? -1 : 0);
-    } else {
-        changedBy = static_cast<int>(state.Sixtieths / 60 - before / 60);
-    }
+    const int changedBy = WholeChange(before, isGrowing);
     if (changedBy != 0 || !Shortcuts::Enabled) [[unlikely]]
-        house.CountMoveBy(changedBy);
+        house.CountMoveBy(changedBy * houses);
 }
 
 inline bool House::StepTowards(Rational target) {
+    if (IsInRun) [[unlikely]]
+        LeaveRun();
     StepState& state = *State;
     if (!state.IsInSixtieths || target.Denominator <= 0) [[unlikely]]
         return StepTowardsInFractions(target);
@@ -189,7 +205,8 @@ inline bool House::StepTowards(Rational target) {
     return false;
 }
 
-inline bool House::StepTowards(StepState& state, House& house, const Aim& aim) {
+inline bool House::StepTowards(StepState& state, House& house, const Aim& aim, int houses) {
+    // A run holds its inhabitants in sixtieths and aims in words, so it never takes the step in fractions.
     if (!state.IsInSixtieths || !aim.IsInWords) [[unlikely]]
         return house.StepTowards(aim.Target);
     // Below the ceiling the inhabitants are short of the target; at an exact one they meet it.
@@ -197,7 +214,7 @@ inline bool House::StepTowards(StepState& state, House& house, const Aim& aim) {
         state.IsGrowing.reset();
         return true;
     }
-    StepInSixtieths(state, house, state.Sixtieths < aim.Ceiling);
+    StepInSixtieths(state, house, state.Sixtieths < aim.Ceiling, houses);
     return false;
 }
 

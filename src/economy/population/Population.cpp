@@ -18,8 +18,8 @@ EnumSatistfactionLevel LevelOf(const PopulationTier& tier) {
     if (tier.AreBasicNeedsSatisfied()) {
         return tier.AreLuxuryNeedsSatisfied() ? EnumSatistfactionLevel::Happy : EnumSatistfactionLevel::Pleased;
     }
-    if (tier.CurrentBasicNeedsSatisfaction > Rational(8, 10)) return EnumSatistfactionLevel::Pleased;
-    if (tier.CurrentBasicNeedsSatisfaction > Rational(5, 10)) return EnumSatistfactionLevel::Meh;
+    if (tier.CurrentBasicNeedsSatisfaction() > Rational(8, 10)) return EnumSatistfactionLevel::Pleased;
+    if (tier.CurrentBasicNeedsSatisfaction() > Rational(5, 10)) return EnumSatistfactionLevel::Meh;
     return EnumSatistfactionLevel::Angry;
 }
 

@@ -70,9 +70,9 @@ void PopulationTier::UpdateLiveBindings(LiveBindingNode& node) {
         UpdateConsumptionLiveBindings(needs, section.T("Needs"));
         section.UpdateString(Trans::TranslateFormat("Strings", key, Helper::Percentage(met)), "Info");
     };
-    updateNeeds(node.T("BasicNeeds"), BasicNeeds, "Population/BasicNeedSatisfaction", CurrentBasicNeedsSatisfaction);
+    updateNeeds(node.T("BasicNeeds"), BasicNeeds, "Population/BasicNeedSatisfaction", CurrentBasicNeedsSatisfaction());
     updateNeeds(node.T("LuxuryNeeds"), LuxuryNeeds, "Population/LuxuryNeedSatisfaction",
-                CurrentLuxuryNeedsSatisfaction);
+                CurrentLuxuryNeedsSatisfaction());
     UpdateProduction(node.T("Production"), Data->ProducedResource, CurrentProductionAmount());
 
     const std::optional<EnumStat> stat = SatisfiedStatOf(Data->Population);

@@ -119,7 +119,7 @@ float PopulationManager::AverageSatisfaction(EnumPopulation population) const {
     int inhabitants = 0;
     for (const PopulationTier* tier : PalaceBuilders(population)) {
         satisfied +=
-            static_cast<float>(tier->CurrentLuxuryNeedsSatisfaction) * static_cast<float>(tier->CurrentPopulation);
+            static_cast<float>(tier->CurrentLuxuryNeedsSatisfaction()) * static_cast<float>(tier->CurrentPopulation);
         inhabitants += tier->CurrentPopulation;
     }
     return inhabitants > 0 ? satisfied / static_cast<float>(inhabitants) : 0;

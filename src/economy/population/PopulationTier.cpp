@@ -171,11 +171,20 @@ int PopulationTier::Accrual::AddAnother(Rational produced) {
 }
 
 /// A house's satisfaction depends on the supply and on how many of the wanted effects reach it, so houses that share
-/// that number share the fractions, which are reckoned once per second instead of once per house.
+/// that number share the fractions, which are reckoned once per second instead of once per house. They are written
+/// straight into the tier's own by count, for the counts asked about; the others are read by no house.
 struct PopulationTier::SatisfactionTable {
-    /// With `maxPopulation`, the size of the tier's houses, each count's satisfaction comes with its target.
-    SatisfactionTable(const PopulationWantsData& needs, Rational supply, int consumedCount, int maxPopulation = 0)
-        : Needs(needs), Supply(supply), ConsumedCount(consumedCount), MaxPopulation(maxPopulation) {}
+    /// With `aims` and `maxPopulation`, the size of the tier's houses, each count's satisfaction comes with its
+    /// target.
+    SatisfactionTable(const PopulationWantsData& needs, Rational supply, int consumedCount,
+                      std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                      std::array<House::Aim, MOST_EFFECTS + 1>* aims = nullptr, int maxPopulation = 0)
+        : Needs(needs),
+          Supply(supply),
+          ConsumedCount(consumedCount),
+          MaxPopulation(maxPopulation),
+          Satisfactions(satisfactions),
+          Aims(aims) {}
 
     [[nodiscard]] static bool Fits(const PopulationWantsData& needs) { return needs.Effects.size() <= MOST_EFFECTS; }
 
@@ -195,73 +204,163 @@ struct PopulationTier::SatisfactionTable {
         if (!Known[index]) {
             // `NeedsSatisfaction` counts the effects on the house it is asked about: any house with this count does.
             Satisfactions[index] = House::NeedsSatisfaction(Needs, Supply, ConsumedCount, met);
-            if (MaxPopulation > 0)
-                Aims[index] = House::Aim::Of(House::TargetPopulation(MaxPopulation, Satisfactions[index]));
+            if (Aims && MaxPopulation > 0) {
+                const House::Aim aim = House::Aim::Of(House::TargetPopulation(MaxPopulation, Satisfactions[index]));
+                IsAnyAimMoved = IsAnyAimMoved || !IsSame(aim.Target, (*Aims)[index].Target);
+                IsEveryAimInWords = IsEveryAimInWords && aim.IsInWords;
+                (*Aims)[index] = aim;
+            }
             Known[index] = true;
         }
         Houses[index] += houses;
         return Satisfactions[index];
     }
 
-    [[nodiscard]] const std::array<Rational, MOST_EFFECTS + 1>& AllSatisfactions() const { return Satisfactions; }
     [[nodiscard]] const std::array<int, MOST_EFFECTS + 1>& HousesByMet() const { return Houses; }
-
-    [[nodiscard]] const std::array<House::Aim, MOST_EFFECTS + 1>& AllAims() const { return Aims; }
-
-    /// The mean over the houses that were asked about, `count` of them, in exact fractions, which any order adds up
-    /// alike. The satisfactions share the denominator they were reduced from, so the tops are added over it and the
-    /// mean is reduced once.
-    [[nodiscard]] Rational Mean(std::int64_t count) const {
-        constexpr std::int64_t LARGE = std::int64_t{1} << 40;
-        std::int64_t denominator = 1;
-        std::int64_t top = 0;
-        bool isSmall = count > 0 && count < LARGE;
-        for (std::size_t met = 0; isSmall && met <= MOST_EFFECTS; ++met) {
-            if (Houses[met] == 0) continue;
-            const Rational satisfaction = Satisfactions[met];
-            const std::int64_t common = Rational::CommonDenominator(denominator, satisfaction.Denominator, LARGE);
-            isSmall = common > 0;
-            if (!isSmall) break;
-            const std::optional<std::int64_t> satisfactionTop = satisfaction.NumeratorOver(common, LARGE / count);
-            const std::int64_t scale = common / denominator;
-            isSmall = satisfactionTop && top > -LARGE / scale && top < LARGE / scale;
-            if (!isSmall) break;
-            top = top * scale + *satisfactionTop * Houses[met];
-            denominator = common;
-        }
-        if (isSmall && denominator < LARGE / count) return {top, denominator * count};
-        Rational sum = Rational::zero;
-        for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
-            if (Houses[met] > 0) sum += Satisfactions[met] * Houses[met];
-        }
-        return sum / count;
-    }
+    /// Whether a target worked out differs from the one its count held before, and whether all of them compare with
+    /// sixtieths in a word.
+    [[nodiscard]] bool IsAimMoved() const { return IsAnyAimMoved; }
+    [[nodiscard]] bool AreAimsInWords() const { return IsEveryAimInWords; }
 
 private:
     const PopulationWantsData& Needs;
     Rational Supply;
     int ConsumedCount;
     int MaxPopulation;
+    std::array<Rational, MOST_EFFECTS + 1>& Satisfactions;
+    std::array<House::Aim, MOST_EFFECTS + 1>* Aims;
     std::array<bool, MOST_EFFECTS + 1> Known{};
-    std::array<Rational, MOST_EFFECTS + 1> Satisfactions{};
-    std::array<House::Aim, MOST_EFFECTS + 1> Aims{};
     std::array<int, MOST_EFFECTS + 1> Houses{};
+    bool IsAnyAimMoved = false;
+    bool IsEveryAimInWords = true;
 };
+
+Rational PopulationTier::MeanOverHouses::Value(const std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                                               const std::array<int, MOST_EFFECTS + 1>& houses) const {
+    if (OverHouses == 0) return Known;
+    // In exact fractions, which any order adds up alike. The satisfactions share the denominator they were reduced
+    // from, so the tops are added over it and the mean is reduced once.
+    const std::int64_t count = OverHouses;
+    OverHouses = 0;
+    constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+    std::int64_t denominator = 1;
+    std::int64_t top = 0;
+    bool isSmall = count < LARGE;
+    for (std::size_t met = 0; isSmall && met <= MOST_EFFECTS; ++met) {
+        if (houses[met] == 0) continue;
+        const Rational satisfaction = satisfactions[met];
+        const std::int64_t common = Rational::CommonDenominator(denominator, satisfaction.Denominator, LARGE);
+        isSmall = common > 0;
+        if (!isSmall) break;
+        const std::optional<std::int64_t> satisfactionTop = satisfaction.NumeratorOver(common, LARGE / count);
+        const std::int64_t scale = common / denominator;
+        isSmall = satisfactionTop && top > -LARGE / scale && top < LARGE / scale;
+        if (!isSmall) break;
+        top = top * scale + *satisfactionTop * houses[met];
+        denominator = common;
+    }
+    if (isSmall && denominator < LARGE / count) return Known = Rational(top, denominator * count);
+    Rational sum = Rational::zero;
+    for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
+        if (houses[met] > 0) sum += satisfactions[met] * houses[met];
+    }
+    return Known = sum / count;
+}
 
 // Taken in line into the basic pass, where nearly every second ends in it.
 inline void PopulationTier::StepMovingHouses() {
     // A house that stood at its target has cleared its direction, and steps no more until something changes.
     House::StepState* const steps = Steps.data();
     House* const* const houses = Houses.data();
+    const std::uint32_t* const runs = RunLengths.data();
     std::uint32_t* kept = MovingHouses.data();
     for (const std::uint32_t at : MovingHouses) {
         House::StepState& step = steps[at];
         House& house = *houses[at];
         const House::Aim& aim =
             step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(step.BasicEffectsMet)];
-        if (!House::StepTowards(step, house, aim)) *kept++ = at;
+        if (!House::StepTowards(step, house, aim, static_cast<int>(runs[at]))) *kept++ = at;
     }
     MovingHouses.resize(static_cast<std::size_t>(kept - MovingHouses.data()));
+}
+
+void PopulationTier::StepAllHouses(bool isRunning) {
+    if (!isRunning) EndRuns();
+    // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
+    const std::size_t count = Steps.size();
+    House::StepState* const steps = Steps.data();
+    House* const* const houses = Houses.data();
+    std::uint32_t* const runs = RunLengths.data();
+    MovingHouses.resize(count);
+    std::uint32_t* moving = MovingHouses.data();
+    // The run that the houses after it may join, and the sixtieths it stepped from; none at `count`.
+    std::size_t leader = count;
+    std::int64_t leaderBefore = 0;
+    for (std::size_t at = 0; at < count;) {
+        House::StepState& step = steps[at];
+        const std::uint32_t run = runs[at];
+        const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
+        if (step.HasOwnAim) [[unlikely]] {
+            // A house of another size is never in a run.
+            House& house = *houses[at];
+            house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
+            if (!House::StepTowards(step, house, house.OwnAim)) *moving++ = static_cast<std::uint32_t>(at);
+            leader = count;
+            ++at;
+            continue;
+        }
+        if (leader < count && step.IsInSixtieths && step.Sixtieths == leaderBefore &&
+            step.BasicEffectsMet == steps[leader].BasicEffectsMet) {
+            // These houses stood where the run before them did and aim alike, so they make the step it made, and
+            // share its state from now on.
+            House::StepState& shared = steps[leader];
+            House& first = *houses[leader];
+            const int changedBy = shared.IsGrowing ? House::WholeChange(leaderBefore, *shared.IsGrowing) : 0;
+            if (changedBy != 0) first.CountMoveBy(changedBy * static_cast<int>(run));
+            for (std::size_t joining = at; joining < at + run; ++joining) {
+                houses[joining]->State = &shared;
+                houses[joining]->IsInRun = true;
+                runs[joining] = 0;
+            }
+            runs[leader] += run;
+            first.IsInRun = true;
+            IsAnyRun = true;
+            at += run;
+            continue;
+        }
+        const House::Aim& aim = BasicAimByEffectsMet[met];
+        const bool canLead = isRunning && step.IsInSixtieths;
+        const std::int64_t before = step.Sixtieths;
+        if (!House::StepTowards(step, *houses[at], aim, static_cast<int>(run)))
+            *moving++ = static_cast<std::uint32_t>(at);
+        leader = canLead ? at : count;
+        leaderBefore = before;
+        at += run;
+    }
+    MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
+}
+
+void PopulationTier::EndRuns() {
+    if (!IsAnyRun) return;
+    IsAnyRun = false;
+    // A run on the move is listed by its first house; each of its houses now moves on its own.
+    std::vector<std::uint32_t> moving;
+    moving.reserve(Houses.size());
+    for (const std::uint32_t at : MovingHouses) {
+        for (std::uint32_t house = at; house < at + RunLengths[at]; ++house) moving.push_back(house);
+    }
+    MovingHouses = std::move(moving);
+    for (std::size_t at = 0; at < Steps.size(); at += RunLengths[at]) {
+        const std::size_t end = at + RunLengths[at];
+        for (std::size_t house = at + 1; house < end; ++house) {
+            Steps[house] = Steps[at];
+            Houses[house]->State = &Steps[house];
+            Houses[house]->IsInRun = false;
+            RunLengths[house] = 1;
+        }
+        Houses[at]->IsInRun = false;
+        RunLengths[at] = 1;
+    }
 }
 
 void PopulationTier::ConsumeBasicNeeds() {
@@ -269,12 +368,13 @@ void PopulationTier::ConsumeBasicNeeds() {
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
     const int consumedCount = BasicNeeds.ConsumedResourceCount();
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
+        EndRuns();
         Rational sum = Rational::zero;
         for (House* house : Houses) {
             house->ComputeMoving(supply, consumedCount);
             sum += house->LastBasicNeedsSatisfaction();
         }
-        CurrentBasicNeedsSatisfaction = sum / std::ssize(Houses);
+        BasicMean.Set(sum / std::ssize(Houses));
         BasicSupplyOfHouses.reset();
         return;
     }
@@ -284,43 +384,25 @@ void PopulationTier::ConsumeBasicNeeds() {
     const int maxPopulation = Data->MaxPopulationPerHouse();
     if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) return StepMovingHouses();
 
-    SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, maxPopulation);
+    SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, BasicByEffectsMet, &BasicAimByEffectsMet,
+                            maxPopulation);
     if (BasicSupplyOfHouses) {
         // The houses keep their counts, and the tier keeps their satisfactions and targets by count.
-        bool isAimMoved = HousesOfOwnAim > 0;
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
-            if (BasicHousesByEffectsMet[met] == 0) continue;
-            table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
-            isAimMoved = isAimMoved || !IsSame(table.AllAims()[met].Target, BasicAimByEffectsMet[met].Target);
+            if (BasicHousesByEffectsMet[met] > 0)
+                table.Satisfaction(static_cast<int>(met), BasicHousesByEffectsMet[met]);
         }
-        BasicByEffectsMet = table.AllSatisfactions();
-        CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
+        const bool isAimMoved = HousesOfOwnAim > 0 || table.IsAimMoved();
+        BasicMean.SetByCounts(std::ssize(Houses));
         BasicSupplyOfHouses = supply;
         MaxPopulationOfHouses = maxPopulation;
         // A target that stays where it was leaves the houses at rest there too.
         if (!isAimMoved) return StepMovingHouses();
-        BasicAimByEffectsMet = table.AllAims();
-        // The lists are read through plain pointers, as the steps' stores could otherwise be the vectors' own.
-        const std::size_t count = Steps.size();
-        House::StepState* const steps = Steps.data();
-        House* const* const houses = Houses.data();
-        MovingHouses.resize(count);
-        std::uint32_t* moving = MovingHouses.data();
-        for (std::size_t at = 0; at < count; ++at) {
-            House::StepState& step = steps[at];
-            const auto met = static_cast<std::size_t>(step.BasicEffectsMet);
-            const House::Aim* aim = &BasicAimByEffectsMet[met];
-            if (step.HasOwnAim) [[unlikely]] {
-                House& house = *houses[at];
-                house.OwnAim = House::Aim::Of(house.TargetPopulation(BasicByEffectsMet[met]));
-                aim = &house.OwnAim;
-            }
-            if (!House::StepTowards(step, *houses[at], *aim)) *moving++ = static_cast<std::uint32_t>(at);
-        }
-        MovingHouses.resize(static_cast<std::size_t>(moving - MovingHouses.data()));
-        return;
+        // Runs are kept while every target compares with sixtieths in a word.
+        return StepAllHouses(table.AreAimsInWords());
     }
 
+    EndRuns();
     MovingHouses.clear();
     HousesOfOwnAim = 0;
     for (std::size_t at = 0; at < Steps.size(); ++at) {
@@ -335,13 +417,11 @@ void PopulationTier::ConsumeBasicNeeds() {
             ++HousesOfOwnAim;
         }
         if (!House::StepTowards(step, house,
-                                step.HasOwnAim ? house.OwnAim : table.AllAims()[static_cast<std::size_t>(met)]))
+                                step.HasOwnAim ? house.OwnAim : BasicAimByEffectsMet[static_cast<std::size_t>(met)]))
             MovingHouses.push_back(static_cast<std::uint32_t>(at));
     }
     BasicHousesByEffectsMet = table.HousesByMet();
-    BasicByEffectsMet = table.AllSatisfactions();
-    BasicAimByEffectsMet = table.AllAims();
-    CurrentBasicNeedsSatisfaction = table.Mean(std::ssize(Houses));
+    BasicMean.SetByCounts(std::ssize(Houses));
     BasicSupplyOfHouses = supply;
     MaxPopulationOfHouses = maxPopulation;
 }
@@ -353,13 +433,13 @@ void PopulationTier::ConsumeLuxuryNeeds() {
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
         Rational sum = Rational::zero;
         for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, consumedCount);
-        CurrentLuxuryNeedsSatisfaction = sum / std::ssize(Houses);
+        LuxuryMean.Set(sum / std::ssize(Houses));
         LuxurySupplyOfHouses.reset();
         return;
     }
     if (LuxurySupplyOfHouses == supply) return;
 
-    SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount);
+    SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount, LuxuryByEffectsMet);
     if (LuxurySupplyOfHouses) {
         // Only the supply changed: the houses keep their counts, and the tier keeps their satisfactions by count.
         for (std::size_t met = 0; met <= MOST_EFFECTS; ++met) {
@@ -373,12 +453,12 @@ void PopulationTier::ConsumeLuxuryNeeds() {
         }
         LuxuryHousesByEffectsMet = table.HousesByMet();
     }
-    LuxuryByEffectsMet = table.AllSatisfactions();
-    CurrentLuxuryNeedsSatisfaction = table.Mean(std::ssize(Houses));
+    LuxuryMean.SetByCounts(std::ssize(Houses));
     LuxurySupplyOfHouses = supply;
 }
 
 void PopulationTier::HousesChanged() {
+    EndRuns();
     BasicSupplyOfHouses.reset();
     LuxurySupplyOfHouses.reset();
     EffectProductionCache.reset();
@@ -402,21 +482,24 @@ void PopulationTier::BookTax(int amount) {
 
 void PopulationTier::AddHouse(House* house) {
     if (Houses.empty()) PopulationManager::Instance()->AddConsumer(this);
+    EndRuns();
     Houses.push_back(house);
     Steps.push_back(*house->State);
+    RunLengths.push_back(1);
     PointHousesAtSteps();
     HousesChanged();
 }
 
 void PopulationTier::RemoveHouse(House* house) {
+    EndRuns();
     const auto found = std::ranges::find(Houses, house);
     if (found != Houses.end()) TakeBackStep(static_cast<std::size_t>(found - Houses.begin()));
     // The houses after it have moved up: the next pass is a full one, which finds those on the move again.
     MovingHouses.clear();
     HousesChanged();
     if (!Houses.empty()) return;
-    CurrentBasicNeedsSatisfaction = Rational::zero;
-    CurrentLuxuryNeedsSatisfaction = Rational::zero;
+    BasicMean.Set(Rational::zero);
+    LuxuryMean.Set(Rational::zero);
     LeavePopulationClock();
 }
 
@@ -430,6 +513,7 @@ void PopulationTier::TakeBackStep(std::size_t at) {
     house.State = &house.OwnState;
     Houses.erase(Houses.begin() + static_cast<std::ptrdiff_t>(at));
     Steps.erase(Steps.begin() + static_cast<std::ptrdiff_t>(at));
+    RunLengths.erase(RunLengths.begin() + static_cast<std::ptrdiff_t>(at));
     PointHousesAtSteps();
 }
 

@@ -37,16 +37,20 @@ public:
     int CurrentPopulation = 0;
     rz::Island* Island;
     std::vector<House*> Houses;
-    /// The means over the houses in the last second.
-    Rational CurrentBasicNeedsSatisfaction = Rational::zero;
-    Rational CurrentLuxuryNeedsSatisfaction = Rational::zero;
     PopulationNeeds BasicNeeds;
     PopulationNeeds LuxuryNeeds;
 
+    /// The means over the houses in the last second.
+    Rational CurrentBasicNeedsSatisfaction() const {
+        return BasicMean.Value(BasicByEffectsMet, BasicHousesByEffectsMet);
+    }
+    Rational CurrentLuxuryNeedsSatisfaction() const {
+        return LuxuryMean.Value(LuxuryByEffectsMet, LuxuryHousesByEffectsMet);
+    }
     bool HasPopulation() const { return CurrentPopulation > 0; }
     int MaxPopulation() const;
-    bool AreBasicNeedsSatisfied() const { return CurrentBasicNeedsSatisfaction >= 1; }
-    bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction >= 1; }
+    bool AreBasicNeedsSatisfied() const { return CurrentBasicNeedsSatisfaction() >= 1; }
+    bool AreLuxuryNeedsSatisfied() const { return CurrentLuxuryNeedsSatisfaction() >= 1; }
     /// How many houses the effect reaches, and how many there are.
     std::pair<int, int> EffectSatisfaction(EnumFieldFlag flag) const;
     /// The basic and luxury satisfactions of the last second for a house that this many wanted effects reach, for
@@ -73,6 +77,8 @@ public:
     /// Something besides the supply that a house's second depends on has changed: a house came or went, the effects
     /// on its field changed, or its inhabitants were set from outside the step.
     void HousesChanged();
+    /// Gives every house a state of its own again, before anything but the tier's passes writes one.
+    void EndRuns();
 
     void UpdateLiveBindings(LiveBindingNode& node) override;
     void UpdateConsumptionLiveBindings(PopulationNeeds& needs, LiveBindingNode& node);
@@ -84,11 +90,37 @@ private:
     static constexpr std::size_t MOST_EFFECTS = 15;
     /// The satisfaction for each number of wanted effects that reach a house, worked out once per second.
     struct SatisfactionTable;
+    /// A mean over the houses of the last second. Only the panels read it, so where the second kept the houses'
+    /// satisfactions by count it is worked out from those when it is read.
+    class MeanOverHouses {
+    public:
+        [[nodiscard]] Rational Value(const std::array<Rational, MOST_EFFECTS + 1>& satisfactions,
+                                     const std::array<int, MOST_EFFECTS + 1>& houses) const;
+        void Set(Rational value) {
+            Known = value;
+            OverHouses = 0;
+        }
+        /// The mean of the satisfactions by count over that many houses, the tier's as the second left them.
+        void SetByCounts(std::int64_t houses) {
+            if (houses > 0) {
+                OverHouses = houses;
+            } else {
+                Set(Rational::zero);
+            }
+        }
+
+    private:
+        mutable Rational Known = Rational::zero;
+        /// While the mean is still to be worked out, how many houses it is over.
+        mutable std::int64_t OverHouses = 0;
+    };
 
     Rational WorkOutEffectProduction() const;
     void ConsumeBasicNeeds();
     void ConsumeLuxuryNeeds();
     [[gnu::always_inline]] void StepMovingHouses();
+    /// The pass after a target moved, over all houses, which lets houses that meet alike share a run.
+    void StepAllHouses(bool isRunning);
     void BookTax(int amount);
     void LeavePopulationClock();
     /// Lets each house's state point at its place in `Steps`.
@@ -161,8 +193,14 @@ private:
     int HousesOfOwnAim = 0;
     /// What the steps of `Houses` read and write, place for place.
     std::vector<House::StepState> Steps;
-    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second.
+    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second; of a
+    /// run, the first.
     std::vector<std::uint32_t> MovingHouses;
+    /// Houses side by side in `Houses` that hold as many sixtieths and aim alike step alike, so a pass that finds
+    /// them so lets them share the state of the first, which then steps for them all. At the first of a run, how
+    /// many houses it has; 0 after it, 1 for a house alone.
+    std::vector<std::uint32_t> RunLengths;
+    bool IsAnyRun = false;
     std::optional<Rational> LuxurySupplyOfHouses;
     mutable std::optional<Rational> EffectProductionCache;
     mutable Yields LastYields;
@@ -177,6 +215,8 @@ private:
     /// number, as of the last full pass; the counts hold while `LuxurySupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> LuxuryByEffectsMet{};
     std::array<int, MOST_EFFECTS + 1> LuxuryHousesByEffectsMet{};
+    MeanOverHouses BasicMean;
+    MeanOverHouses LuxuryMean;
 };
 
 }  // namespace rz
