@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "HeadlessGame.h"
@@ -13,6 +15,7 @@
 #include "core/clock/GameTimeManager.h"
 #include "core/islands/IslandManager.h"
 #include "core/save/SavegameManager.h"
+#include "desktop/Process.h"
 #include "desktop/Window.h"
 #include "empire/Census.h"
 #include "empire/Empire.h"
@@ -33,15 +36,16 @@ namespace rz {
 namespace {
 
 constexpr std::string_view USAGE =
-    R"(usage: bench [--scale F] [--days D] [--empire DIR [--window] | --write-empire DIR] [--benchmark_...]
+    R"(usage: bench [--scale F] [--days D] [--in-process] [--empire DIR [--window] | --write-empire DIR] [--benchmark_...]
   --scale F            the size of the empire; 1 is twelve islands
   --days D             the absence that is replayed, 7 unless given
   --empire DIR         measure on an empire written before, and leave out the one twice as large
   --window             only load that empire drawing into an off-screen window, and tell the peak memory
   --write-empire DIR   only save the empire in a new data folder, for the --data-dir of rovodazer and playtest
+  --in-process         replay in the bench's own process, for a profiler, rather than each replay in a fresh one
 Otherwise it builds the empire (and one twice as large) in temporary folders and measures the replay against a bare
-heap of timers, loading, saving, generating and the preview of the largest battle. The options of the measuring
-library pass through.
+heap of timers, loading, saving, generating and the preview of the largest battle. Each replay runs in a fresh process
+of its own, as a player's start does. The options of the measuring library pass through.
 )";
 
 constexpr double LARGEST_SCALE = 20;
@@ -85,6 +89,9 @@ struct Figures {
     double NanosecondsPerHeapEvent = 0;
     double ReplaySeconds = 0;
     std::int64_t ReplayEvents = 0;
+    /// The peak memory of the week's replay, when it ran in a process of its own.
+    double ReplayPeakMebibytes = 0;
+    double TwiceSeconds = 0;
 };
 
 Figures figures;
@@ -100,30 +107,86 @@ void MeasureYardstick(benchmark::State& state) {
     state.counters["ns_per_event"] = figures.NanosecondsPerHeapEvent;
 }
 
+/// What one replay of the absence took.
+struct Replayed {
+    double Seconds = 0;
+    std::int64_t Events = 0;
+    double PeakMebibytes = 0;
+};
+
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 /// Replays the absence straight on the clock, or (`throughLoadingScreen`) as the player meets it after a start.
-void MeasureReplay(benchmark::State& state, const FilePath& empire, double days, bool throughLoadingScreen,
-                   bool record) {
+Replayed Replay(const FilePath& empire, double days, bool throughLoadingScreen) {
+    const EmpireCopy copy(empire);
+    HeadlessGame game(copy.Folder);
+    GameTimeManager& clock = *GameTimeManager::Instance();
+    const std::int64_t eventsBefore = clock.EventsRun();
+    const double seconds = days * SECONDS_PER_DAY;
+    const auto start = Clock::now();
+    if (throughLoadingScreen) {
+        game.GoAway(seconds);
+    } else {
+        // As the loading screen replays it, in one go and without frames.
+        clock.GoOffline();
+        Time::Pass(seconds);
+        clock.GoOnline();
+    }
+    return {SecondsSince(start), clock.EventsRun() - eventsBefore, PeakMebibytes()};
+}
+
+constexpr std::string_view REPLAYED = "replayed ";
+
+/// What `--replay-alone` runs: one replay, told on a line of its own for the process that started it.
+void ReplayAlone(const FilePath& empire, double days, bool throughLoadingScreen) {
+    const Replayed replayed = Replay(empire, days, throughLoadingScreen);
+    fmt::print("{}{} {} {}\n", REPLAYED, replayed.Seconds, replayed.Events, replayed.PeakMebibytes);
+}
+
+/// A player's start loads the slot into a fresh process. The bench's own heap has held empires, frames and battles
+/// by then, and a game loaded into it lies the more scattered and replays slower, by up to a half: so each replay
+/// runs in a process of its own.
+Replayed ReplayInProcessOfItsOwn(const FilePath& empire, double days, bool throughLoadingScreen) {
+    std::vector<std::string> arguments{std::filesystem::read_symlink("/proc/self/exe").string(), "--replay-alone",
+                                       empire.string(), "--days", fmt::format("{}", days)};
+    if (throughLoadingScreen) arguments.emplace_back("--through-loading-screen");
+    std::optional<Process> process = Process::Start(arguments, Process::Output::Collected);
+    if (!process) throw Error("the bench could not start itself to replay {}", empire.string());
+    std::optional<bool> succeeded;
+    while (!(succeeded = process->Poll())) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string& told = process->Collected();
+    const std::size_t line = told.rfind(REPLAYED);
+    if (!*succeeded || line == std::string::npos) throw Error("the replay of {} failed", empire.string());
+    Replayed replayed;
+    std::istringstream figures(told.substr(line + REPLAYED.size()));
+    if (!(figures >> replayed.Seconds >> replayed.Events >> replayed.PeakMebibytes))
+        throw Error("the replay of {} told no figures", empire.string());
+    return replayed;
+}
+
+bool replaysInProcess = false;
+
+/// Which of the figures at the end a replay gives.
+enum class Kept { Nothing, Week, Twice };
+
+void MeasureReplay(benchmark::State& state, const FilePath& empire, double days, bool throughLoadingScreen, Kept kept) {
     for (auto _ : state) {
-        const EmpireCopy copy(empire);
-        HeadlessGame game(copy.Folder);
-        GameTimeManager& clock = *GameTimeManager::Instance();
-        const std::int64_t eventsBefore = clock.EventsRun();
-        const double seconds = days * SECONDS_PER_DAY;
-        const auto start = Clock::now();
-        if (throughLoadingScreen) {
-            game.GoAway(seconds);
-        } else {
-            // As the loading screen replays it, in one go and without frames.
-            clock.GoOffline();
-            Time::Pass(seconds);
-            clock.GoOnline();
+        const Replayed replayed = replaysInProcess ? Replay(empire, days, throughLoadingScreen)
+                                                   : ReplayInProcessOfItsOwn(empire, days, throughLoadingScreen);
+        state.SetIterationTime(replayed.Seconds);
+        state.counters["events"] = static_cast<double>(replayed.Events);
+        state.counters["ns_per_event"] =
+            replayed.Seconds * 1e9 / static_cast<double>(std::max<std::int64_t>(replayed.Events, 1));
+        if (kept == Kept::Week) {
+            figures.ReplaySeconds = replayed.Seconds;
+            figures.ReplayEvents = replayed.Events;
+            if (!replaysInProcess) figures.ReplayPeakMebibytes = replayed.PeakMebibytes;
         }
-        const double elapsed = SecondsSince(start);
-        state.SetIterationTime(elapsed);
-        const std::int64_t events = clock.EventsRun() - eventsBefore;
-        state.counters["events"] = static_cast<double>(events);
-        state.counters["ns_per_event"] = elapsed * 1e9 / static_cast<double>(std::max<std::int64_t>(events, 1));
-        if (record) figures = {figures.NanosecondsPerHeapEvent, elapsed, events};
+        if (kept == Kept::Twice) figures.TwiceSeconds = replayed.Seconds;
     }
 }
 
@@ -207,12 +270,6 @@ void MeasureFrame(benchmark::State& state, const FilePath& empire, EnumDialog di
     }
 }
 
-double PeakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 /// The game as the player has it: the window exists before the slot loads, and every frame is drawn into it.
 void MeasureWindow(const FilePath& empire) {
     constexpr int FRAMES_IN_PLAY = 30;
@@ -262,16 +319,16 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("replay/empire", MeasureReplay, empire, days, false, true)
+    benchmark::RegisterBenchmark("replay/empire", MeasureReplay, empire, days, false, Kept::Week)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("replay/loading_screen", MeasureReplay, empire, days, true, false)
+    benchmark::RegisterBenchmark("replay/loading_screen", MeasureReplay, empire, days, true, Kept::Nothing)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     if (twice) {
-        benchmark::RegisterBenchmark("replay/twice_the_empire", MeasureReplay, *twice, days, false, false)
+        benchmark::RegisterBenchmark("replay/twice_the_empire", MeasureReplay, *twice, days, false, Kept::Twice)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -286,6 +343,10 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
     }
 
     fmt::print("peak memory {:.0f} MiB\n", PeakMebibytes());
+    if (figures.ReplayPeakMebibytes > 0)
+        fmt::print("peak memory of the replay {:.0f} MiB\n", figures.ReplayPeakMebibytes);
+    if (figures.TwiceSeconds > 0 && figures.ReplaySeconds > 0)
+        fmt::print("twice the empire {:.2f} x the time\n", figures.TwiceSeconds / figures.ReplaySeconds);
     if (figures.ReplayEvents == 0 || figures.NanosecondsPerHeapEvent == 0) return;
     const double heapSeconds = figures.NanosecondsPerHeapEvent * 1e-9 * static_cast<double>(figures.ReplayEvents);
     fmt::print("replay {:.2f} x heap, {} events, {:.2f} s\n", figures.ReplaySeconds / heapSeconds, figures.ReplayEvents,
@@ -300,7 +361,8 @@ void Run(int argc, char** argv) {
         (std::string_view(argv[index]).starts_with("--benchmark_") ? theirs : ours).push_back(argv[index]);
     }
     const CommandLine arguments(static_cast<int>(ours.size()), ours.data(),
-                                {"--scale", "--days", "--empire", "--write-empire"}, {"--help", "--window"});
+                                {"--scale", "--days", "--empire", "--write-empire", "--replay-alone"},
+                                {"--help", "--window", "--in-process", "--through-loading-screen"});
     if (arguments.Has("--help")) return fmt::print("{}", USAGE);
     const std::optional<double> scale = ParseNumber<double>(arguments.Value("--scale").value_or("1"));
     if (!scale || !(*scale > 0 && *scale <= LARGEST_SCALE))
@@ -310,6 +372,9 @@ void Run(int argc, char** argv) {
 
     Log::PrintFrom(LogKind::Warning);
     if (arguments.Has("--write-empire")) return WriteEmpire(*arguments.Value("--write-empire"), *scale);
+    if (arguments.Has("--replay-alone"))
+        return ReplayAlone(*arguments.Value("--replay-alone"), *days, arguments.Has("--through-loading-screen"));
+    replaysInProcess = arguments.Has("--in-process");
     const std::optional<std::string> empire = arguments.Value("--empire");
     if (arguments.Has("--window")) {
         if (!empire) throw UsageError("--window measures an empire written before: name it with --empire");
