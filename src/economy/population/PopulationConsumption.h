@@ -167,7 +167,7 @@ private:
     int SatisfactionHundredths = 0;
     Rational _CurrentSatisfaction = Rational::zero;
     /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
-    std::uint64_t* SatisfactionChanges = nullptr;
+    std::uint32_t* SatisfactionChanges = nullptr;
     /// Those of the needs that hold the good.
     const int* PendingSeconds = nullptr;
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};

@@ -16,15 +16,15 @@ class JsonValue;
 class JsonWriter;
 struct PopulationWantsData;
 
-/// The basic or the luxury needs of one tier on one island.
-class PopulationNeeds final : public IJsonSerializableObject {
+/// The basic or the luxury needs of one tier on one island. What a second reads of them lies in their first cache
+/// line: the goods, what the last second left for the next, and the count of the goods' changes.
+class alignas(64) PopulationNeeds final : public IJsonSerializableObject {
 public:
     PopulationNeeds(Island* island, const PopulationWantsData* data);
     /// Its goods count their changes in it.
     PopulationNeeds(const PopulationNeeds&) = delete;
     PopulationNeeds& operator=(const PopulationNeeds&) = delete;
 
-    const PopulationWantsData* Data;
     /// One for each of the record's goods, made with the needs.
     std::vector<PopulationConsumption> ConsumedResources;
 
@@ -44,11 +44,20 @@ private:
     /// How many seconds after the last one the goods took the remainders cover, for that many inhabitants.
     int CoveredSeconds = 0;
     int CoveredTimes = -1;
+    /// Counted up at each change of a good's satisfaction. Between two seconds it moves by a handful at most, so a
+    /// count that reads the same as at an earlier second tells that no satisfaction has changed since.
+    std::uint32_t SatisfactionChanges = 0;
 
+public:
+    const PopulationWantsData* Data;
+
+private:
     void BookPendingSeconds();
 
 public:
     void Consume(int populationCount);
+    /// The count of the goods' changes of satisfaction: while it stands, so do both means.
+    [[nodiscard]] std::uint32_t Changes() const { return SatisfactionChanges; }
     int ConsumedResourceCount() const { return static_cast<int>(ConsumedResources.size()); }
     /// The mean over the goods; 0 without any.
     Rational CurrentResourceSatisfaction() const {
@@ -75,8 +84,7 @@ private:
     std::vector<std::int64_t> ProductionTops;
     std::int64_t ProductionDenominator = 0;
 
-    std::uint64_t SatisfactionChanges = 0;
-    mutable std::optional<std::uint64_t> RememberedChanges;
+    mutable std::optional<std::uint32_t> RememberedChanges;
     mutable Rational RememberedResourceSatisfaction = Rational::zero;
     mutable Rational RememberedProductionAmount = Rational::zero;
 };
