@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/clock/Shortcuts.h"
@@ -25,10 +26,9 @@ public:
     PopulationNeeds(const PopulationNeeds&) = delete;
     PopulationNeeds& operator=(const PopulationNeeds&) = delete;
 
-    /// One for each of the record's goods, made with the needs.
-    std::vector<PopulationConsumption> ConsumedResources;
-
 private:
+    /// `ConsumedResources`, which a second reads through this.
+    std::span<PopulationConsumption> Goods;
     /// The consumption modifier of the last second, beside the goods that a second reads. Before the first it has
     /// a negative denominator, which no reduced fraction has.
     Rational LastModifier = NO_MODIFIER;
@@ -38,8 +38,9 @@ private:
         return none;
     }();
     /// While every good held all of the last minute and its remainder covers what as many inhabitants need at the
-    /// same modifier, a second only moves each good's slot on and takes its need from the remainder. Those seconds
-    /// are counted here and booked on the goods together, before any other second, and the goods read them until.
+    /// same modifier, or has run short and held nothing all of it, a second only moves each good's slot on and takes
+    /// the need of those covered from their remainders. Those seconds are counted here and booked on the goods
+    /// together, before any other second, and the goods read them until.
     int PendingSeconds = 0;
     /// How many seconds after the last one the goods took the remainders cover, for that many inhabitants.
     int CoveredSeconds = 0;
@@ -47,9 +48,17 @@ private:
     /// Counted up at each change of a good's satisfaction. Between two seconds it moves by a handful at most, so a
     /// count that reads the same as at an earlier second tells that no satisfaction has changed since.
     std::uint32_t SatisfactionChanges = 0;
+    /// The goods that the last second found short at rest, by their place: while the island's storage has none of
+    /// them to give, they do not keep the seconds from being counted as covered.
+    std::uint32_t ShortGoods = 0;
+
+    /// Whether the island's storage has any of the goods short at rest to give.
+    [[nodiscard]] bool IsAnyShortToGive() const;
 
 public:
     const PopulationWantsData* Data;
+    /// One for each of the record's goods, made with the needs.
+    std::vector<PopulationConsumption> ConsumedResources;
 
 private:
     void BookPendingSeconds();
