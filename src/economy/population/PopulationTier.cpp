@@ -279,7 +279,9 @@ Rational PopulationTier::MeanOverHouses::Value(const std::array<Rational, MOST_E
 
 // Taken in line into the basic pass, where nearly every second ends in it.
 inline void PopulationTier::StepMovingHouses() {
-    // A house that stood at its target has cleared its direction, and steps no more until something changes.
+    // A house that stood at its target has cleared its direction, and steps no more until something changes. With
+    // none on the move, the lists the steps read are not even looked up: they lie in lines of their own.
+    if (MovingHouses.empty()) return;
     House::StepState* const steps = Steps.data();
     House* const* const houses = Houses.data();
     const std::uint32_t* const runs = RunLengths.data();
