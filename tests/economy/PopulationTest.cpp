@@ -172,6 +172,47 @@ TEST_F(Inhabitants, ATiersGoodsSecondBySecondAsTheRulesRead) {
     EXPECT_LT(std::get<4>(fast.back()), 2);
 }
 
+TEST_F(Inhabitants, AGoodThatRanShortWaitsForTheStorageSecondBySecond) {
+    Begin();
+    // The fish's remainder covers runs of seconds while the bread has run short with every slot empty. Bread comes
+    // in the middle of a run, then some that the storage keeps back, which it gives only once the threshold is
+    // lowered again; each second the needs are saved.
+    const PopulationWantsData wants{
+        .ConsumedResources = {{.StartFulfilled = true, .ConsumedResource = Fish, .ConsumedAmount = Rational(1, 60)},
+                              {.ConsumedResource = Bread, .ConsumedAmount = Rational(1, 50)}}};
+    const auto consume = [&](bool shortcuts) {
+        Shortcuts::Enabled = shortcuts;
+        SetStock(Fish, 40);
+        SetStock(Bread, 0);
+        const ScopeExit threshold([] { ActiveIsland().Storage->ChangeStockpileThreshold(Bread, 0); });
+        PopulationNeeds needs(&ActiveIsland(), &wants);
+        std::vector<std::tuple<int, int, Rational, float, std::string>> states;
+        for (int second = 0; second < 200; ++second) {
+            if (second == 75) SetStock(Bread, 1);
+            if (second == 140) {
+                ActiveIsland().Storage->ChangeStockpileThreshold(Bread, 5);
+                SetStock(Bread, 3);
+            }
+            if (second == 165) ActiveIsland().Storage->ChangeStockpileThreshold(Bread, 0);
+            needs.Consume(6);
+            JsonWriter writer;
+            WriteObject(writer, needs);
+            const PopulationConsumption& bread = needs.ConsumedResources[1];
+            states.emplace_back(Stock(Fish), Stock(Bread), bread.ConsumeRemainder(),
+                                needs.ConsumedResources[0].Satisfaction() + bread.Satisfaction(), writer.Finish());
+        }
+        return states;
+    };
+    const auto fast = SameWithAndWithoutShortcuts(consume);
+    ASSERT_EQ(fast.size(), 200u);
+    // Each bread is taken in the second it is there to give, and six need three twenty-fifths of one a second.
+    EXPECT_EQ(std::get<1>(fast[74]), 0);
+    EXPECT_EQ(std::get<1>(fast[75]), 0);
+    EXPECT_EQ(std::get<2>(fast[75]), Rational(22, 25));
+    EXPECT_EQ(std::get<1>(fast[164]), 3);
+    EXPECT_EQ(std::get<1>(fast[165]), 2);
+}
+
 TEST_F(Inhabitants, AHouseOvershootsItsTargetAndSettlesBack) {
     Begin();
     House& house = Place<House>("HouseHomesteaders", {5, 5});

@@ -40,6 +40,9 @@ class alignas(64) PopulationConsumption final : public IJsonSerializableObject, 
     std::uint8_t FullSlots = 0;
     std::uint8_t EmptySlots = 0;
     bool IsRemainderReduced = true;
+    /// Whether the last second found the good run short, with nothing left over, every slot empty and none in the
+    /// island's storage: until the storage has some to give, its seconds only move its slot on.
+    bool IsShortAtRest = false;
 
 public:
     static constexpr int TIMELINE_SECONDS = 60;
@@ -58,7 +61,7 @@ public:
     /// Taken from the storage but not yet used up.
     Rational ConsumeRemainder() const {
         if (const int pending = Pending(); pending > 0) {
-            return {Remainder.Numerator - pending * NeedTop, Remainder.Denominator};
+            return {Remainder.Numerator - (IsShortAtRest ? 0 : pending * NeedTop), Remainder.Denominator};
         }
         return IsRemainderReduced ? Remainder : Remainder.Reduce();
     }
@@ -78,9 +81,12 @@ public:
     /// it was remembered then: unless it was worked out again since, for a different one, which forgets the need.
     ///
     /// Returns for how many seconds after this one, at the same modifier and for as many inhabitants, the remainder
-    /// alone is known to cover the need, every slot holding all; at most `MOST_COVERED_SECONDS`.
+    /// alone is known to cover the need, every slot holding all; at most `MOST_COVERED_SECONDS`. A good short at rest
+    /// returns that most: its seconds stay as this one as long as the island's storage has none of it to give, which
+    /// its needs ask each second.
     int Consume(int times, const Rational& modifier, bool isModifierAsBefore = false) {
         LastConsumptionTimes = times;
+        IsShortAtRest = false;
         // The index stays within the ring, so it wraps without a division.
         if (++CurrentRingIndex >= TIMELINE_SECONDS) CurrentRingIndex = 0;
         const bool isNeedKnown = Shortcuts::Enabled && times == NeedTimes && times >= 0 &&
@@ -99,8 +105,12 @@ public:
         }
         if (isNeedKnown && Remainder.Numerator == 0 && NeedTop > 0 && NeedTop < UNKNOWN_TOP && !IsAnyToGive()) {
             IsRemainderReduced = false;
-            if (EmptySlots != TIMELINE_SECONDS) Record(0);
-            return 0;
+            if (EmptySlots != TIMELINE_SECONDS) {
+                Record(0);
+                return 0;
+            }
+            IsShortAtRest = true;
+            return MOST_COVERED_SECONDS;
         }
         Record(Supplied(times));
         return 0;
@@ -144,10 +154,10 @@ private:
 
     /// The most seconds a needs' goods are taken to be covered for at once.
     static constexpr int MOST_COVERED_SECONDS = 1 << 20;
-    /// Books that many seconds that `Consume` found covered, all at once.
+    /// Books that many seconds that `Consume` found covered, or short at rest, all at once.
     void BookCoveredSeconds(int seconds) {
         CurrentRingIndex = (CurrentRingIndex + seconds) % TIMELINE_SECONDS;
-        Remainder.Numerator -= seconds * NeedTop;
+        if (!IsShortAtRest) Remainder.Numerator -= seconds * NeedTop;
         IsRemainderReduced = false;
     }
     /// The seconds of its needs that are not booked yet.
@@ -167,7 +177,7 @@ private:
     int SatisfactionHundredths = 0;
     Rational _CurrentSatisfaction = Rational::zero;
     /// Counted up at each change of `CurrentSatisfaction`, for the needs that hold the good.
-    std::uint64_t* SatisfactionChanges = nullptr;
+    std::uint32_t* SatisfactionChanges = nullptr;
     /// Those of the needs that hold the good.
     const int* PendingSeconds = nullptr;
     std::array<float, TIMELINE_SECONDS> SatisfactionTimeline{};

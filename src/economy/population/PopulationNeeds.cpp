@@ -1,6 +1,7 @@
 #include "economy/population/PopulationNeeds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ PopulationNeeds::PopulationNeeds(Island* island, const PopulationWantsData* data
         good.SatisfactionChanges = &SatisfactionChanges;
         good.PendingSeconds = &PendingSeconds;
     }
+    Goods = ConsumedResources;
 
     constexpr std::int64_t LARGE = std::int64_t{1} << 40;
     std::int64_t denominator = 1;
@@ -43,23 +45,43 @@ void PopulationNeeds::Consume(int populationCount) {
     const bool isModifierAsBefore =
         LastModifier.Numerator == modifier.Numerator && LastModifier.Denominator == modifier.Denominator;
     if (isModifierAsBefore && populationCount == CoveredTimes && PendingSeconds < CoveredSeconds &&
-        Shortcuts::Enabled) {
+        Shortcuts::Enabled && (ShortGoods == 0 || !IsAnyShortToGive())) {
         ++PendingSeconds;
         return;
     }
     if (!isModifierAsBefore) LastModifier = modifier;
     BookPendingSeconds();
     int covered = Shortcuts::Enabled ? PopulationConsumption::MOST_COVERED_SECONDS : 0;
-    for (PopulationConsumption& good : ConsumedResources) {
-        covered = std::min(covered, good.Consume(populationCount, modifier, isModifierAsBefore));
+    std::uint32_t shortGoods = 0;
+    for (std::size_t index = 0; index < Goods.size(); ++index) {
+        PopulationConsumption& good = Goods[index];
+        const int goodCovered = good.Consume(populationCount, modifier, isModifierAsBefore);
+        covered = std::min(covered, goodCovered);
+        // A good short at rest says it is covered for the most seconds.
+        if (goodCovered < PopulationConsumption::MOST_COVERED_SECONDS || !good.IsShortAtRest) [[likely]]
+            continue;
+        // One beyond those that a word marks would go unasked: its seconds are not counted.
+        if (index < 32) {
+            shortGoods |= std::uint32_t{1} << index;
+        } else {
+            covered = 0;
+        }
     }
     CoveredSeconds = covered;
     CoveredTimes = populationCount;
+    ShortGoods = shortGoods;
+}
+
+bool PopulationNeeds::IsAnyShortToGive() const {
+    for (std::uint32_t goods = ShortGoods; goods != 0; goods &= goods - 1) {
+        if (Goods[static_cast<std::size_t>(std::countr_zero(goods))].IsAnyToGive()) return true;
+    }
+    return false;
 }
 
 void PopulationNeeds::BookPendingSeconds() {
     if (PendingSeconds == 0) return;
-    for (PopulationConsumption& good : ConsumedResources) good.BookCoveredSeconds(PendingSeconds);
+    for (PopulationConsumption& good : Goods) good.BookCoveredSeconds(PendingSeconds);
     PendingSeconds = 0;
 }
 
@@ -134,6 +156,7 @@ void PopulationNeeds::LoadFromJson(const JsonValue& json) {
     // The goods load as they were saved, with the seconds booked.
     PendingSeconds = 0;
     CoveredSeconds = 0;
+    ShortGoods = 0;
     const JsonValue& saved = AsObject(json, "ConsumedResources");
     for (PopulationConsumption& good : ConsumedResources) {
         TryPopulateObject(saved, static_cast<int>(good.Data->ConsumedResource), good);

@@ -24,7 +24,7 @@
 namespace rz {
 
 PopulationTier::PopulationTier(rz::Island* island, const PopulationTierData* data)
-    : Data(data), Island(island), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds) {}
+    : Data(data), BasicNeeds(island, &data->BasicNeeds), LuxuryNeeds(island, &data->LuxuryNeeds), Island(island) {}
 
 PopulationTier::~PopulationTier() {
     LeavePopulationClock();
@@ -94,14 +94,24 @@ Rational PalaceYield(Rational luxury, int inhabitants, Rational effects) {
 
 // Only this file asks for them, the tier's second among them, which takes the check in line.
 inline const PopulationTier::Yields& PopulationTier::CurrentYields() const {
-    // Read every second: the yields stand while the luxury goods' yield, the inhabitants, the houses and what is
-    // researched do, so one comparison of each is all a second asks of them.
+    // Read every second: the yields stand while the luxury goods' satisfactions, the inhabitants, the houses and
+    // what is researched do, so a comparison of each count is all a second asks of them.
+    const Yields& last = LastYields;
+    if (last.IsCurrent && Shortcuts::Enabled && last.LuxuryStamp == LuxuryNeeds.Changes() &&
+        last.ResearchStamp == ResearchManager::Instance()->BonusStamp()) [[likely]]
+        return last;
+    return CheckedYields();
+}
+
+const PopulationTier::Yields& PopulationTier::CheckedYields() const {
+    // The same luxury yield, from other satisfactions, leaves the yields as they were too.
     const Rational luxury = LuxuryNeeds.CurrentProductionAmount();
     const ResearchManager& research = *ResearchManager::Instance();
-    const Yields& last = LastYields;
+    Yields& last = LastYields;
     if (!last.IsCurrent || !Shortcuts::Enabled || !IsSame(last.LuxuryProduction, luxury) ||
-        last.ResearchStamp != research.BonusStamp()) [[unlikely]]
+        last.ResearchStamp != research.BonusStamp())
         WorkOutYields(luxury, research);
+    last.LuxuryStamp = LuxuryNeeds.Changes();
     return last;
 }
 
@@ -269,7 +279,9 @@ Rational PopulationTier::MeanOverHouses::Value(const std::array<Rational, MOST_E
 
 // Taken in line into the basic pass, where nearly every second ends in it.
 inline void PopulationTier::StepMovingHouses() {
-    // A house that stood at its target has cleared its direction, and steps no more until something changes.
+    // A house that stood at its target has cleared its direction, and steps no more until something changes. With
+    // none on the move, the lists the steps read are not even looked up: they lie in lines of their own.
+    if (MovingHouses.empty()) return;
     House::StepState* const steps = Steps.data();
     House* const* const houses = Houses.data();
     const std::uint32_t* const runs = RunLengths.data();
@@ -365,6 +377,12 @@ void PopulationTier::EndRuns() {
 
 void PopulationTier::ConsumeBasicNeeds() {
     BasicNeeds.Consume(CurrentPopulation);
+    // With the goods' satisfactions, the effects and the houses as they were, every house's satisfaction is too, and
+    // those that stood at their target stay there: only the moving ones step. A stamp is kept only where the
+    // satisfactions are kept by count.
+    const int maxPopulation = Data->MaxPopulationPerHouse();
+    if (BasicSupplyStamp == BasicNeeds.Changes() && MaxPopulationOfHouses == maxPopulation && Shortcuts::Enabled)
+        return StepMovingHouses();
     const Rational supply = BasicNeeds.CurrentResourceSatisfaction();
     const int consumedCount = BasicNeeds.ConsumedResourceCount();
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->BasicNeeds)) {
@@ -376,13 +394,15 @@ void PopulationTier::ConsumeBasicNeeds() {
         }
         BasicMean.Set(sum / std::ssize(Houses));
         BasicSupplyOfHouses.reset();
+        BasicSupplyStamp = NO_STAMP;
         return;
     }
 
-    // With the supply, the effects and the houses as they were, every house's satisfaction is too, and those that
-    // stood at their target stay there: only the moving ones step.
-    const int maxPopulation = Data->MaxPopulationPerHouse();
-    if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) return StepMovingHouses();
+    // The same supply from other satisfactions leaves the houses' as they were too.
+    if (BasicSupplyOfHouses == supply && MaxPopulationOfHouses == maxPopulation) {
+        BasicSupplyStamp = BasicNeeds.Changes();
+        return StepMovingHouses();
+    }
 
     SatisfactionTable table(Data->BasicNeeds, supply, consumedCount, BasicByEffectsMet, &BasicAimByEffectsMet,
                             maxPopulation);
@@ -394,8 +414,7 @@ void PopulationTier::ConsumeBasicNeeds() {
         }
         const bool isAimMoved = HousesOfOwnAim > 0 || table.IsAimMoved();
         BasicMean.SetByCounts(std::ssize(Houses));
-        BasicSupplyOfHouses = supply;
-        MaxPopulationOfHouses = maxPopulation;
+        KeepBasicSupplyOfHouses(supply, maxPopulation);
         // A target that stays where it was leaves the houses at rest there too.
         if (!isAimMoved) return StepMovingHouses();
         // Runs are kept while every target compares with sixtieths in a word.
@@ -422,12 +441,23 @@ void PopulationTier::ConsumeBasicNeeds() {
     }
     BasicHousesByEffectsMet = table.HousesByMet();
     BasicMean.SetByCounts(std::ssize(Houses));
+    KeepBasicSupplyOfHouses(supply, maxPopulation);
+}
+
+void PopulationTier::KeepBasicSupplyOfHouses(Rational supply, int maxPopulation) {
     BasicSupplyOfHouses = supply;
+    BasicSupplyStamp = BasicNeeds.Changes();
     MaxPopulationOfHouses = maxPopulation;
+}
+
+void PopulationTier::KeepLuxurySupplyOfHouses(Rational supply) {
+    LuxurySupplyOfHouses = supply;
+    LuxurySupplyStamp = LuxuryNeeds.Changes();
 }
 
 void PopulationTier::ConsumeLuxuryNeeds() {
     LuxuryNeeds.Consume(CurrentPopulation);
+    if (LuxurySupplyStamp == LuxuryNeeds.Changes() && Shortcuts::Enabled) return;
     const Rational supply = LuxuryNeeds.CurrentResourceSatisfaction();
     const int consumedCount = LuxuryNeeds.ConsumedResourceCount();
     if (!Shortcuts::Enabled || !SatisfactionTable::Fits(Data->LuxuryNeeds)) {
@@ -435,9 +465,13 @@ void PopulationTier::ConsumeLuxuryNeeds() {
         for (House* house : Houses) sum += house->LuxuryNeedsSatisfaction(supply, consumedCount);
         LuxuryMean.Set(sum / std::ssize(Houses));
         LuxurySupplyOfHouses.reset();
+        LuxurySupplyStamp = NO_STAMP;
         return;
     }
-    if (LuxurySupplyOfHouses == supply) return;
+    if (LuxurySupplyOfHouses == supply) {
+        LuxurySupplyStamp = LuxuryNeeds.Changes();
+        return;
+    }
 
     SatisfactionTable table(Data->LuxuryNeeds, supply, consumedCount, LuxuryByEffectsMet);
     if (LuxurySupplyOfHouses) {
@@ -454,13 +488,15 @@ void PopulationTier::ConsumeLuxuryNeeds() {
         LuxuryHousesByEffectsMet = table.HousesByMet();
     }
     LuxuryMean.SetByCounts(std::ssize(Houses));
-    LuxurySupplyOfHouses = supply;
+    KeepLuxurySupplyOfHouses(supply);
 }
 
 void PopulationTier::HousesChanged() {
     EndRuns();
     BasicSupplyOfHouses.reset();
     LuxurySupplyOfHouses.reset();
+    BasicSupplyStamp = NO_STAMP;
+    LuxurySupplyStamp = NO_STAMP;
     EffectProductionCache.reset();
     LastYields.IsCurrent = false;
 }

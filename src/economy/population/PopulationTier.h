@@ -26,7 +26,10 @@ class ResearchManager;
 
 /// The inhabitants of one tier on one island. Basic needs fill their houses; luxury needs yield tax and palace
 /// progress.
-class PopulationTier final : public IJsonSerializableObject, public ILiveBindingObject {
+///
+/// A second that finds the supply as it was reads a few cache lines of the tier: the first, the first of each of
+/// the needs, and the three with the yields and what the last pass over the houses went by.
+class alignas(64) PopulationTier final : public IJsonSerializableObject, public ILiveBindingObject {
 public:
     PopulationTier(rz::Island* island, const PopulationTierData* data);
     ~PopulationTier() override;
@@ -35,8 +38,16 @@ public:
 
     const PopulationTierData* Data;
     int CurrentPopulation = 0;
-    rz::Island* Island;
-    std::vector<House*> Houses;
+
+private:
+    /// Houses of another size than the tier's, which keep their own targets.
+    int HousesOfOwnAim = 0;
+    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second; of a
+    /// run, the first.
+    std::vector<std::uint32_t> MovingHouses;
+    bool IsAnyRun = false;
+
+public:
     PopulationNeeds BasicNeeds;
     PopulationNeeds LuxuryNeeds;
 
@@ -166,46 +177,61 @@ private:
         std::int64_t AddedTop = 0;
         std::int64_t AddedOver = 0;
     };
+    /// The count of a needs' changes that no needs reads: a stamp for what is not known.
+    static constexpr std::uint64_t NO_STAMP = ~std::uint64_t{0};
     /// The yields of the last second, and what they were reckoned from: the same parts give the same fractions.
+    /// What a second reads of them comes first.
     struct Yields {
-        bool IsKnown = false;
-        Rational LuxuryProduction;
-        int Population = 0;
-        Rational EffectProduction;
-        Rational Palace;
-        Rational TaxBonus;
-        Rational Taxed;
         /// The research's stamp when `Taxed` was worked out.
         std::uint64_t ResearchStamp = 0;
+        Rational Taxed;
+        Rational Palace;
+        /// The luxury needs' count of changes when their yield was last read for these; while it stands, so does
+        /// that yield.
+        std::uint64_t LuxuryStamp = NO_STAMP;
         /// Cleared whenever the inhabitants or the houses change: while it is set, and the luxury goods' yield and
         /// the research stand, so do the yields.
         bool IsCurrent = false;
+        bool IsKnown = false;
+        int Population = 0;
+        Rational LuxuryProduction;
+        Rational EffectProduction;
+        Rational TaxBonus;
     };
     /// The yields of the inhabitants as they stand now.
     [[gnu::always_inline]] const Yields& CurrentYields() const;
+    /// The same where the luxury needs or the research may have changed.
+    const Yields& CheckedYields() const;
     void WorkOutYields(Rational luxury, const ResearchManager& research) const;
+    /// Keeps the supply that a pass over the houses went by, and the needs' count of changes at it.
+    void KeepBasicSupplyOfHouses(Rational supply, int maxPopulation);
+    void KeepLuxurySupplyOfHouses(Rational supply);
 
     // What each second reads of the tier comes first, the tables by count last.
-    /// The supply of the last full pass over the houses; none when the next second needs one.
-    std::optional<Rational> BasicSupplyOfHouses;
+    Accrual ProductionAmountRemainder;
+    Accrual PalaceProductionAmountRemainder;
+    /// The basic and the luxury needs' counts of changes when `BasicSupplyOfHouses` and `LuxurySupplyOfHouses` were
+    /// read; `NO_STAMP` while those are none. While a count stands at its stamp, the supply is the one kept.
+    std::uint64_t BasicSupplyStamp = NO_STAMP;
+    std::uint64_t LuxurySupplyStamp = NO_STAMP;
     int MaxPopulationOfHouses = 0;
-    /// Houses of another size than the tier's, which keep their own targets.
-    int HousesOfOwnAim = 0;
+    mutable Yields LastYields;
+
+public:
+    rz::Island* Island;
+    std::vector<House*> Houses;
+
+private:
     /// What the steps of `Houses` read and write, place for place.
     std::vector<House::StepState> Steps;
-    /// The places of those of `Houses`, in their order, that did not stand at their target in the last second; of a
-    /// run, the first.
-    std::vector<std::uint32_t> MovingHouses;
     /// Houses side by side in `Houses` that hold as many sixtieths and aim alike step alike, so a pass that finds
     /// them so lets them share the state of the first, which then steps for them all. At the first of a run, how
     /// many houses it has; 0 after it, 1 for a house alone.
     std::vector<std::uint32_t> RunLengths;
-    bool IsAnyRun = false;
+    /// The supply of the last full pass over the houses; none when the next second needs one.
+    std::optional<Rational> BasicSupplyOfHouses;
     std::optional<Rational> LuxurySupplyOfHouses;
     mutable std::optional<Rational> EffectProductionCache;
-    mutable Yields LastYields;
-    Accrual ProductionAmountRemainder;
-    Accrual PalaceProductionAmountRemainder;
     /// The basic satisfaction and target by the number of wanted effects that reach a house, and how many houses
     /// have each number, as of the last pass; the counts hold while `BasicSupplyOfHouses` does.
     std::array<Rational, MOST_EFFECTS + 1> BasicByEffectsMet{};
