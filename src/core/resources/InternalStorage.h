@@ -29,28 +29,33 @@ struct TransferResult {
 
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
 ///
-/// It begins on a cache line of its own, so that what every booking reads beside the side it books, the two events
-/// and the field they are passed on to, lies in one line.
+/// It begins on a cache line of its own, and what every booking reads beside the side it books, the two events, the
+/// field they are passed on to and the island's storage, lies in one line after the component's own, whatever size
+/// that is. The two sides follow, two lines each.
 class alignas(64) InternalStorage final : public GameComponent {
 public:
     /// Raised when either side changed, before the field's events of the same names. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber.
-    Event<> OnStorageChanged;
+    alignas(64) Event<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
 private:
     /// `Field`, kept beside the events.
     GridField* BookingField = nullptr;
+    /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
+    /// without going through the field and the island. An island has its storage before it has buildings.
+    ResourceStorage* TheIslandStorage = nullptr;
 
 public:
+    /// Set by a behaviour of the building that shows "storage full" by itself.
+    bool DisableIndicator = false;
+
     /// Authored. The storages get their slots from these in the creation step.
     std::vector<StorageSlotTemplate> InputResourceList;
     std::vector<StorageSlotTemplate> OutputResourceList;
 
     ResourceStorage InputResources;
     ResourceStorage OutputResources;
-    /// Set by a behaviour of the building that shows "storage full" by itself.
-    bool DisableIndicator = false;
 
     /// Whether the other building puts out anything that this one takes in.
     [[nodiscard]] bool IsAnyTransferableFrom(const InternalStorage* other) const;
@@ -106,10 +111,6 @@ private:
     int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);
     /// The stock of one slot, summed over the selected buildings.
     std::string StockText(const FieldPanelHandler& handler, EnumStorageType side, int row);
-
-    /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
-    /// without going through the field and the island. An island has its storage before it has buildings.
-    ResourceStorage* TheIslandStorage = nullptr;
 };
 
 }  // namespace rz
