@@ -28,8 +28,9 @@ class InternalStorage;
 /// operation on a resource without a slot throws.
 class alignas(64) ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
     // A storage begins on a cache line of its own, and what a booking reads lies in its first two: the building it
-    // belongs to, the heads of the events and the fill in the first, beside the two pointers of the interfaces, and a
-    // building's one or two slots in the second. The slots of a larger storage, and its table by resource, lie apart.
+    // belongs to and the heads of the events in the first, beside the two pointers of the interfaces, and a
+    // building's one or two slots in the second, with their count and their fill, so that a look at the slots that
+    // books nothing reads that line alone. The slots of a larger storage, and its table by resource, lie apart.
 
     /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
     /// would, but directly.
@@ -51,12 +52,12 @@ private:
     };
     /// Null while the slots lie inside.
     std::unique_ptr<MoreSlots> More;
-    std::uint8_t SlotCount = 0;
     bool TrackBalance;
-    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
     /// A building's side has one or two slots.
     static constexpr std::size_t INLINE_SLOTS = 2;
-    std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+    alignas(64) std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+    std::uint8_t SlotCount = 0;
+    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
 
 public:
     explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}

@@ -12,20 +12,23 @@ namespace rz {
 class LiveBindingNode;
 
 /// One slot of a storage. Read it freely; change it through its `ResourceStorage`, which tells the listeners.
+///
+/// It is 24 bytes, so that a building's two slots leave room in their line for what a look at them reads besides.
 class ResourceStorageItem {
 public:
     ResourceStorageItem(EnumResource type, bool trackBalance);
     /// A slot of no resource, which a storage keeps in reserve.
     ResourceStorageItem() : Type(EnumResource::None) {}
 
-    EnumResource Type;
+    /// Every resource fits in the half word that it shares with the flag.
+    EnumResource Type : 16;
+    /// Whether anything was booked recently enough to list the slot although it is empty.
+    bool HadMovement : 1 = false;
     /// From 0 to `Cap`.
     int Balance = 0;
     int Cap = 0;
     /// What the player wants kept in store: operations that apply the threshold leave that much.
     int StockpileThreshold = 0;
-    /// Whether anything was booked recently enough to list the slot although it is empty.
-    bool HadMovement = false;
 
     [[nodiscard]] int FreeBalance() const { return Balance > StockpileThreshold ? Balance - StockpileThreshold : 0; }
     [[nodiscard]] int FreeSpace() const { return Cap - Balance; }
@@ -73,5 +76,8 @@ private:
 
     std::unique_ptr<BalanceHistory> _History;
 };
+
+static_assert(sizeof(ResourceStorageItem) == 24);
+static_assert(RESOURCE_INDEX_COUNT <= INT16_MAX, "a slot keeps its resource in a half word");
 
 }  // namespace rz
