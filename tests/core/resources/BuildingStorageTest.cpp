@@ -33,7 +33,7 @@ TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
     EXPECT_EQ(from.TransferTo(&to, 5), (TransferResult{5, second}));
     EXPECT_EQ(to.InputResources.Balance(first), 4);
     EXPECT_EQ(from.TransferTo(&to, std::nullopt, 7), (TransferResult{2, second}));
-    EXPECT_EQ(Store().GetResourceStorage(second)->History()->Latest(), (BalanceHistory::Point{0, 3, -3}));
+    EXPECT_EQ(Store().History(second)->Latest(), (BalanceHistory::Point{0, 3, -3}));
 }
 
 TEST_F(BuildingStorageTest, TheIslandKeepsItsStockpileAndTakesOnlyWhatFits) {
