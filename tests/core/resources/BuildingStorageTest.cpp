@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/ChartedGame.h"
 #include "core/resources/InternalStorage.h"
 #include "meta/ascension/AscensionManager.h"
@@ -22,6 +26,44 @@ protected:
     static InternalStorage& BuildShed(Vec2i cell) { return *Build("Shed", cell).TryGetComponent<InternalStorage>(); }
     static ResourceStorage& Store() { return *ActiveIsland().Storage; }
 };
+
+struct Listener {
+    std::string* Heard;
+    char Name;
+    std::function<void()> Action;
+
+    void Hear() {
+        *Heard += Name;
+        if (Action) Action();
+    }
+};
+
+TEST(StorageChangeEventTest, ItsOneSubscriberAndThoseAfterItAreCalledAsAnEventCallsThem) {
+    std::string heard;
+    StorageChangeEvent event;
+    Listener first{&heard, 'a'}, second{&heard, 'b'}, third{&heard, 'c'};
+    bool brought = false;
+    first.Action = [&] {
+        if (!std::exchange(brought, true)) event.Subscribe<&Listener::Hear>(&second);
+    };
+    event.Subscribe<&Listener::Hear>(&first);
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "a") << "the second waits for the next time";
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "ab");
+    event.Unsubscribe<&Listener::Hear>(&first);
+    event.Subscribe<&Listener::Hear>(&third);
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "bc");
+
+    StorageChangeEvent alone;
+    Listener leaving{&heard, 'x', [&] { alone.Unsubscribe<&Listener::Hear>(&leaving); }};
+    alone.Subscribe<&Listener::Hear>(&leaving);
+    alone.Raise();
+    alone.Raise();
+    EXPECT_EQ(heard, "x");
+    EXPECT_FALSE(alone.HasSubscribers());
+}
 
 TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
     InternalStorage& from = BuildShed({1, 1});
