@@ -68,7 +68,7 @@ void Island::SyncStorageToUI(LiveBindingNode& node) {
         .UpdateString(EnumResourceExtensions::DisplayName(shown), "Name");
     if (const ResourceStorageItem* slot = Storage->GetResourceStorage(shown)) {
         ShowStockpile(selection.T("Stockpile"), *this, *slot);
-        slot->UpdateHistoryLiveBindings(selection);
+        slot->UpdateHistoryLiveBindings(selection, Storage->History(shown));
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/entities/GameComponent.h"
 #include "core/resources/EnumStorageType.h"
 #include "core/resources/ResourceStorage.h"
+#include "platform/base/Event.h"
 
 namespace rz {
 
@@ -27,30 +30,89 @@ struct TransferResult {
     friend bool operator==(TransferResult, TransferResult) = default;
 };
 
+/// The general event of a building's storage, called as an `Event` is. Most buildings have one subscriber to it, their
+/// own production, which is kept inline, so that a booking finds it in the line it reads the event from; a second one
+/// moves both into an `Event` apart, which keeps all of them from then on.
+class StorageChangeEvent : public MethodSubscriptions<StorageChangeEvent, Delegate<>> {
+public:
+    using Subscriber = Delegate<>;
+
+    void Subscribe(Subscriber subscriber) {
+        if (!Shared) {
+            if (!Only) {
+                Only = subscriber;
+                return;
+            }
+            Shared = std::make_unique<Event<>>();
+            Shared->Subscribe(std::exchange(Only, {}));
+        }
+        Shared->Subscribe(subscriber);
+    }
+
+    /// Removes the latest matching subscription, if there is one.
+    void Unsubscribe(Subscriber subscriber) {
+        if (Shared) {
+            Shared->Unsubscribe(subscriber);
+        } else if (Only == subscriber) {
+            Only = {};
+        }
+    }
+
+    using MethodSubscriptions<StorageChangeEvent, Subscriber>::Subscribe;
+    using MethodSubscriptions<StorageChangeEvent, Subscriber>::Unsubscribe;
+
+    void Clear() {
+        Only = {};
+        if (Shared) Shared->Clear();
+    }
+
+    [[nodiscard]] bool HasSubscribers() const { return Only || (Shared && Shared->HasSubscribers()); }
+
+    void Raise() {
+        if (Only) {
+            // A copy: the call may unsubscribe it, or bring a second subscriber, who waits for the next time.
+            const Subscriber only = Only;
+            only();
+        } else if (Shared) {
+            Shared->Raise();
+        }
+    }
+
+private:
+    /// The one subscriber while there has never been a second.
+    Subscriber Only;
+    std::unique_ptr<Event<>> Shared;
+};
+
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
 ///
-/// It begins on a cache line of its own, so that what every booking reads beside the side it books, the two events
-/// and the field they are passed on to, lies in one line.
+/// It begins on a cache line of its own, and what every booking reads beside the side it books, the two events, the
+/// field they are passed on to and the island's storage, lies in one line after the component's own, whatever size
+/// that is. The two sides follow, two lines each.
 class alignas(64) InternalStorage final : public GameComponent {
 public:
     /// Raised when either side changed, before the field's events of the same names. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber.
-    Event<> OnStorageChanged;
+    alignas(64) StorageChangeEvent OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
 private:
     /// `Field`, kept beside the events.
     GridField* BookingField = nullptr;
+    /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
+    /// without going through the field and the island. An island has its storage before it has buildings.
+    ResourceStorage* TheIslandStorage = nullptr;
 
 public:
+    /// Set by a behaviour of the building that shows "storage full" by itself.
+    bool DisableIndicator = false;
+
     /// Authored. The storages get their slots from these in the creation step.
     std::vector<StorageSlotTemplate> InputResourceList;
     std::vector<StorageSlotTemplate> OutputResourceList;
 
     ResourceStorage InputResources;
     ResourceStorage OutputResources;
-    /// Set by a behaviour of the building that shows "storage full" by itself.
-    bool DisableIndicator = false;
 
     /// Whether the other building puts out anything that this one takes in.
     [[nodiscard]] bool IsAnyTransferableFrom(const InternalStorage* other) const;
@@ -106,10 +168,6 @@ private:
     int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);
     /// The stock of one slot, summed over the selected buildings.
     std::string StockText(const FieldPanelHandler& handler, EnumStorageType side, int row);
-
-    /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
-    /// without going through the field and the island. An island has its storage before it has buildings.
-    ResourceStorage* TheIslandStorage = nullptr;
 };
 
 }  // namespace rz

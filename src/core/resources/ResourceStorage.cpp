@@ -30,11 +30,13 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     OnSpecificStorageChanged = std::move(other.OnSpecificStorageChanged);
     Owner = other.Owner;
     SlotCount = other.SlotCount;
+    SlotsApart = other.SlotsApart;
     TrackBalance = other.TrackBalance;
     FillstateExtentCache = other.FillstateExtentCache;
     InlineSlots = std::move(other.InlineSlots);
     More = std::move(other.More);
     other.SlotCount = 0;
+    other.SlotsApart = false;
     return *this;
 }
 
@@ -43,19 +45,23 @@ void ResourceStorage::InitResource(EnumResource resource, std::optional<int> cap
     if (index >= RESOURCE_INDEX_COUNT) throw Error("There is no resource {}", ToInt(resource));
     if (HasResource(resource)) throw Error("The storage already has a slot for {}", EnumName(resource));
 
-    if (SlotCount < INLINE_SLOTS) {
-        InlineSlots[SlotCount] = ResourceStorageItem(resource, TrackBalance);
+    if (!SlotsApart && SlotCount < INLINE_SLOTS && !TrackBalance) {
+        InlineSlots[SlotCount] = ResourceStorageItem(resource);
     } else {
-        if (!More) {
+        if (!SlotsApart) {
             More = std::make_unique<MoreSlots>();
-            More->Slots.reserve(2 * INLINE_SLOTS);
-            for (ResourceStorageItem& inlineSlot : InlineSlots) {
+            // A storage that keeps histories is an island's, with a slot for nearly every resource.
+            More->Slots.reserve(TrackBalance ? RESOURCE_INDEX_COUNT : 2 * INLINE_SLOTS);
+            if (TrackBalance) More->Histories.reserve(RESOURCE_INDEX_COUNT);
+            for (ResourceStorageItem& inlineSlot : std::span(InlineSlots).first(SlotCount)) {
                 More->Positions[static_cast<std::size_t>(inlineSlot.Type)] =
                     static_cast<std::uint8_t>(More->Slots.size() + 1);
                 More->Slots.push_back(std::move(inlineSlot));
             }
+            SlotsApart = true;
         }
-        More->Slots.emplace_back(resource, TrackBalance);
+        More->Slots.emplace_back(resource);
+        if (TrackBalance) More->Histories.emplace_back();
         More->Positions[index] = static_cast<std::uint8_t>(SlotCount + 1);
     }
     ++SlotCount;
@@ -79,13 +85,7 @@ bool ResourceStorage::AreAllStoragesEmpty() const {
 }
 
 std::pair<float, float> ResourceStorage::WorkOutFillStateExtent() const {
-    float lowest = 1;
-    float highest = 0;
-    for (const ResourceStorageItem& slot : Slots()) {
-        lowest = std::min(lowest, slot.FillState());
-        highest = std::max(highest, slot.FillState());
-    }
-    FillstateExtentCache = {lowest, highest};
+    FillstateExtentCache = ExtentOf(Slots());
     return *FillstateExtentCache;
 }
 
@@ -107,6 +107,7 @@ void ResourceStorage::Transact(EnumResource type, int amount) {
     if (amount == 0 || (amount > 0 ? slot.IsFull() : slot.IsEmpty())) return;
     const int balanceBefore = slot.Balance;
     slot.Transact(amount);
+    if (BalanceHistory* history = HistoryOf(slot)) history->Track(amount, slot.Balance);
     StorageChanged(slot, balanceBefore, slot.Cap);
 }
 
@@ -145,9 +146,11 @@ bool ResourceStorage::PayPossible(EnumResource type, int amount, int& payedAmoun
 }
 
 void ResourceStorage::TrackFake(EnumResource type, int amount) {
-    ResourceStorageItem& slot = Slot(type);
-    slot.Track(amount);
-    slot.Track(Negated(amount));
+    const ResourceStorageItem& slot = Slot(type);
+    BalanceHistory* history = HistoryOf(slot);
+    if (!history) return;
+    history->Track(amount, slot.Balance);
+    history->Track(Negated(amount), slot.Balance);
 }
 
 void ResourceStorage::ChangeCap(EnumResource type, int changedBy) {
@@ -181,8 +184,9 @@ void ResourceStorage::ChangeSlotThreshold(ResourceStorageItem& slot, int newThre
 }
 
 void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanceBefore, int capBefore) {
-    // Where no extent is kept, as after a booking that moved one inwards, the fill states are not worked out at all.
-    if (FillstateExtentCache) {
+    // Where no extent is kept, as after a booking that moved one inwards or in a building's storage, the fill states
+    // are not worked out at all.
+    if (SlotsApart && FillstateExtentCache) {
         UpdateFillStateExtent(ResourceStorageItem::FillState(balanceBefore, capBefore), slot.FillState());
     }
     if (SavegameManager::IsLoadingGame) return;
@@ -216,7 +220,11 @@ void ResourceStorage::WriteAsJson(JsonWriter& writer) const {
     for (const ResourceStorageItem& slot : Slots()) {
         writer.WriteStartObject();
         WritePropertyNameAndValue(writer, "key", slot.Type);
-        WritePropertyNameAndObject(writer, "value", slot);
+        writer.WritePropertyName("value");
+        writer.WriteStartObject();
+        slot.WriteAsJson(writer);
+        if (const BalanceHistory* history = HistoryOf(slot)) history->WriteAsJson(writer);
+        writer.WriteEndObject();
         writer.WriteEndObject();
     }
     writer.WriteEndArray();
@@ -226,7 +234,14 @@ void ResourceStorage::LoadFromJson(const JsonValue& json) {
     FillstateExtentCache.reset();
     for (const JsonValue& entry : json["Resources"].Items()) {
         const auto type = RequiredValue<EnumResource>(entry, "key");
-        if (HasResource(type)) Slot(type).LoadFromJson(AsObject(entry, "value"));
+        if (!HasResource(type)) continue;
+        const JsonValue& value = AsObject(entry, "value");
+        ResourceStorageItem& slot = Slot(type);
+        slot.LoadFromJson(value);
+        BalanceHistory* history = HistoryOf(slot);
+        if (!history) continue;
+        history->LoadFromJson(value, slot.Balance);
+        slot.HadMovement = (slot.HadMovement || history->HasFlows()) && !history->IsHistoryOutdated();
     }
 }
 

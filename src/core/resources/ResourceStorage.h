@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/resources/BalanceHistory.h"
 #include "core/resources/ResourceItem.h"
 #include "core/resources/ResourceStorageItem.h"
 #include "foundation/binding/ILiveBindingObject.h"
@@ -27,9 +29,23 @@ class InternalStorage;
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
 class alignas(64) ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
-    // A storage begins on a cache line of its own, and what a booking reads lies in its first two: the building it
-    // belongs to, the heads of the events and the fill in the first, beside the two pointers of the interfaces, and a
-    // building's one or two slots in the second. The slots of a larger storage, and its table by resource, lie apart.
+    // A storage begins on a cache line of its own. A building's side has one or two slots, which lie in its second
+    // line with all that a booking of them reads besides: their count, the building they belong to and the heads of
+    // the events. The first line holds the two pointers of the interfaces, and, for a storage whose slots lie apart
+    // (an island's or the realm's), where they lie and their kept fill. The histories lie apart too.
+
+    /// Null while the slots lie inside.
+    struct MoreSlots;
+    std::unique_ptr<MoreSlots> More;
+    bool TrackBalance;
+    /// Kept only where the slots lie apart; a building's one or two are read each time, in the line they share.
+    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
+
+    static constexpr std::size_t INLINE_SLOTS = 2;
+    alignas(64) std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+    std::uint8_t SlotCount = 0;
+    /// Whether the slots lie in `More`: a storage with more than fit inside, or one that keeps their history.
+    bool SlotsApart = false;
 
     /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
     /// would, but directly.
@@ -42,21 +58,14 @@ public:
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
 private:
-    /// A storage with more slots than fit inside.
     struct MoreSlots {
         std::vector<ResourceStorageItem> Slots;
+        /// One per slot, by the same position, in a storage that keeps them; else empty.
+        std::vector<BalanceHistory> Histories;
         /// By resource: the slot's position counted from 1, or 0 for none.
         std::array<std::uint8_t, RESOURCE_INDEX_COUNT> Positions{};
         static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX);
     };
-    /// Null while the slots lie inside.
-    std::unique_ptr<MoreSlots> More;
-    std::uint8_t SlotCount = 0;
-    bool TrackBalance;
-    mutable std::optional<std::pair<float, float>> FillstateExtentCache;
-    /// A building's side has one or two slots.
-    static constexpr std::size_t INLINE_SLOTS = 2;
-    std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
 
 public:
     explicit ResourceStorage(bool trackBalance = false) : TrackBalance(trackBalance) {}
@@ -71,7 +80,7 @@ public:
 
     /// The slots in creation order.
     [[nodiscard]] std::span<const ResourceStorageItem> ResourceList() const {
-        if (SlotCount <= INLINE_SLOTS) return {InlineSlots.data(), SlotCount};
+        if (!SlotsApart) return {InlineSlots.data(), SlotCount};
         return More->Slots;
     }
     [[nodiscard]] int Count() const { return SlotCount; }
@@ -82,7 +91,7 @@ public:
 
     /// Null without a slot.
     [[nodiscard]] const ResourceStorageItem* GetResourceStorage(EnumResource type) const {
-        if (SlotCount <= INLINE_SLOTS) {
+        if (!SlotsApart) {
             // The few slots inside are compared in place; the table by resource lies further away.
             for (std::size_t position = 0; position < SlotCount; ++position) {
                 if (InlineSlots[position].Type == type) return &InlineSlots[position];
@@ -95,6 +104,8 @@ public:
         return position != 0 ? &More->Slots[position - 1] : nullptr;
     }
     [[nodiscard]] bool HasResource(EnumResource type) const { return GetResourceStorage(type) != nullptr; }
+    /// The last hours of a slot; null in a storage that keeps no history. It holds once the last slot has been added.
+    [[nodiscard]] const BalanceHistory* History(EnumResource type) const { return HistoryOf(Slot(type)); }
 
     [[nodiscard]] int Balance(EnumResource type) const { return Slot(type).Balance; }
     [[nodiscard]] int Cap(EnumResource type) const { return Slot(type).Cap; }
@@ -111,6 +122,7 @@ public:
     [[nodiscard]] bool AreAllStoragesEmpty() const;
     /// The lowest and the highest fill state of the slots; (1, 0) without any.
     [[nodiscard]] std::pair<float, float> FillStateExtent() const {
+        if (!SlotsApart) return ExtentOf(Slots());
         return FillstateExtentCache ? *FillstateExtentCache : WorkOutFillStateExtent();
     }
     [[nodiscard]] float MinFillState() const { return FillStateExtent().first; }
@@ -191,10 +203,24 @@ private:
     void UpdateFillStateExtent(float fillBefore, float fillAfter);
 
     [[nodiscard]] std::span<ResourceStorageItem> Slots() {
-        if (SlotCount <= INLINE_SLOTS) return {InlineSlots.data(), SlotCount};
+        if (!SlotsApart) return {InlineSlots.data(), SlotCount};
         return More->Slots;
     }
     [[nodiscard]] std::span<const ResourceStorageItem> Slots() const { return ResourceList(); }
+    /// Null without a history.
+    [[nodiscard]] BalanceHistory* HistoryOf(const ResourceStorageItem& slot) const {
+        if (!SlotsApart || More->Histories.empty()) return nullptr;
+        return &More->Histories[static_cast<std::size_t>(&slot - More->Slots.data())];
+    }
+    [[nodiscard]] static std::pair<float, float> ExtentOf(std::span<const ResourceStorageItem> slots) {
+        float lowest = 1;
+        float highest = 0;
+        for (const ResourceStorageItem& slot : slots) {
+            lowest = std::min(lowest, slot.FillState());
+            highest = std::max(highest, slot.FillState());
+        }
+        return {lowest, highest};
+    }
     /// Fills the cache.
     std::pair<float, float> WorkOutFillStateExtent() const;
 };

@@ -37,14 +37,14 @@ void ResourceStorageItem::UpdateLiveBindings(LiveBindingNode& node) const {
         node.UpdateFloat(ShareOfCap(StockpileThreshold, Cap), "MarkerPosition");
 }
 
-void ResourceStorageItem::UpdateHistoryLiveBindings(LiveBindingNode& node) const {
-    if (!node.IfUpdateBool(_History != nullptr, "BalanceHistory")) return;
+void ResourceStorageItem::UpdateHistoryLiveBindings(LiveBindingNode& node, const BalanceHistory* kept) const {
+    if (!node.IfUpdateBool(kept != nullptr, "BalanceHistory")) return;
 
     std::int64_t incoming = 0;
     std::int64_t outgoing = 0;
     LiveBindingNode& history = node.T("BalanceHistory");
     history.UpdateList(
-        _History->Timeline(Balance),
+        kept->Timeline(Balance),
         [&](LiveBindingNode& bar, const BalanceHistory::Point& point) {
             incoming += point.Incoming;
             outgoing += point.Outgoing;
@@ -52,7 +52,7 @@ void ResourceStorageItem::UpdateHistoryLiveBindings(LiveBindingNode& node) const
         },
         "Balances");
 
-    const BalanceHistory::Point latest = _History->IsHistoryOutdated() ? BalanceHistory::Point{} : _History->Latest();
+    const BalanceHistory::Point latest = kept->IsHistoryOutdated() ? BalanceHistory::Point{} : kept->Latest();
     history.UpdateString(FlowText(incoming, latest.Incoming), "Incoming")
         .UpdateString(FlowText(outgoing, latest.Outgoing), "Outgoing");
 }

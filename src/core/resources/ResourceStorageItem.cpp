@@ -5,9 +5,6 @@
 
 namespace rz {
 
-ResourceStorageItem::ResourceStorageItem(EnumResource type, bool trackBalance)
-    : Type(type), _History(trackBalance ? std::make_unique<BalanceHistory>() : nullptr) {}
-
 void ResourceStorageItem::ChangeCap(int changedBy) {
     Cap = Saturate(std::int64_t{Cap} + changedBy);
     EnsureCap(Balance);
@@ -16,15 +13,11 @@ void ResourceStorageItem::ChangeCap(int changedBy) {
 void ResourceStorageItem::WriteAsJson(JsonWriter& writer) const {
     if (Balance > 0) WritePropertyNameAndValue(writer, "balance", Balance);
     if (StockpileThreshold > 0) WritePropertyNameAndValue(writer, "StockpileThreshold", StockpileThreshold);
-    if (_History) _History->WriteAsJson(writer);
 }
 
 void ResourceStorageItem::LoadFromJson(const JsonValue& json) {
     EnsureCap(AsValue(json, "balance", 0));
     StockpileThreshold = std::max(0, AsValue(json, "StockpileThreshold", 0));
-    if (!_History) return;
-    _History->LoadFromJson(json, Balance);
-    HadMovement = (HadMovement || _History->HasFlows()) && !_History->IsHistoryOutdated();
 }
 
 }  // namespace rz

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "core/resources/BalanceHistory.h"
 #include "core/resources/EnumResource.h"
@@ -11,21 +10,25 @@ namespace rz {
 
 class LiveBindingNode;
 
-/// One slot of a storage. Read it freely; change it through its `ResourceStorage`, which tells the listeners.
+/// One slot of a storage. Read it freely; change it through its `ResourceStorage`, which tells the listeners and
+/// keeps the slot's history, if it has one.
+///
+/// It is 16 bytes, so that a building's two slots leave room in their line for what a booking of them reads besides.
 class ResourceStorageItem {
 public:
-    ResourceStorageItem(EnumResource type, bool trackBalance);
+    explicit ResourceStorageItem(EnumResource type) : Type(type) {}
     /// A slot of no resource, which a storage keeps in reserve.
     ResourceStorageItem() : Type(EnumResource::None) {}
 
-    EnumResource Type;
+    /// Every resource fits in the half word that it shares with the flag.
+    EnumResource Type : 16;
+    /// Whether anything was booked recently enough to list the slot although it is empty.
+    bool HadMovement : 1 = false;
     /// From 0 to `Cap`.
     int Balance = 0;
     int Cap = 0;
     /// What the player wants kept in store: operations that apply the threshold leave that much.
     int StockpileThreshold = 0;
-    /// Whether anything was booked recently enough to list the slot although it is empty.
-    bool HadMovement = false;
 
     [[nodiscard]] int FreeBalance() const { return Balance > StockpileThreshold ? Balance - StockpileThreshold : 0; }
     [[nodiscard]] int FreeSpace() const { return Cap - Balance; }
@@ -44,15 +47,14 @@ public:
         return result >= 0 && result <= Cap;
     }
 
-    /// Null in a storage that keeps no history.
-    [[nodiscard]] const BalanceHistory* History() const { return _History.get(); }
-
+    /// The stock and the threshold; the storage writes the history beside them.
     void WriteAsJson(JsonWriter& writer) const;
     /// Cuts the balance to the cap that the slot has now, so caps must be in place before.
     void LoadFromJson(const JsonValue& json);
 
     void UpdateLiveBindings(LiveBindingNode& node) const;
-    void UpdateHistoryLiveBindings(LiveBindingNode& node) const;
+    /// `kept` is the slot's history, null where the storage keeps none.
+    void UpdateHistoryLiveBindings(LiveBindingNode& node, const BalanceHistory* kept) const;
 
 private:
     friend class ResourceStorage;
@@ -60,18 +62,15 @@ private:
     void Transact(int amount) {
         EnsureCap(std::int64_t{Balance} + amount);
         HadMovement = true;
-        Track(amount);
-    }
-    void Track(int amount) {
-        if (_History) _History->Track(amount, Balance);
     }
     void ChangeCap(int changedBy);
     /// Stores the balance, brought into the slot's range.
     void EnsureCap(std::int64_t balance) {
         Balance = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(balance, 0), Cap));
     }
-
-    std::unique_ptr<BalanceHistory> _History;
 };
+
+static_assert(sizeof(ResourceStorageItem) == 16);
+static_assert(RESOURCE_INDEX_COUNT <= INT16_MAX, "a slot keeps its resource in a half word");
 
 }  // namespace rz

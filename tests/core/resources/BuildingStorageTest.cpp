@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/ChartedGame.h"
 #include "core/resources/InternalStorage.h"
 #include "meta/ascension/AscensionManager.h"
@@ -23,6 +27,44 @@ protected:
     static ResourceStorage& Store() { return *ActiveIsland().Storage; }
 };
 
+struct Listener {
+    std::string* Heard;
+    char Name;
+    std::function<void()> Action;
+
+    void Hear() {
+        *Heard += Name;
+        if (Action) Action();
+    }
+};
+
+TEST(StorageChangeEventTest, ItsOneSubscriberAndThoseAfterItAreCalledAsAnEventCallsThem) {
+    std::string heard;
+    StorageChangeEvent event;
+    Listener first{&heard, 'a'}, second{&heard, 'b'}, third{&heard, 'c'};
+    bool brought = false;
+    first.Action = [&] {
+        if (!std::exchange(brought, true)) event.Subscribe<&Listener::Hear>(&second);
+    };
+    event.Subscribe<&Listener::Hear>(&first);
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "a") << "the second waits for the next time";
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "ab");
+    event.Unsubscribe<&Listener::Hear>(&first);
+    event.Subscribe<&Listener::Hear>(&third);
+    event.Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "bc");
+
+    StorageChangeEvent alone;
+    Listener leaving{&heard, 'x', [&] { alone.Unsubscribe<&Listener::Hear>(&leaving); }};
+    alone.Subscribe<&Listener::Hear>(&leaving);
+    alone.Raise();
+    alone.Raise();
+    EXPECT_EQ(heard, "x");
+    EXPECT_FALSE(alone.HasSubscribers());
+}
+
 TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
     InternalStorage& from = BuildShed({1, 1});
     InternalStorage& to = BuildShed({2, 1});
@@ -33,7 +75,7 @@ TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
     EXPECT_EQ(from.TransferTo(&to, 5), (TransferResult{5, second}));
     EXPECT_EQ(to.InputResources.Balance(first), 4);
     EXPECT_EQ(from.TransferTo(&to, std::nullopt, 7), (TransferResult{2, second}));
-    EXPECT_EQ(Store().GetResourceStorage(second)->History()->Latest(), (BalanceHistory::Point{0, 3, -3}));
+    EXPECT_EQ(Store().History(second)->Latest(), (BalanceHistory::Point{0, 3, -3}));
 }
 
 TEST_F(BuildingStorageTest, TheIslandKeepsItsStockpileAndTakesOnlyWhatFits) {

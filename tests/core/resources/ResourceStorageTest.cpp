@@ -25,7 +25,7 @@ protected:
     void HearAny() { Heard += '*'; }
     void HearWood() { Heard += 'w'; }
     std::string TakeHeard() { return std::exchange(Heard, {}); }
-    BalanceHistory::Ring Timeline() const { return Store[0].History()->Timeline(Store.Balance(Wood)); }
+    BalanceHistory::Ring Timeline() const { return Store.History(Wood)->Timeline(Store.Balance(Wood)); }
 
     ResourceStorage Store{true};
     std::string Heard;
@@ -147,7 +147,7 @@ TEST_F(ResourceStorageTest, TheHistoryOfALateIslandBeginsWithTheIsland) {
         BalanceHistory::Ring expected{};
         expected.end()[-2] = {30, 30, 0};
         expected.back() = {20, 0, -10};
-        EXPECT_EQ(late[0].History()->Timeline(20), expected) << period;
+        EXPECT_EQ(late.History(Wood)->Timeline(20), expected) << period;
     }
 }
 
