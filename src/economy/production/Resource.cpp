@@ -17,6 +17,7 @@ namespace rz {
 
 void Resource::OnCreate() {
     GameTimeComponent::OnCreate();
+    Timer.ExecuteOn<&Resource::RunCycle>(this);
     CachedSpriteRenderer = Object().FindUpwards<SpriteRenderer>();
     cachedAnimatorHelper = Object().Find<AnimatorHelper>();
     SetRipe(true);
@@ -43,7 +44,7 @@ bool Resource::Harvest(int& strength) {
     }
     strength -= CurrentHealth;
     BecomeEmpty();
-    Field->ResourceDepleted();
+    SpotField->ResourceDepleted();
     return true;
 }
 
@@ -87,13 +88,18 @@ void Resource::Refill() {
     if (IsRipe) return;
     SetRipe(true);
     CurrentHealth = MaxHealth;
-    Field->ResourceRefilled();
+    SpotField->ResourceRefilled();
     UpdateSprite();
 }
 
 bool Resource::OnExecute() {
     Refill();
     return false;
+}
+
+void Resource::RunCycle() {
+    Timer.NoteRun();
+    OnExecute();
 }
 
 void Resource::WakeUp() {
@@ -108,8 +114,14 @@ void Resource::OnPause() {
     MayBecomeUncultivated();
 }
 
+void Resource::ReadyInGrid(GridField* field) {
+    SpotField = field;
+    GameTimeComponent::ReadyInGrid(field);
+}
+
 void Resource::RemoveFromGrid(GridField* field) {
     GameTimeComponent::RemoveFromGrid(field);
+    SpotField = nullptr;
     MayBecomeUncultivated();
 }
 

@@ -44,6 +44,9 @@ private:
     /// The counts of the field whose spot this is, once it has taken it in: beside the state that a change of
     /// ripeness reads and writes.
     CropCounts* Crop = nullptr;
+    /// `Field`, kept beside the state, as the spot's cycle and a harvest tell the field and read nothing else of the
+    /// component.
+    GridField* SpotField = nullptr;
     int progressBoost = 0;
 
 public:
@@ -89,6 +92,7 @@ public:
     bool OnExecute() override;
     void WakeUp() override;
     void OnPause() override;
+    void ReadyInGrid(GridField* field) override;
     void RemoveFromGrid(GridField* field) override;
 
 protected:
@@ -100,6 +104,8 @@ private:
     friend class ResourceField;
     friend struct CropCounts;
 
+    /// The cycle as the clock calls it, straight on the spot: it always ends the growth, so it never arms the next.
+    void RunCycle();
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
     void MayBecomeUncultivated();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
 
@@ -105,7 +106,7 @@ void ResourceField::RemoveFromGrid(GridField* field) {
 }
 
 void ResourceField::CountHarvesters() {
-    Counts->Harvesters = Field->EffectorCount(EnumFieldFlag::UsedByHarvester);
+    Counts->Harvesters = static_cast<std::uint16_t>(Field->EffectorCount(EnumFieldFlag::UsedByHarvester));
 }
 
 void ResourceField::FindOldestRipeSpot() {

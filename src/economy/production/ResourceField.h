@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,17 +23,17 @@ class ResourceField;
 /// What the harvesters and seeders ask of every crop or tree field in their range. A field keeps it apart from itself,
 /// in one pool with those of all other fields, so that a look over a range reads a few lines of memory where it read
 /// several for each field. A spot's good never changes once it is made.
-struct CropCounts {
-    // What every look over a range asks first, whether the good grows here and whether anything is ripe, lies in the
-    // record's first bytes, so that it seldom reaches into a second line.
-
-    int SpotCount = 0;
-    int RipeSpotCount = 0;
+///
+/// A record is 32 bytes and lies on a boundary of 32, so that each is read in one line: a field holds a handful of
+/// spots, and a handful of harvesters reach it.
+struct alignas(32) CropCounts {
+    std::uint16_t SpotCount = 0;
+    std::uint16_t RipeSpotCount = 0;
     EnumResource SharedSpotGood = EnumResource::None;
     bool SpotsShareGood = true;
     bool MayHaveUncultivatedSpot = true;
     /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
-    int Harvesters = 0;
+    std::uint16_t Harvesters = 0;
     int OldestRipeTick = 0;
     /// Of the ripe spots, the one used up longest ago, the first of them where several were used up at the same tick;
     /// null while none is ripe.
@@ -55,6 +56,7 @@ private:
     void SpotRipened(Resource& spot);
     void SpotStoppedBeingRipe(const Resource& spot);
 };
+static_assert(sizeof(CropCounts) == 32);
 
 /// A crop or tree field. Its plants are spots, child objects that are addressed by index and never go away.
 class ResourceField final : public GameComponent {
