@@ -98,6 +98,26 @@ TEST_F(Transport, AWellStockedFetcherLeavesTheLastUnitAndNeverTouchesTheStockpil
     EXPECT_EQ(Stock(Wood), 20);
 }
 
+TEST_F(Transport, AFetcherKnowsItsInputsAsTheyWereLoadedAndAsTheyAreBooked) {
+    // In the north, the fetcher may look at its inputs while the game loads, before the saved stock is in them and
+    // before the fire that heats it stands.
+    Begin();
+    AddIsland(EnumRegion::Northern);
+    Woodpile({4, 5}, 1);
+    Build("SawWorks", {5, 5});
+    At<Factory>({5, 5}).OnPause();
+    Inputs({5, 5}).Transact(Wood, 4);
+    Build("Campfire", {6, 6});
+    Restart();
+
+    Transporter& fetcher = At<Transporter>({5, 5});
+    ASSERT_EQ(Inputs({5, 5}).Balance(Wood), 4);
+    EXPECT_FALSE(fetcher.OnExecute()) << "well stocked, it leaves the last unit";
+    Inputs({5, 5}).Pay(Wood, 1);
+    EXPECT_TRUE(fetcher.OnExecute());
+    EXPECT_EQ(std::tuple(Outputs({4, 5}).Balance(Wood), Inputs({5, 5}).Balance(Wood)), std::tuple(0, 4));
+}
+
 TEST_F(Transport, ACarrierResumesWhenTheIslandHasRoomAgain) {
     Begin();
     Build("Storehouse", {5, 5});

@@ -1,9 +1,11 @@
 #include "economy/production/Transporter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "core/clock/Shortcuts.h"
@@ -38,9 +40,7 @@ bool CanGive(const InternalStorage& source, const ResourceStorage& receiver, int
     });
 }
 
-/// Whether a transfer from the island into the inputs would move anything: the island holds more of a good beyond its
-/// stockpile than the units to leave, and its input has room. It asks in the transfer's own order, without its
-/// bookkeeping.
+/// `Transporter::MayFetch`, asked of the storages. It asks what the transfer itself would, without its bookkeeping.
 bool CanFetch(const ResourceStorage& island, const ResourceStorage& inputs, int leave) {
     return std::ranges::any_of(inputs.ResourceList(), [&](const ResourceStorageItem& input) {
         return std::min(island.FreeBalance(input.Type) - leave, input.FreeSpace()) > 0;
@@ -75,15 +75,45 @@ bool Transporter::OnExecute() {
     return TakeFromIsland(leave) || tookFromNeighbours;
 }
 
-int Transporter::UnitsToLeave() const {
+int Transporter::UnitsToLeave() {
     if (!IsModest || !Own()) return 0;
-    const ResourceStorage& inputs = Own()->InputResources;
-    return inputs.Count() > 0 && inputs.MinFillState() >= MODEST_FILL ? 1 : 0;
+    if (!Inputs.Noted) NoteInputs();
+    return Inputs.Stocked ? 1 : 0;
+}
+
+void Transporter::NoteInputs() {
+    const rz::InternalStorage* own = Own();
+    const std::span<const ResourceStorageItem> slots =
+        own ? own->InputResources.ResourceList() : std::span<const ResourceStorageItem>();
+    bool full = own != nullptr;
+    // As the lowest fill of the inputs would tell.
+    bool stocked = !slots.empty();
+    std::uint8_t room = 0;
+    std::array<std::uint8_t, 2> goods{};
+    for (std::size_t place = 0; place < slots.size(); ++place) {
+        const ResourceStorageItem& slot = slots[place];
+        full = full && slot.IsFull();
+        stocked = stocked && slot.FillState() >= MODEST_FILL;
+        if (place >= goods.size()) continue;
+        goods[place] = static_cast<std::uint8_t>(slot.Type);
+        if (slot.FreeSpace() > 0) room |= static_cast<std::uint8_t>(1U << place);
+    }
+    // A load sets the storages without a word, and a transporter that does not listen hears nothing.
+    Inputs = {.Noted = IsSubscribedToWakeUpEvents && Shortcuts::Enabled && !SavegameManager::IsLoadingGame,
+              .Full = full,
+              .Stocked = stocked,
+              .SeesAll = slots.size() <= goods.size(),
+              .Room = room,
+              .Goods = goods};
+}
+
+void Transporter::InputsChanged() {
+    NoteInputs();
+    NoteWhetherQuiet();
 }
 
 ResourceStorage& Transporter::IslandStorage() {
-    if (!TheIslandStorage) TheIslandStorage = Island()->Storage.get();
-    return *TheIslandStorage;
+    return *Island()->Storage;
 }
 
 void Transporter::FindSources() {
@@ -96,18 +126,12 @@ void Transporter::FindSources() {
         if (useless && Shortcuts::Enabled) continue;
         found.push_back(storage);
     }
-    const auto roundUp = [](std::size_t size, std::size_t alignment) {
-        return (size + alignment - 1) / alignment * alignment;
-    };
     SourceCount = static_cast<std::uint8_t>(found.size());
-    FlagsEnd = static_cast<std::uint8_t>(roundUp(SourceCount, FLAGS_PER_WORD));
-    SourcesStart = static_cast<std::uint16_t>(roundUp(FlagsEnd + SourceCount, alignof(Source)));
-    StoragesStart =
-        static_cast<std::uint16_t>(roundUp(SourcesStart + SourceCount * sizeof(Source), alignof(rz::InternalStorage*)));
-    Block = std::make_unique<std::byte[]>(StoragesStart + SourceCount * sizeof(rz::InternalStorage*));
+    FlagsEnd = static_cast<std::uint8_t>(RoundUp(SourceCount, FLAGS_PER_WORD));
+    Block = std::make_unique<std::byte[]>(StoragesStart() + SourceCount * sizeof(rz::InternalStorage*));
     std::uninitialized_value_construct_n(Changed(), FlagsEnd + SourceCount);
     std::uninitialized_copy(found.begin(), found.end(),
-                            reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart));
+                            reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart()));
     for (std::size_t position = 0; position < SourceCount; ++position) {
         Source& source =
             *std::construct_at(SourceAt(position), Source{.Position = static_cast<std::uint8_t>(position)});
@@ -277,16 +301,25 @@ bool Transporter::TakeFromNeighbours(int leave) {
 }
 
 bool Transporter::TakeFromIsland(int leave) {
-    if (!IsIslandStorageAccessible()) return false;
-    rz::InternalStorage* own = Own();
+    if (!ReachesIsland) return false;
+    ResourceStorage& island = IslandStorage();
     // Most of these find nothing to fetch.
-    if (!CanFetch(IslandStorage(), own->InputResources, leave)) return false;
-    const TransferResult moved = own->TransferFromIsland(IslandStorage(), TransportCap(), leave);
+    if (!MayFetch(island, leave)) return false;
+    const TransferResult moved = Own()->TransferFromIsland(island, TransportCap(), leave);
     if (moved.Amount <= 0) return false;
     if (InhabitantManager::Instance()->AllowNewTask()) {
         AddTransportTask(Field->Coordinate, NearbyIslandStorages.front(), moved.LastResource);
     }
     return true;
+}
+
+bool Transporter::MayFetch(const ResourceStorage& island, int leave) {
+    if (!Inputs.Noted) NoteInputs();
+    if (!Inputs.SeesAll) return CanFetch(island, Own()->InputResources, leave);
+    for (std::size_t place = 0; place < Inputs.Goods.size(); ++place) {
+        if (Inputs.HasRoom(place) && island.FreeBalance(Inputs.Good(place)) - leave > 0) return true;
+    }
+    return false;
 }
 
 void Transporter::AddTransportTask(Vec2i from, Vec2i to, EnumResource good) {
@@ -300,7 +333,6 @@ void Transporter::AfterConstruction() {
 void Transporter::RemoveFromGrid(GridField* field) {
     Quiet.Set(false);
     ForgetSources();
-    TheIslandStorage = nullptr;
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
 }
@@ -340,9 +372,9 @@ void Transporter::NoteWhetherQuiet() {
               IsSubscribedToWakeUpEvents && Shortcuts::Enabled && !SavegameManager::IsLoadingGame);
 }
 
-bool Transporter::AreInputsFull() const {
-    const rz::InternalStorage* own = Own();
-    return own && std::ranges::all_of(own->InputResources.ResourceList(), &ResourceStorageItem::IsFull);
+bool Transporter::AreInputsFull() {
+    if (!Inputs.Noted) NoteInputs();
+    return Inputs.Full;
 }
 
 void Transporter::ClearNeigbourCache() {
@@ -379,6 +411,7 @@ void Transporter::OnNeighbourObjectAdded(GameEntity* entity) {
     if (entity->HasComponent<IslandStorageAccess>() && !ContainsF(NearbyIslandStorages, entity->Coordinate)) {
         InsertSorted(NearbyIslandStorages, entity->Coordinate,
                      [home = Field->Coordinate](Vec2i access) { return DistanceManhattan(home, access); });
+        ReachesIsland = true;
     }
     const auto* source = entity->TryGetComponent<rz::InternalStorage>();
     if (!source || HasInternalStorage()) return;
@@ -390,7 +423,10 @@ void Transporter::OnNeighbourObjectRemoved(GameEntity* entity) {
     if (!entity) return;
     // A storage that leaves is let go while it still stands.
     if (entity->HasComponent<rz::InternalStorage>()) ForgetSources();
-    if (entity->HasComponent<IslandStorageAccess>()) std::erase(NearbyIslandStorages, entity->Coordinate);
+    if (entity->HasComponent<IslandStorageAccess>()) {
+        std::erase(NearbyIslandStorages, entity->Coordinate);
+        ReachesIsland = !NearbyIslandStorages.empty();
+    }
     const auto* source = entity->TryGetComponent<rz::InternalStorage>();
     if (!source || HasInternalStorage()) return;
     for (const StorageSlotTemplate& slot : source->OutputResourceList) StopWatching(slot.Type);
@@ -406,7 +442,7 @@ void Transporter::SubscribeToWakeUpEvents() {
     if (rz::InternalStorage* own = InternalStorage()) {
         for (const StorageSlotTemplate& slot : own->InputResourceList) Watch(slot.Type);
         // Heard before any event of the booking that passes over a quiet transporter.
-        own->InputResources.OnStorageChanged.Subscribe(Delegate<>::Bind<&Transporter::NoteWhetherQuiet>(this));
+        own->InputResources.OnStorageChanged.Subscribe(Delegate<>::Bind<&Transporter::InputsChanged>(this));
     }
     for (GridField* field : FieldsInRange()) {
         field->OnBeforeObjectChanged.Subscribe<&Transporter::OnNeighbourObjectRemoved>(this);
@@ -420,8 +456,9 @@ void Transporter::UnsubscribeFromWakeUpEvents() {
     Quiet.Set(false);
     NeighboursMayGive = true;
     RangedComponent::UnsubscribeFromWakeUpEvents();
+    Inputs.Noted = false;
     if (rz::InternalStorage* own = InternalStorage()) {
-        own->InputResources.OnStorageChanged.Unsubscribe(Delegate<>::Bind<&Transporter::NoteWhetherQuiet>(this));
+        own->InputResources.OnStorageChanged.Unsubscribe(Delegate<>::Bind<&Transporter::InputsChanged>(this));
     }
     for (GridField* field : FieldsInRange()) {
         field->OnSpecificStorageChanged.Unsubscribe<&Transporter::ShouldWakeUpOnInternalResource>(this);
@@ -434,6 +471,7 @@ void Transporter::UnsubscribeFromWakeUpEvents() {
         while (TransportedResources[index] > 0) StopWatching(static_cast<EnumResource>(index));
     }
     NearbyIslandStorages.clear();
+    ReachesIsland = false;
 }
 
 }  // namespace rz

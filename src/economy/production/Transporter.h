@@ -34,7 +34,7 @@ class ResourceStorage;
 class alignas(64) Transporter final : public RangedComponent {
 public:
     std::optional<int> TransportCap() const { return Cap > 0 ? std::optional(Cap) : std::nullopt; }
-    bool IsIslandStorageAccessible() const { return !NearbyIslandStorages.empty(); }
+    bool IsIslandStorageAccessible() const { return ReachesIsland; }
     /// Whether the field holds anything this transporter could ever take goods from.
     bool CanTransportFrom(const GridField* field) const;
     void AddTransportTask(Vec2i from, Vec2i to, EnumResource good);
@@ -94,18 +94,32 @@ private:
     /// The building's storage, or null, as a cycle reads it: kept beside the rest of what a cycle reads once the
     /// component is made, when the building's storage is settled.
     [[nodiscard]] rz::InternalStorage* Own() const { return OwnKnown ? OwnStorage : InternalStorage(); }
+    /// Reads the building's inputs into `Inputs`, which holds from then on while each booking of the inputs tells this
+    /// transporter, as it does while it listens outside a load.
+    void NoteInputs();
+    /// Heard inside each booking of the inputs.
+    void InputsChanged();
     const std::vector<GridField*>& FieldsInRange() const;
-    int UnitsToLeave() const;
+    int UnitsToLeave();
     /// The island's storage, which stands as long as the island does.
     ResourceStorage& IslandStorage();
     /// The storages in range that may give, in the order of the last cycle.
     [[nodiscard]] std::span<Source> SourceList() { return {SourceAt(0), SourceCount}; }
     [[nodiscard]] Source* SourceAt(std::size_t index) const {
-        return std::launder(reinterpret_cast<Source*>(Block.get() + SourcesStart)) + index;
+        return std::launder(reinterpret_cast<Source*>(Block.get() + SourcesStart())) + index;
     }
     /// The storage of the source found at the position.
     [[nodiscard]] rz::InternalStorage* StorageAt(std::size_t position) const {
-        return std::launder(reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart))[position];
+        return std::launder(reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart()))[position];
+    }
+    static constexpr std::size_t RoundUp(std::size_t size, std::size_t alignment) {
+        return (size + alignment - 1) / alignment * alignment;
+    }
+    /// Where the sources and their storages begin in `Block`: worked out from the count, which leaves room for what a
+    /// wake-up reads in the line of the count.
+    [[nodiscard]] std::size_t SourcesStart() const { return RoundUp(FlagsEnd + SourceCount, alignof(Source)); }
+    [[nodiscard]] std::size_t StoragesStart() const {
+        return RoundUp(SourcesStart() + SourceCount * sizeof(Source), alignof(rz::InternalStorage*));
     }
     [[nodiscard]] ChangeByte* Changed() const { return std::launder(reinterpret_cast<ChangeByte*>(Block.get())); }
     std::span<const Source> SourcesFullestFirst() {
@@ -151,6 +165,9 @@ private:
     [[nodiscard]] bool MayGive(const Source& source, const ResourceStorage& receiver, int leave) const;
     bool TakeFromNeighbours(int leave);
     bool TakeFromIsland(int leave);
+    /// Whether a transfer from the island into the inputs would move anything: the island holds more of a good beyond
+    /// its stockpile than the units to leave, and its input has room. It asks in the transfer's own order.
+    bool MayFetch(const ResourceStorage& island, int leave);
     void Watch(EnumResource resource);
     void StopWatching(EnumResource resource);
     void CareInRange(EnumResource resource, bool cares);
@@ -161,7 +178,7 @@ private:
     /// clock and warm, or the inputs are full.
     void NoteWhetherQuiet();
     /// Whether it has inputs, and all of them are full: then no wake-up wakes it.
-    bool AreInputsFull() const;
+    bool AreInputsFull();
 
     // What a cycle and a wake-up read comes first, and lies together right after the timer; what only the display,
     // the content and the subscriptions read comes last.
@@ -184,17 +201,35 @@ private:
     bool SourcesKnown = false;
     /// From here on, the order holds only storages that were empty when read.
     std::uint8_t StockedEnd = 0;
-    /// Where the flags end in `Block`.
-    std::uint8_t FlagsEnd = 0;
     /// How many sources `Block` holds.
     std::uint8_t SourceCount = 0;
+    /// Where the flags end in `Block`.
+    std::uint8_t FlagsEnd = 0;
     /// Whether `OwnStorage` holds the building's storage.
     bool OwnKnown = false;
-    /// Where the sources and their storages begin in `Block`.
-    std::uint16_t SourcesStart = 0;
-    std::uint16_t StoragesStart = 0;
-    /// Null until a cycle needs it.
-    ResourceStorage* TheIslandStorage = nullptr;
+    /// Whether `NearbyIslandStorages` holds any.
+    bool ReachesIsland = false;
+    /// What a cycle and a wake-up ask of the building's inputs, as the last booking of them left them.
+    struct InputsAsBooked {
+        /// Whether the rest holds for the inputs as they are now.
+        bool Noted : 1 = false;
+        /// Whether the building has a storage and no input has room.
+        bool Full : 1 = false;
+        /// Whether the building has inputs and each is well stocked.
+        bool Stocked : 1 = false;
+        /// Whether `Goods` and `Room` hold every input; else the storage is asked.
+        bool SeesAll : 1 = false;
+        /// A bit for each input that has room.
+        std::uint8_t Room : 2 = 0;
+        /// Places without an input have no room.
+        std::array<std::uint8_t, 2> Goods{};
+
+        [[nodiscard]] bool HasRoom(std::size_t place) const { return ((Room >> place) & 1U) != 0; }
+        [[nodiscard]] EnumResource Good(std::size_t place) const { return static_cast<EnumResource>(Goods[place]); }
+    };
+    static_assert(sizeof(InputsAsBooked) == 3);
+    InputsAsBooked Inputs;
+    rz::InternalStorage* OwnStorage = nullptr;
     /// One allocation for what a cycle reads of its sources, in the order in which a cycle reads it. First one flag for
     /// each source, in the order in which they were found, and as many clear ones after the last as make whole words;
     /// then, in the same order, where each source stands in the order. Then the sources in the order of the last
@@ -203,7 +238,6 @@ private:
     std::unique_ptr<std::byte[]> Block;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
-    rz::InternalStorage* OwnStorage = nullptr;
 
 public:
     bool ExecuteAfterConstruction = false;
