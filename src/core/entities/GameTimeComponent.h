@@ -9,10 +9,17 @@ class FieldPanelHandler;
 
 /// Base of the behaviours that work in cycles. A cycle that succeeds arms the next; one that cannot run leaves the
 /// component asleep, at no cost, until an event that it subscribed to calls `WakeUp`.
+///
+/// What the clock, a cycle's start and a wake-up read lies together: the timer's event and state, and right behind
+/// them the flags. In a component that starts on a cache line they fill its third line, and a wake-up that finds
+/// the cycle on the clock needs no other of its lines but the first, where a virtual call looks up its method.
 class GameTimeComponent : public GameComponent {
 public:
     /// Authored: seconds per cycle.
     int Cooldown = 1;
+
+    GameTimer Timer;
+
     /// Authored: the subclass sets the timer's duration itself.
     bool CooldownIsDynamic = false;
     /// Authored: works in the north without a heat source nearby.
@@ -26,8 +33,6 @@ private:
     bool StandsInTheNorth = false;
 
 public:
-    GameTimer Timer;
-
     [[nodiscard]] bool NeedsHeat() const { return StandsInTheNorth && !IsSelfHeated; }
     [[nodiscard]] bool IsHeated() const;
     [[nodiscard]] bool IsPaused() const { return IsPausedByHand || !IsHeated(); }
