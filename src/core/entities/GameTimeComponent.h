@@ -11,9 +11,10 @@ class FieldPanelHandler;
 /// component asleep, at no cost, until an event that it subscribed to calls `WakeUp`.
 ///
 /// What the clock, a cycle's start and a wake-up read lies together: the timer's event and state, and right behind
-/// them the flags. In a component that starts on a cache line they fill its third line, and a wake-up that finds
-/// the cycle on the clock needs no other of its lines but the first, where a virtual call looks up its method.
-class GameTimeComponent : public GameComponent {
+/// them the flags. Every timed behaviour starts on a cache line of its own: they fill its third line, and a wake-up
+/// that finds the cycle on the clock needs no other of its lines but the first, where a virtual call looks up its
+/// method. Each kind's own members begin on the fourth.
+class alignas(64) GameTimeComponent : public GameComponent {
 public:
     /// Authored: seconds per cycle.
     int Cooldown = 1;
