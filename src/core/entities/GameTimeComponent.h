@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "core/clock/GameTimer.h"
 #include "core/entities/GameComponent.h"
 
@@ -32,6 +34,9 @@ public:
 private:
     /// Kept here because every wake-up asks, beside the other flags that it reads.
     bool StandsInTheNorth = false;
+    /// Set as the component leaves the world: a cycle that ended in that does not arm the next. Kept beside the timer
+    /// so that a cycle's end need not read the component's first line.
+    bool HasLeft = false;
 
 public:
     [[nodiscard]] bool NeedsHeat() const { return StandsInTheNorth && !IsSelfHeated; }
@@ -62,8 +67,23 @@ protected:
     virtual void SubscribeToWakeUpEvents();
     virtual void UnsubscribeFromWakeUpEvents();
 
+    /// For a final class whose cycles run by the hundred thousand, called after the base's `OnCreate`: the clock runs
+    /// its `OnExecute` without looking it up in the table of virtual functions, so that a cycle that reads nothing
+    /// else of the component's first cache line does not read that line at all.
+    template <class Kind>
+    void RunCyclesAs() {
+        static_assert(std::is_final_v<Kind> && std::is_base_of_v<GameTimeComponent, Kind>);
+        Timer.ExecuteOn<&GameTimeComponent::RunCycleOf<Kind>>(this);
+    }
+
 private:
     void OnExecuteTimer();
+    template <class Kind>
+    void RunCycleOf() {
+        Timer.NoteRun();
+        // A cycle can end in a new building on this very field.
+        if (static_cast<Kind*>(this)->Kind::OnExecute() && !HasLeft) Timer.StartNextCycle();
+    }
     void ApplyHeat();
 };
 
