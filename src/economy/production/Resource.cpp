@@ -17,6 +17,7 @@ namespace rz {
 
 void Resource::OnCreate() {
     GameTimeComponent::OnCreate();
+    RunCyclesAs<Resource>();
     CachedSpriteRenderer = Object().FindUpwards<SpriteRenderer>();
     cachedAnimatorHelper = Object().Find<AnimatorHelper>();
     SetRipe(true);
