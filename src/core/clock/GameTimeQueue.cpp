@@ -11,6 +11,22 @@ void GameTimeEvent::Cancel() {
     if (Queue) Queue->Remove(*this);
 }
 
+void GameTimeQueue::EnqueueAgain(GameTimeEvent& event, int tick) {
+    event.Queue->Remove(event);
+    Enqueue(event, tick);
+}
+
+void GameTimeQueue::EnqueueIntoHeap(GameTimeEvent& event, int tick) {
+    event.Tick = tick;
+    event.Rank = NextRank++;
+    Insert(event, /*isNew=*/true);
+}
+
+void GameTimeQueue::GrowAndEnqueue(Bucket& bucket, GameTimeEvent& event, int tick) {
+    Grow(bucket);
+    Enqueue(event, tick);
+}
+
 void GameTimeQueue::Move(GameTimeEvent& event, int tick) {
     // With its tick and its rank, the event keeps its place.
     if (event.Queue == this && event.Tick == tick) return;

@@ -31,23 +31,24 @@ public:
 
     /// Queues the event behind all others of that tick.
     void Enqueue(GameTimeEvent& event, int tick) {
-        if (event.Queue) [[unlikely]] {
-            event.Queue->Remove(event);
-        }
-        event.Tick = tick;
-        event.Rank = NextRank++;
         // The way of nearly every event, kept short: it ranks behind all others, so it goes last in its bucket without
-        // a look at the rest.
+        // a look at the rest. Every other way leaves it at once and calls nothing on it, so that the callers, which
+        // take this way inline, need no registers kept across a call.
+        if (event.Queue) [[unlikely]] {
+            return EnqueueAgain(event, tick);
+        }
         const std::int64_t distance = std::int64_t{tick} - WheelStart;
         if (distance < 0 || distance >= std::int64_t{WHEEL_TICKS}) [[unlikely]] {
-            return Insert(event, /*isNew=*/true);
+            return EnqueueIntoHeap(event, tick);
         }
-        event.Queue = this;
         const std::size_t index = BucketOf(tick);
         Bucket& bucket = Wheel[index];
         if (bucket.Size == bucket.Capacity) [[unlikely]] {
-            Grow(bucket);
+            return GrowAndEnqueue(bucket, event, tick);
         }
+        event.Tick = tick;
+        event.Rank = NextRank++;
+        event.Queue = this;
         event.Place = bucket.Size;
         bucket.Events[bucket.Size++] = &event;
         if (bucket.Live++ == 0) Occupied[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
@@ -122,6 +123,10 @@ private:
     void UnlinkFromWheel(GameTimeEvent& event);
     /// Out of the way of queueing: a bucket full for the first time this turn doubles its room.
     [[gnu::noinline]] static void Grow(Bucket& bucket);
+    // The ways of `Enqueue` off its short one.
+    [[gnu::noinline]] void EnqueueAgain(GameTimeEvent& event, int tick);
+    [[gnu::noinline]] void EnqueueIntoHeap(GameTimeEvent& event, int tick);
+    [[gnu::noinline]] void GrowAndEnqueue(Bucket& bucket, GameTimeEvent& event, int tick);
     /// Takes the head of the bucket, the wheel's head, off the wheel.
     GameTimeEvent* TakeWheelHead(Bucket& bucket, std::size_t index) {
         GameTimeEvent* head = bucket.Events[bucket.Head];

@@ -21,7 +21,7 @@ std::int64_t ToTicks(int seconds) {
 }  // namespace
 
 GameTimer::GameTimer(int seconds, std::function<void()> onExecute)
-    : Duration(seconds), Execution(Delegate<>::Bind<&GameTimer::Execute>(this)), OnExecute(std::move(onExecute)) {}
+    : OnExecute(std::move(onExecute)), Execution(Delegate<>::Bind<&GameTimer::Execute>(this)), Duration(seconds) {}
 
 GameTimer::GameTimer(const JsonValue& json, std::function<void()> onExecute) : GameTimer(1, std::move(onExecute)) {
     LoadFromJson(json);

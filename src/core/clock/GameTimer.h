@@ -6,32 +6,24 @@
 
 #include "core/clock/GameTimeEvent.h"
 #include "core/clock/GameTimeManager.h"
-#include "foundation/json/IJsonSerializableObject.h"
 #include "platform/base/Numbers.h"
 
 namespace rz {
 
+class JsonValue;
+class JsonWriter;
+
 /// A cooldown on the tick clock. It never re-arms itself: after a run, its owner decides. A timer that is destroyed
 /// leaves the clock; one that is only constructed has not touched it yet.
-class GameTimer final : public IJsonSerializableObject {
+///
+/// It saves itself through the members the save helpers call, without a table of virtual functions: a building's
+/// timer sits in the middle of what its cycle reads.
+class GameTimer final {
 public:
     explicit GameTimer(int seconds = 1, std::function<void()> onExecute = {});
     /// Restores a saved timer, which queues itself if it was waiting.
     GameTimer(const JsonValue& json, std::function<void()> onExecute);
 
-    // What a run and the next start read lies together, ahead of the function object.
-
-    /// The cooldown in seconds. `SetCooldown` changes it for a timer that is waiting.
-    int Duration = 1;
-    /// The tick of the last run, or the tick that the current cycle counts from.
-    int LastExecutionTick = 0;
-    bool IsPaused = false;
-
-private:
-    int PauseTick = 0;
-    GameTimeEvent Execution;
-
-public:
     /// A function that a run calls, held out of line: a building's timer, as nearly every timer is, has none, and its
     /// cycle reads the bytes beside the timer.
     class Action {
@@ -49,8 +41,24 @@ public:
         std::unique_ptr<std::function<void()>> Function;
     };
 
+    /// Ahead of the rest, as no building's cycle reads it: the 56 bytes behind it are what the clock and a run read,
+    /// and what the owner lays right behind the timer shares their cache line.
     Action OnExecute;
 
+private:
+    GameTimeEvent Execution;
+
+public:
+    /// The cooldown in seconds. `SetCooldown` changes it for a timer that is waiting.
+    int Duration = 1;
+    /// The tick of the last run, or the tick that the current cycle counts from.
+    int LastExecutionTick = 0;
+    bool IsPaused = false;
+
+private:
+    int PauseTick = 0;
+
+public:
     /// Has the clock call the owner's method itself, in place of `OnExecute` and with no function object between
     /// them: for the timers of the buildings, which run by the million in a replay. The method begins with `NoteRun`.
     template <auto Method, class Owner>
@@ -103,8 +111,8 @@ public:
     [[nodiscard]] float SecondsToNextExecution() const;
     [[nodiscard]] float SecondsSinceLastExecution() const;
 
-    void WriteAsJson(JsonWriter& writer) const override;
-    void LoadFromJson(const JsonValue& json) override;
+    void WriteAsJson(JsonWriter& writer) const;
+    void LoadFromJson(const JsonValue& json);
 
 private:
     [[nodiscard]] int LastExecutionTickPaused() const;

@@ -19,7 +19,18 @@ class Transporter;
 
 /// Base of every behaviour of a building, crop or tree. It binds the behaviour to the field that the entity stands on
 /// and defines what it saves. An override of `ReadyInGrid`, `RemoveFromGrid`, `OnCreate` or `OnDestroy` calls the base.
-class GameComponent : public Component, public IJsonSerializableObject {
+///
+/// What it saves goes through its own virtual functions, which share the table of the scene's: a second table would
+/// take room from the first cache line, where what the cycles of most kinds read of it lies beside that table.
+class GameComponent : public Component {
+private:
+    // The entity's own storage, the status icon's raised kinds and whether they are known: what cycles and wake-ups
+    // ask most.
+    rz::InternalStorage* _InternalStorage = nullptr;
+    /// Null exactly when there is no icon.
+    const std::uint32_t* RaisedIndicators = nullptr;
+    bool IsAwake = false;
+
 public:
     /// Null while the entity is not placed.
     GridField* Field = nullptr;
@@ -60,8 +71,10 @@ public:
     [[nodiscard]] virtual int LoadOrder() const { return 0; }
     /// Whether there is anything to save.
     [[nodiscard]] virtual bool HasState() const { return false; }
-    void WriteAsJson(JsonWriter& /*writer*/) const override {}
-    void LoadFromJson(const JsonValue& /*json*/) override {}
+    /// Writes the state into a JSON object that the caller has opened and will close.
+    virtual void WriteAsJson(JsonWriter& /*writer*/) const {}
+    /// Restores the state on top of the authored values. A document that does not fit throws.
+    virtual void LoadFromJson(const JsonValue& /*json*/) {}
 
     /// The component's key in a save: its class name in lower case. Renaming a class orphans its saved state.
     [[nodiscard]] std::string ClassUID() const;
@@ -86,11 +99,7 @@ private:
     [[nodiscard]] rz::Transporter* FindTransporter() const;
 
     rz::Island* PlacedOn = nullptr;
-    rz::InternalStorage* _InternalStorage = nullptr;
     rz::Transporter* _Transporter = nullptr;
-    /// The status icon's raised kinds; null exactly when there is no icon.
-    const std::uint32_t* RaisedIndicators = nullptr;
-    bool IsAwake = false;
 };
 
 }  // namespace rz

@@ -15,6 +15,7 @@ void GameTimeComponent::OnCreate() {
 }
 
 void GameTimeComponent::OnDestroy() {
+    HasLeft = true;
     GameComponent::OnDestroy();
     Timer.Stop();
 }
@@ -22,7 +23,7 @@ void GameTimeComponent::OnDestroy() {
 void GameTimeComponent::OnExecuteTimer() {
     Timer.NoteRun();
     // A cycle can end in a new building on this very field.
-    if (OnExecute() && IsAlive()) Timer.StartNextCycle();
+    if (OnExecute() && !HasLeft) Timer.StartNextCycle();
 }
 
 void GameTimeComponent::ReadyInGrid(GridField* field) {

@@ -10,6 +10,7 @@ namespace rz {
 
 void Factory::OnCreate() {
     GameTimeComponent::OnCreate();
+    RunCyclesAs<Factory>();
     KeepsGoods = Consumes.size() + Produces.size() <= KEPT_GOODS;
     if (!KeepsGoods) return;
     KeptConsumeCount = static_cast<std::uint8_t>(Consumes.size());

@@ -17,7 +17,7 @@ namespace rz {
 
 void Resource::OnCreate() {
     GameTimeComponent::OnCreate();
-    Timer.ExecuteOn<&Resource::RunCycle>(this);
+    RunCyclesAs<Resource>();
     CachedSpriteRenderer = Object().FindUpwards<SpriteRenderer>();
     cachedAnimatorHelper = Object().Find<AnimatorHelper>();
     SetRipe(true);
@@ -95,11 +95,6 @@ void Resource::Refill() {
 bool Resource::OnExecute() {
     Refill();
     return false;
-}
-
-void Resource::RunCycle() {
-    Timer.NoteRun();
-    OnExecute();
 }
 
 void Resource::WakeUp() {

@@ -104,8 +104,6 @@ private:
     friend class ResourceField;
     friend struct CropCounts;
 
-    /// The cycle as the clock calls it, straight on the spot: it always ends the growth, so it never arms the next.
-    void RunCycle();
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
     void MayBecomeUncultivated();

@@ -62,6 +62,7 @@ bool Transporter::CanTransportFrom(const GridField* field) const {
 
 void Transporter::OnCreate() {
     RangedComponent::OnCreate();
+    RunCyclesAs<Transporter>();
     OwnStorage = InternalStorage();
     OwnKnown = true;
 }

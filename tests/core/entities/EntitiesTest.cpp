@@ -15,10 +15,16 @@ namespace {
 class Worker final : public GameTimeComponent {
 public:
     std::function<bool()> Cycle = [] { return true; };
+    /// Authored: the clock runs the cycle without looking it up, as it does for the busiest kinds.
+    bool RunsStraight = false;
     int Cycles = 0;
     int Constructions = 0;
     int Returns = 0;
 
+    void OnCreate() override {
+        GameTimeComponent::OnCreate();
+        if (RunsStraight) RunCyclesAs<Worker>();
+    }
     bool OnExecute() override {
         ++Cycles;
         return Cycle();
@@ -39,6 +45,7 @@ protected:
         Workshop->Prefab = Template("Workshop", [this](SceneObject& object) {
             Worker& worker = object.AddComponent<Worker>();
             worker.Cooldown = 10;
+            worker.RunsStraight = RunsStraight;
             worker.GameEntityData = Workshop;
             worker.BuildingRenderer = &object.AddComponent<SpriteRenderer>();
         });
@@ -52,6 +59,8 @@ protected:
     Sprite Human;
     Sprite Orc;
     GameEntityData* Workshop;
+    /// What the workshops built from now on are given.
+    bool RunsStraight = false;
 };
 
 TEST_F(EntitiesTest, AFailedCycleSleepsUntilItIsWoken) {
@@ -73,20 +82,24 @@ TEST_F(EntitiesTest, AFailedCycleSleepsUntilItIsWoken) {
 
 TEST_F(EntitiesTest, ABuildingMayBuildOverItselfInItsOwnCycle) {
     ChartMeadow();
-    Worker& worker = BuildWorkshop();
-    const Handle<Worker> handle(&worker);
-    int replacements = 0;
-    worker.Cycle = [&] {
-        Build("Well", {1, 1});
-        ++replacements;
-        return true;
-    };
-    Away(100);
-    EXPECT_EQ(replacements, 1);
-    EXPECT_FALSE(handle);
-    EXPECT_FALSE(At(1, 1).HasComponent<Worker>());
-    EXPECT_FALSE(ActiveIsland().HasBuilding(Workshop));
-    EXPECT_EQ(ActiveIsland().BuildingCount, 1);
+    for (const Vec2i at : {Vec2i{1, 1}, Vec2i{4, 4}}) {
+        RunsStraight = at.x == 4;
+        SCOPED_TRACE(RunsStraight ? "a cycle run straight" : "a cycle looked up");
+        Worker& worker = *Build("Workshop", at).TryGetComponent<Worker>();
+        const Handle<Worker> handle(&worker);
+        int replacements = 0;
+        worker.Cycle = [&, at] {
+            Build("Well", at);
+            ++replacements;
+            return true;
+        };
+        Away(100);
+        EXPECT_EQ(replacements, 1) << "the cycle of a building that is gone is not armed again";
+        EXPECT_FALSE(handle);
+        EXPECT_FALSE(At(at.x, at.y).HasComponent<Worker>());
+        EXPECT_FALSE(ActiveIsland().HasBuilding(Workshop));
+    }
+    EXPECT_EQ(ActiveIsland().BuildingCount, 2);
 }
 
 TEST_F(EntitiesTest, InTheNorthWorkStopsWithoutHeatAndGoesOnWhereItStopped) {
