@@ -34,8 +34,9 @@ struct TransferResult {
 class alignas(64) InternalStorage final : public GameComponent {
 public:
     /// Raised when either side changed, before the field's events of the same names. They come first, beside the
-    /// field the building stands on, as every booking reads both and seldom finds a subscriber.
-    Event<> OnStorageChanged;
+    /// field the building stands on, as every booking reads both and seldom finds a subscriber. The line after the
+    /// component's own members is theirs.
+    alignas(64) Event<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
 private:
