@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/clock/Shortcuts.h"
 #include "core/resources/EnumResource.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Error.h"
 #include "platform/base/QuietMark.h"
 #include "platform/base/Subscriptions.h"
 
@@ -21,8 +23,10 @@ namespace rz {
 ///
 /// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
 /// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
-/// block. A subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is
-/// passed over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
+/// block. A field hears of the goods of every transporter in range but is booked in the few its building holds: the
+/// event keeps where the pairs of the last two goods raised lie, so a raise of one of those searches nothing. A
+/// subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
+/// over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
 /// subscription.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
@@ -33,7 +37,7 @@ public:
     GoodsEvent& operator=(const GoodsEvent&) = delete;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        if (EntryCount == EntryCapacity) Resize(EntryCapacity + GROWTH, PairCapacity);
+        if (EntryCount == EntryCapacity) Resize(Grown(EntryCapacity), PairCapacity);
         Entries()[EntryCount++] = {subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER};
     }
 
@@ -50,7 +54,7 @@ public:
             quiets[kept++] = quiets[at];
         }
         PairCount = kept;
-        ++Changes;
+        Moved();
         Entries()[position] = {};
         HasGaps = true;
         CloseGaps();
@@ -64,7 +68,7 @@ public:
         std::size_t at = LowerBound(pair);
         const bool cared = at != PairCount && Pairs()[at] == pair;
         if (cares && !cared) {
-            if (PairCount == PairCapacity) Resize(EntryCapacity, PairCapacity + GROWTH);
+            if (PairCount == PairCapacity) Resize(EntryCapacity, Grown(PairCapacity));
             std::uint32_t* pairs = Pairs();
             const std::uint8_t** quiets = Quiets();
             std::copy_backward(pairs + at, pairs + PairCount, pairs + PairCount + 1);
@@ -72,7 +76,7 @@ public:
             pairs[at] = pair;
             quiets[at] = Entries()[position].Quiet;
             ++PairCount;
-            ++Changes;
+            Moved();
         }
         if (!cares && cared) {
             std::uint32_t* pairs = Pairs();
@@ -80,7 +84,7 @@ public:
             std::copy(pairs + at + 1, pairs + PairCount, pairs + at);
             std::copy(quiets + at + 1, quiets + PairCount, quiets + at);
             --PairCount;
-            ++Changes;
+            Moved();
         }
     }
 
@@ -107,21 +111,32 @@ public:
             return;
         }
         // The block moves when someone subscribes during a call, so the place in it is kept as an index.
-        std::size_t at = LowerBound(Pair(good, 0));
-        if (!Heard(at, good, count)) return;
+        std::size_t at = 0;
+        std::size_t end = 0;
+        if (!FindRun(good, at, end)) return;
         const Walk walk(*this);
-        do {
+        while (at < end) {
             if (*Quiets()[at] != 0) {
                 ++at;
                 continue;
             }
             const std::size_t position = PositionOf(Pairs()[at]);
-            const std::uint32_t changes = Changes;
+            // The run is ordered by position: this subscriber and those after it came during the raise.
+            if (position >= count) return;
+            const bool movedBefore = PairsMoved;
+            PairsMoved = false;
             const Subscriber call = Entries()[position].Call;
             call(resource);
+            const bool moved = PairsMoved;
+            PairsMoved = movedBefore || moved;
+            if (!moved) {
+                ++at;
+                continue;
+            }
             // A subscriber that changed who cares moved the pairs: the next one is found again.
-            at = changes == Changes ? at + 1 : UpperBound(Pair(good, position));
-        } while (Heard(at, good, count));
+            at = UpperBound(Pair(good, position));
+            end = RunEnd(good, at);
+        }
     }
 
 private:
@@ -129,7 +144,9 @@ private:
     static constexpr std::size_t POSITION_BITS = 24;
     /// Even, so that the subscriptions behind the pairs stay aligned.
     static constexpr std::uint32_t GROWTH = 4;
+    static constexpr std::uint32_t MAX_CAPACITY = UINT16_MAX - UINT16_MAX % GROWTH;
     static_assert(RESOURCE_INDEX_COUNT <= std::size_t{1} << (32 - POSITION_BITS));
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX + 1);
 
     struct Entry {
         Subscriber Call;
@@ -159,16 +176,47 @@ private:
     [[nodiscard]] std::size_t UpperBound(std::uint32_t pair) const {
         return static_cast<std::size_t>(std::upper_bound(Pairs(), Pairs() + PairCount, pair) - Pairs());
     }
-    /// Whether the pair at `at` names the good and one of the first `count` subscriptions.
-    [[nodiscard]] bool Heard(std::size_t at, std::size_t good, std::size_t count) const {
-        if (at >= PairCount) return false;
-        const std::uint32_t pair = Pairs()[at];
-        return GoodOf(pair) == good && PositionOf(pair) < count;
+    /// The end of the good's run of pairs that goes on at `at`.
+    [[nodiscard]] std::size_t RunEnd(std::size_t good, std::size_t at) const {
+        const std::uint32_t* pairs = Pairs();
+        while (at < PairCount && GoodOf(pairs[at]) == good) ++at;
+        return at;
+    }
+
+    /// The run of the good's pairs, if it has any: from a hint, or found and then kept as the latest hint.
+    bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end) {
+        for (const Hint& hint : Hints) {
+            if (hint.Count != 0 && hint.Good == good) {
+                begin = hint.Begin;
+                end = begin + hint.Count;
+                return true;
+            }
+        }
+        begin = LowerBound(Pair(good, 0));
+        end = RunEnd(good, begin);
+        if (begin == end) return false;
+        if (end <= UINT16_MAX && end - begin <= UINT8_MAX) {
+            Hints[1] = Hints[0];
+            Hints[0] = {static_cast<std::uint8_t>(good), static_cast<std::uint8_t>(end - begin),
+                        static_cast<std::uint16_t>(begin)};
+        }
+        return true;
+    }
+
+    /// Every change of the pairs goes through here.
+    void Moved() {
+        PairsMoved = true;
+        Hints = {};
     }
 
     /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
     /// few at a time rather than double.
-    void Resize(std::uint32_t entryCapacity, std::uint32_t pairCapacity) {
+    static std::uint16_t Grown(std::uint16_t capacity) {
+        if (capacity == MAX_CAPACITY)
+            throw Error("An event by good holds at most {} subscriptions and pairs", capacity);
+        return static_cast<std::uint16_t>(capacity + GROWTH);
+    }
+    void Resize(std::uint16_t entryCapacity, std::uint16_t pairCapacity) {
         auto block = std::make_unique<std::byte[]>(pairCapacity * PAIR_BYTES + entryCapacity * sizeof(Entry));
         auto* pairs = reinterpret_cast<std::uint32_t*>(block.get());
         std::copy(Pairs(), Pairs() + PairCount, pairs);
@@ -226,20 +274,33 @@ private:
         std::uint32_t* pairs = Pairs();
         for (std::size_t at = 0; at < PairCount; ++at)
             pairs[at] = Pair(GoodOf(pairs[at]), moved[PositionOf(pairs[at])]);
+        // The runs stay where they are.
         EntryCount = kept;
         HasGaps = false;
     }
 
+    /// Where the pairs of a good lie; none while the count is 0.
+    struct Hint {
+        std::uint8_t Good = 0;
+        std::uint8_t Count = 0;
+        std::uint16_t Begin = 0;
+    };
+
     std::unique_ptr<std::byte[]> Block;
     std::uint32_t EntryCount = 0;
-    std::uint32_t EntryCapacity = 0;
     /// Sorted: one pair for each subscription and good it cares for.
     std::uint32_t PairCount = 0;
-    std::uint32_t PairCapacity = 0;
-    /// Counts the changes of the pairs, so that a raise knows when to find its place again.
-    std::uint32_t Changes = 0;
+    std::uint16_t EntryCapacity = 0;
+    std::uint16_t PairCapacity = 0;
     std::uint16_t Depth = 0;
     bool HasGaps = false;
+    /// Set by each change of the pairs, so that a raise knows when to find its place again.
+    bool PairsMoved = false;
+    /// The latest first.
+    std::array<Hint, 2> Hints{};
 };
+
+/// Two of these fill the line of a field that a booking reads.
+static_assert(sizeof(GoodsEvent) == 32);
 
 }  // namespace rz
