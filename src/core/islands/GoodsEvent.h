@@ -24,7 +24,7 @@ namespace rz {
 /// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
 /// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
 /// block. A field hears of the goods of every transporter in range but is booked in the few its building holds: the
-/// event keeps where the pairs of the last two goods raised lie, so a raise of one of those searches nothing. A
+/// event keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing. A
 /// subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
 /// over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
 /// subscription.
@@ -184,29 +184,37 @@ private:
     }
 
     /// The run of the good's pairs, if it has any: from a hint, or found and then kept as the latest hint.
-    bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end) {
-        for (const Hint& hint : Hints) {
-            if (hint.Count != 0 && hint.Good == good) {
-                begin = hint.Begin;
-                end = begin + hint.Count;
+    [[gnu::always_inline]] bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end) {
+        for (std::size_t hint = 0; hint < HINTS; ++hint) {
+            if (HintGoods[hint] == good && HintCounts[hint] != 0) {
+                begin = HintBegins[hint];
+                end = begin + HintCounts[hint];
                 return true;
             }
         }
+        return SearchRun(good, begin, end);
+    }
+
+    [[gnu::noinline]] bool SearchRun(std::size_t good, std::size_t& begin, std::size_t& end) {
         begin = LowerBound(Pair(good, 0));
         end = RunEnd(good, begin);
         if (begin == end) return false;
-        if (end <= UINT16_MAX && end - begin <= UINT8_MAX) {
-            Hints[1] = Hints[0];
-            Hints[0] = {static_cast<std::uint8_t>(good), static_cast<std::uint8_t>(end - begin),
-                        static_cast<std::uint16_t>(begin)};
+        if (end > UINT8_MAX) return true;
+        for (std::size_t hint = HINTS - 1; hint > 0; --hint) {
+            HintGoods[hint] = HintGoods[hint - 1];
+            HintBegins[hint] = HintBegins[hint - 1];
+            HintCounts[hint] = HintCounts[hint - 1];
         }
+        HintGoods[0] = static_cast<std::uint8_t>(good);
+        HintBegins[0] = static_cast<std::uint8_t>(begin);
+        HintCounts[0] = static_cast<std::uint8_t>(end - begin);
         return true;
     }
 
     /// Every change of the pairs goes through here.
     void Moved() {
         PairsMoved = true;
-        Hints = {};
+        HintCounts = {};
     }
 
     /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
@@ -279,13 +287,6 @@ private:
         HasGaps = false;
     }
 
-    /// Where the pairs of a good lie; none while the count is 0.
-    struct Hint {
-        std::uint8_t Good = 0;
-        std::uint8_t Count = 0;
-        std::uint16_t Begin = 0;
-    };
-
     std::unique_ptr<std::byte[]> Block;
     std::uint32_t EntryCount = 0;
     /// Sorted: one pair for each subscription and good it cares for.
@@ -293,11 +294,14 @@ private:
     std::uint16_t EntryCapacity = 0;
     std::uint16_t PairCapacity = 0;
     std::uint16_t Depth = 0;
-    bool HasGaps = false;
+    bool HasGaps : 1 = false;
     /// Set by each change of the pairs, so that a raise knows when to find its place again.
-    bool PairsMoved = false;
-    /// The latest first.
-    std::array<Hint, 2> Hints{};
+    bool PairsMoved : 1 = false;
+    /// Where the pairs of a good lie, the latest first, for runs within the first 255 pairs; none while the count is 0.
+    static constexpr std::size_t HINTS = 3;
+    std::array<std::uint8_t, HINTS> HintGoods{};
+    std::array<std::uint8_t, HINTS> HintBegins{};
+    std::array<std::uint8_t, HINTS> HintCounts{};
 };
 
 /// Two of these fill the line of a field that a booking reads.
