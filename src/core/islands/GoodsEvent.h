@@ -26,8 +26,8 @@ namespace rz {
 /// block. A field hears of the goods of every transporter in range but is booked in the few its building holds: the
 /// event keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing. A
 /// subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
-/// over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
-/// subscription.
+/// over. Each pair has the address of its subscriber's mark beside it, with the subscriber's position in the word's
+/// unused top bits, so a quiet one costs no read of its subscription and an awake one none of the pair.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -37,8 +37,11 @@ public:
     GoodsEvent& operator=(const GoodsEvent&) = delete;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
+        const std::uint8_t* mark = quiet ? quiet->Byte() : &QuietMark::NEVER;
+        if (reinterpret_cast<MarkWord>(mark) >> ADDRESS_BITS != 0)
+            throw Error("A mark lies beyond the addresses that an event by good keeps");
         if (EntryCount == EntryCapacity) Resize(Grown(EntryCapacity), PairCapacity);
-        Entries()[EntryCount++] = {subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER};
+        Entries()[EntryCount++] = {subscriber, mark};
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -46,12 +49,12 @@ public:
         const std::size_t position = Latest(subscriber);
         if (position == EntryCount) return;
         std::uint32_t* pairs = Pairs();
-        const std::uint8_t** quiets = Quiets();
+        MarkWord* marks = Marks();
         std::uint32_t kept = 0;
         for (std::size_t at = 0; at < PairCount; ++at) {
             if (PositionOf(pairs[at]) == position) continue;
             pairs[kept] = pairs[at];
-            quiets[kept++] = quiets[at];
+            marks[kept++] = marks[at];
         }
         PairCount = kept;
         Moved();
@@ -70,19 +73,19 @@ public:
         if (cares && !cared) {
             if (PairCount == PairCapacity) Resize(EntryCapacity, Grown(PairCapacity));
             std::uint32_t* pairs = Pairs();
-            const std::uint8_t** quiets = Quiets();
+            MarkWord* marks = Marks();
             std::copy_backward(pairs + at, pairs + PairCount, pairs + PairCount + 1);
-            std::copy_backward(quiets + at, quiets + PairCount, quiets + PairCount + 1);
+            std::copy_backward(marks + at, marks + PairCount, marks + PairCount + 1);
             pairs[at] = pair;
-            quiets[at] = Entries()[position].Quiet;
+            marks[at] = Tag(Entries()[position].Quiet, position);
             ++PairCount;
             Moved();
         }
         if (!cares && cared) {
             std::uint32_t* pairs = Pairs();
-            const std::uint8_t** quiets = Quiets();
+            MarkWord* marks = Marks();
             std::copy(pairs + at + 1, pairs + PairCount, pairs + at);
-            std::copy(quiets + at + 1, quiets + PairCount, quiets + at);
+            std::copy(marks + at + 1, marks + PairCount, marks + at);
             --PairCount;
             Moved();
         }
@@ -116,11 +119,12 @@ public:
         if (!FindRun(good, at, end)) return;
         const Walk walk(*this);
         while (at < end) {
-            if (*Quiets()[at] != 0) {
+            const MarkWord mark = Marks()[at];
+            if (*MarkOf(mark) != 0) {
                 ++at;
                 continue;
             }
-            const std::size_t position = PositionOf(Pairs()[at]);
+            const std::size_t position = mark >> ADDRESS_BITS;
             // The run is ordered by position: this subscriber and those after it came during the raise.
             if (position >= count) return;
             const bool movedBefore = PairsMoved;
@@ -162,11 +166,22 @@ private:
     static std::size_t GoodOf(std::uint32_t pair) { return pair >> POSITION_BITS; }
     static std::size_t PositionOf(std::uint32_t pair) { return pair & ((std::uint32_t{1} << POSITION_BITS) - 1); }
 
-    /// The pairs, their subscribers' marks, then the subscriptions.
-    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(const std::uint8_t*);
+    /// The address of a mark, and in the bits above it the position of the subscription.
+    using MarkWord = std::uintptr_t;
+    static constexpr int ADDRESS_BITS = 48;
+    static_assert(sizeof(MarkWord) == 8 && MAX_CAPACITY < std::size_t{1} << (64 - ADDRESS_BITS));
+    static MarkWord Tag(const std::uint8_t* mark, std::size_t position) {
+        return reinterpret_cast<MarkWord>(mark) | static_cast<MarkWord>(position) << ADDRESS_BITS;
+    }
+    static const std::uint8_t* MarkOf(MarkWord word) {
+        return reinterpret_cast<const std::uint8_t*>(word & ((MarkWord{1} << ADDRESS_BITS) - 1));
+    }
+
+    /// The pairs, their marks, then the subscriptions.
+    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(MarkWord);
     [[nodiscard]] std::uint32_t* Pairs() const { return reinterpret_cast<std::uint32_t*>(Block.get()); }
-    [[nodiscard]] const std::uint8_t** Quiets() const {
-        return reinterpret_cast<const std::uint8_t**>(Block.get() + PairCapacity * sizeof(std::uint32_t));
+    [[nodiscard]] MarkWord* Marks() const {
+        return reinterpret_cast<MarkWord*>(Block.get() + PairCapacity * sizeof(std::uint32_t));
     }
     [[nodiscard]] Entry* Entries() const { return reinterpret_cast<Entry*>(Block.get() + PairCapacity * PAIR_BYTES); }
 
@@ -228,8 +243,8 @@ private:
         auto block = std::make_unique<std::byte[]>(pairCapacity * PAIR_BYTES + entryCapacity * sizeof(Entry));
         auto* pairs = reinterpret_cast<std::uint32_t*>(block.get());
         std::copy(Pairs(), Pairs() + PairCount, pairs);
-        auto* quiets = reinterpret_cast<const std::uint8_t**>(block.get() + pairCapacity * sizeof(std::uint32_t));
-        std::copy(Quiets(), Quiets() + PairCount, quiets);
+        auto* marks = reinterpret_cast<MarkWord*>(block.get() + pairCapacity * sizeof(std::uint32_t));
+        std::copy(Marks(), Marks() + PairCount, marks);
         auto* entries = reinterpret_cast<Entry*>(block.get() + pairCapacity * PAIR_BYTES);
         std::copy(Entries(), Entries() + EntryCount, entries);
         Block = std::move(block);
@@ -280,8 +295,12 @@ private:
             entries[kept++] = entries[position];
         }
         std::uint32_t* pairs = Pairs();
-        for (std::size_t at = 0; at < PairCount; ++at)
-            pairs[at] = Pair(GoodOf(pairs[at]), moved[PositionOf(pairs[at])]);
+        MarkWord* marks = Marks();
+        for (std::size_t at = 0; at < PairCount; ++at) {
+            const std::uint32_t position = moved[PositionOf(pairs[at])];
+            pairs[at] = Pair(GoodOf(pairs[at]), position);
+            marks[at] = Tag(MarkOf(marks[at]), position);
+        }
         // The runs stay where they are.
         EntryCount = kept;
         HasGaps = false;
