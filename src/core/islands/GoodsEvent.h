@@ -116,10 +116,14 @@ public:
         // The block moves when someone subscribes during a call, so the place in it is kept as an index.
         std::size_t at = 0;
         std::size_t end = 0;
-        if (!FindRun(good, at, end)) return;
+        std::size_t word = NO_WORDS;
+        if (!FindRun(good, at, end, word)) return;
+        // A run whose words lie inside is read there until the pairs change; nothing else moves them meanwhile.
+        const MarkWord* words = word == NO_WORDS ? nullptr : &Words[word];
+        const std::size_t begin = at;
         const Walk walk(*this);
         while (at < end) {
-            const MarkWord mark = Marks()[at];
+            const MarkWord mark = words ? words[at - begin] : Marks()[at];
             if (*MarkOf(mark) != 0) {
                 ++at;
                 continue;
@@ -138,6 +142,7 @@ public:
                 continue;
             }
             // A subscriber that changed who cares moved the pairs: the next one is found again.
+            words = nullptr;
             at = UpperBound(Pair(good, position));
             end = RunEnd(good, at);
         }
@@ -199,11 +204,12 @@ private:
     }
 
     /// The run of the good's pairs, if it has any: from a hint, or found and then kept as the latest hint.
-    [[gnu::always_inline]] bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end) {
+    [[gnu::always_inline]] bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end, std::size_t& word) {
         for (std::size_t hint = 0; hint < HINTS; ++hint) {
             if (HintGoods[hint] == good && HintCounts[hint] != 0) {
                 begin = HintBegins[hint];
                 end = begin + HintCounts[hint];
+                word = HintWords[hint];
                 return true;
             }
         }
@@ -223,7 +229,28 @@ private:
         HintGoods[0] = static_cast<std::uint8_t>(good);
         HintBegins[0] = static_cast<std::uint8_t>(begin);
         HintCounts[0] = static_cast<std::uint8_t>(end - begin);
+        // A raise that runs may be reading the words inside.
+        if (Depth == 0) {
+            FillWords();
+        } else {
+            for (std::size_t hint = HINTS - 1; hint > 0; --hint) HintWords[hint] = HintWords[hint - 1];
+            HintWords[0] = NO_WORDS;
+        }
         return true;
+    }
+
+    /// Copies the words of the kept runs inside, the latest first, as many as there is room for.
+    void FillWords() {
+        std::uint8_t used = 0;
+        const MarkWord* marks = Marks();
+        for (std::size_t hint = 0; hint < HINTS; ++hint) {
+            HintWords[hint] = NO_WORDS;
+            const std::uint8_t count = HintCounts[hint];
+            if (count == 0 || used + count > WORDS) continue;
+            std::copy_n(marks + HintBegins[hint], count, Words.begin() + used);
+            HintWords[hint] = used;
+            used = static_cast<std::uint8_t>(used + count);
+        }
     }
 
     /// Every change of the pairs goes through here.
@@ -301,12 +328,16 @@ private:
             pairs[at] = Pair(GoodOf(pairs[at]), position);
             marks[at] = Tag(MarkOf(marks[at]), position);
         }
-        // The runs stay where they are.
+        // The runs stay where they are, but the positions in their words inside have changed.
         EntryCount = kept;
         HasGaps = false;
+        FillWords();
     }
 
     std::unique_ptr<std::byte[]> Block;
+    /// The marks' words of the kept runs that fit, for the goods a field is booked in most.
+    static constexpr std::size_t WORDS = 3;
+    std::array<MarkWord, WORDS> Words{};
     std::uint32_t EntryCount = 0;
     /// Sorted: one pair for each subscription and good it cares for.
     std::uint32_t PairCount = 0;
@@ -321,9 +352,12 @@ private:
     std::array<std::uint8_t, HINTS> HintGoods{};
     std::array<std::uint8_t, HINTS> HintBegins{};
     std::array<std::uint8_t, HINTS> HintCounts{};
+    /// Where in `Words` each kept run's words begin.
+    static constexpr std::uint8_t NO_WORDS = UINT8_MAX;
+    std::array<std::uint8_t, HINTS> HintWords{NO_WORDS, NO_WORDS, NO_WORDS};
 };
 
-/// Two of these fill the line of a field that a booking reads.
-static_assert(sizeof(GoodsEvent) == 32);
+/// It fills the line of a field that a booking reads.
+static_assert(sizeof(GoodsEvent) == 64);
 
 }  // namespace rz

@@ -33,7 +33,7 @@ struct TransferResult {
 /// and the field they are passed on to, lies in one line.
 class alignas(64) InternalStorage final : public GameComponent {
 public:
-    /// Raised when either side changed, before the field's events of the same names. They come first, beside the
+    /// Raised when either side changed, the one by good before the field's event by good. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber. The line after the
     /// component's own members is theirs.
     alignas(64) Event<> OnStorageChanged;
