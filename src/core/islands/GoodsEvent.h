@@ -21,13 +21,15 @@ namespace rz {
 /// calls is that of the subscriptions, whenever a subscriber began to care for a good; with the shortcuts off, every
 /// subscriber hears of every good. Subscribers may come, go and change their goods while it is raised, as with `Event`.
 ///
-/// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
-/// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
-/// block. A field hears of the goods of every transporter in range but is booked in the few its building holds: the
-/// event keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing. A
-/// subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is passed
-/// over. Each pair has the address of its subscriber's mark beside it, with the subscriber's position in the word's
-/// unused top bits, so a quiet one costs no read of its subscription and an awake one none of the pair.
+/// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it; an
+/// event nobody listens to has no block. A subscriber may come with a `QuietMark`: while it is set, a call would change
+/// nothing, and the subscriber is passed over. Each pair has the address of its subscriber's mark beside it, with the
+/// subscriber's position in the word's unused top bits, so a quiet one costs no read of its subscription and an awake
+/// one none of the pair.
+///
+/// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
+/// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
+/// and the marks' words of as many of those runs as fit in four words, which it then reads inside.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -56,7 +58,7 @@ public:
             pairs[kept] = pairs[at];
             marks[kept++] = marks[at];
         }
-        PairCount = kept;
+        PairCount = static_cast<std::uint16_t>(kept);
         Moved();
         Entries()[position] = {};
         HasGaps = true;
@@ -329,18 +331,18 @@ private:
             marks[at] = Tag(MarkOf(marks[at]), position);
         }
         // The runs stay where they are, but the positions in their words inside have changed.
-        EntryCount = kept;
+        EntryCount = static_cast<std::uint16_t>(kept);
         HasGaps = false;
         FillWords();
     }
 
     std::unique_ptr<std::byte[]> Block;
     /// The marks' words of the kept runs that fit, for the goods a field is booked in most.
-    static constexpr std::size_t WORDS = 3;
+    static constexpr std::size_t WORDS = 4;
     std::array<MarkWord, WORDS> Words{};
-    std::uint32_t EntryCount = 0;
+    std::uint16_t EntryCount = 0;
     /// Sorted: one pair for each subscription and good it cares for.
-    std::uint32_t PairCount = 0;
+    std::uint16_t PairCount = 0;
     std::uint16_t EntryCapacity = 0;
     std::uint16_t PairCapacity = 0;
     std::uint16_t Depth = 0;
