@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/clock/Shortcuts.h"
 #include "core/resources/EnumResource.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Error.h"
 #include "platform/base/QuietMark.h"
 #include "platform/base/Subscriptions.h"
 
@@ -19,11 +21,15 @@ namespace rz {
 /// calls is that of the subscriptions, whenever a subscriber began to care for a good; with the shortcuts off, every
 /// subscriber hears of every good. Subscribers may come, go and change their goods while it is raised, as with `Event`.
 ///
-/// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it, so a
-/// raise reads the event's 32 bytes and that block beside the subscribers it calls; an event nobody listens to has no
-/// block. A subscriber may come with a `QuietMark`: while it is set, a call would change nothing, and the subscriber is
-/// passed over. Each pair has the address of its subscriber's mark beside it, so a quiet one costs no read of its
-/// subscription.
+/// Who cares for what is one short sorted list of pairs, kept in one block with the subscriptions right behind it; an
+/// event nobody listens to has no block. A subscriber may come with a `QuietMark`: while it is set, a call would change
+/// nothing, and the subscriber is passed over. Each pair has the address of its subscriber's mark beside it, with the
+/// subscriber's position in the word's unused top bits, so a quiet one costs no read of its subscription and an awake
+/// one none of the pair.
+///
+/// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
+/// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
+/// and the marks' words of as many of those runs as fit in four words, which it then reads inside.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -33,8 +39,11 @@ public:
     GoodsEvent& operator=(const GoodsEvent&) = delete;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        if (EntryCount == EntryCapacity) Resize(EntryCapacity + GROWTH, PairCapacity);
-        Entries()[EntryCount++] = {subscriber, quiet ? quiet->Byte() : &QuietMark::NEVER};
+        const std::uint8_t* mark = quiet ? quiet->Byte() : &QuietMark::NEVER;
+        if (reinterpret_cast<MarkWord>(mark) >> ADDRESS_BITS != 0)
+            throw Error("A mark lies beyond the addresses that an event by good keeps");
+        if (EntryCount == EntryCapacity) Resize(Grown(EntryCapacity), PairCapacity);
+        Entries()[EntryCount++] = {subscriber, mark};
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -42,15 +51,15 @@ public:
         const std::size_t position = Latest(subscriber);
         if (position == EntryCount) return;
         std::uint32_t* pairs = Pairs();
-        const std::uint8_t** quiets = Quiets();
+        MarkWord* marks = Marks();
         std::uint32_t kept = 0;
         for (std::size_t at = 0; at < PairCount; ++at) {
             if (PositionOf(pairs[at]) == position) continue;
             pairs[kept] = pairs[at];
-            quiets[kept++] = quiets[at];
+            marks[kept++] = marks[at];
         }
-        PairCount = kept;
-        ++Changes;
+        PairCount = static_cast<std::uint16_t>(kept);
+        Moved();
         Entries()[position] = {};
         HasGaps = true;
         CloseGaps();
@@ -64,23 +73,23 @@ public:
         std::size_t at = LowerBound(pair);
         const bool cared = at != PairCount && Pairs()[at] == pair;
         if (cares && !cared) {
-            if (PairCount == PairCapacity) Resize(EntryCapacity, PairCapacity + GROWTH);
+            if (PairCount == PairCapacity) Resize(EntryCapacity, Grown(PairCapacity));
             std::uint32_t* pairs = Pairs();
-            const std::uint8_t** quiets = Quiets();
+            MarkWord* marks = Marks();
             std::copy_backward(pairs + at, pairs + PairCount, pairs + PairCount + 1);
-            std::copy_backward(quiets + at, quiets + PairCount, quiets + PairCount + 1);
+            std::copy_backward(marks + at, marks + PairCount, marks + PairCount + 1);
             pairs[at] = pair;
-            quiets[at] = Entries()[position].Quiet;
+            marks[at] = Tag(Entries()[position].Quiet, position);
             ++PairCount;
-            ++Changes;
+            Moved();
         }
         if (!cares && cared) {
             std::uint32_t* pairs = Pairs();
-            const std::uint8_t** quiets = Quiets();
+            MarkWord* marks = Marks();
             std::copy(pairs + at + 1, pairs + PairCount, pairs + at);
-            std::copy(quiets + at + 1, quiets + PairCount, quiets + at);
+            std::copy(marks + at + 1, marks + PairCount, marks + at);
             --PairCount;
-            ++Changes;
+            Moved();
         }
     }
 
@@ -107,21 +116,38 @@ public:
             return;
         }
         // The block moves when someone subscribes during a call, so the place in it is kept as an index.
-        std::size_t at = LowerBound(Pair(good, 0));
-        if (!Heard(at, good, count)) return;
+        std::size_t at = 0;
+        std::size_t end = 0;
+        std::size_t word = NO_WORDS;
+        if (!FindRun(good, at, end, word)) return;
+        // A run whose words lie inside is read there until the pairs change; nothing else moves them meanwhile.
+        const MarkWord* words = word == NO_WORDS ? nullptr : &Words[word];
+        const std::size_t begin = at;
         const Walk walk(*this);
-        do {
-            if (*Quiets()[at] != 0) {
+        while (at < end) {
+            const MarkWord mark = words ? words[at - begin] : Marks()[at];
+            if (*MarkOf(mark) != 0) {
                 ++at;
                 continue;
             }
-            const std::size_t position = PositionOf(Pairs()[at]);
-            const std::uint32_t changes = Changes;
+            const std::size_t position = mark >> ADDRESS_BITS;
+            // The run is ordered by position: this subscriber and those after it came during the raise.
+            if (position >= count) return;
+            const bool movedBefore = PairsMoved;
+            PairsMoved = false;
             const Subscriber call = Entries()[position].Call;
             call(resource);
+            const bool moved = PairsMoved;
+            PairsMoved = movedBefore || moved;
+            if (!moved) {
+                ++at;
+                continue;
+            }
             // A subscriber that changed who cares moved the pairs: the next one is found again.
-            at = changes == Changes ? at + 1 : UpperBound(Pair(good, position));
-        } while (Heard(at, good, count));
+            words = nullptr;
+            at = UpperBound(Pair(good, position));
+            end = RunEnd(good, at);
+        }
     }
 
 private:
@@ -129,7 +155,9 @@ private:
     static constexpr std::size_t POSITION_BITS = 24;
     /// Even, so that the subscriptions behind the pairs stay aligned.
     static constexpr std::uint32_t GROWTH = 4;
+    static constexpr std::uint32_t MAX_CAPACITY = UINT16_MAX - UINT16_MAX % GROWTH;
     static_assert(RESOURCE_INDEX_COUNT <= std::size_t{1} << (32 - POSITION_BITS));
+    static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX + 1);
 
     struct Entry {
         Subscriber Call;
@@ -145,11 +173,22 @@ private:
     static std::size_t GoodOf(std::uint32_t pair) { return pair >> POSITION_BITS; }
     static std::size_t PositionOf(std::uint32_t pair) { return pair & ((std::uint32_t{1} << POSITION_BITS) - 1); }
 
-    /// The pairs, their subscribers' marks, then the subscriptions.
-    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(const std::uint8_t*);
+    /// The address of a mark, and in the bits above it the position of the subscription.
+    using MarkWord = std::uintptr_t;
+    static constexpr int ADDRESS_BITS = 48;
+    static_assert(sizeof(MarkWord) == 8 && MAX_CAPACITY < std::size_t{1} << (64 - ADDRESS_BITS));
+    static MarkWord Tag(const std::uint8_t* mark, std::size_t position) {
+        return reinterpret_cast<MarkWord>(mark) | static_cast<MarkWord>(position) << ADDRESS_BITS;
+    }
+    static const std::uint8_t* MarkOf(MarkWord word) {
+        return reinterpret_cast<const std::uint8_t*>(word & ((MarkWord{1} << ADDRESS_BITS) - 1));
+    }
+
+    /// The pairs, their marks, then the subscriptions.
+    static constexpr std::size_t PAIR_BYTES = sizeof(std::uint32_t) + sizeof(MarkWord);
     [[nodiscard]] std::uint32_t* Pairs() const { return reinterpret_cast<std::uint32_t*>(Block.get()); }
-    [[nodiscard]] const std::uint8_t** Quiets() const {
-        return reinterpret_cast<const std::uint8_t**>(Block.get() + PairCapacity * sizeof(std::uint32_t));
+    [[nodiscard]] MarkWord* Marks() const {
+        return reinterpret_cast<MarkWord*>(Block.get() + PairCapacity * sizeof(std::uint32_t));
     }
     [[nodiscard]] Entry* Entries() const { return reinterpret_cast<Entry*>(Block.get() + PairCapacity * PAIR_BYTES); }
 
@@ -159,21 +198,82 @@ private:
     [[nodiscard]] std::size_t UpperBound(std::uint32_t pair) const {
         return static_cast<std::size_t>(std::upper_bound(Pairs(), Pairs() + PairCount, pair) - Pairs());
     }
-    /// Whether the pair at `at` names the good and one of the first `count` subscriptions.
-    [[nodiscard]] bool Heard(std::size_t at, std::size_t good, std::size_t count) const {
-        if (at >= PairCount) return false;
-        const std::uint32_t pair = Pairs()[at];
-        return GoodOf(pair) == good && PositionOf(pair) < count;
+    /// The end of the good's run of pairs that goes on at `at`.
+    [[nodiscard]] std::size_t RunEnd(std::size_t good, std::size_t at) const {
+        const std::uint32_t* pairs = Pairs();
+        while (at < PairCount && GoodOf(pairs[at]) == good) ++at;
+        return at;
+    }
+
+    /// The run of the good's pairs, if it has any: from a hint, or found and then kept as the latest hint.
+    [[gnu::always_inline]] bool FindRun(std::size_t good, std::size_t& begin, std::size_t& end, std::size_t& word) {
+        for (std::size_t hint = 0; hint < HINTS; ++hint) {
+            if (HintGoods[hint] == good && HintCounts[hint] != 0) {
+                begin = HintBegins[hint];
+                end = begin + HintCounts[hint];
+                word = HintWords[hint];
+                return true;
+            }
+        }
+        return SearchRun(good, begin, end);
+    }
+
+    [[gnu::noinline]] bool SearchRun(std::size_t good, std::size_t& begin, std::size_t& end) {
+        begin = LowerBound(Pair(good, 0));
+        end = RunEnd(good, begin);
+        if (begin == end) return false;
+        if (end > UINT8_MAX) return true;
+        for (std::size_t hint = HINTS - 1; hint > 0; --hint) {
+            HintGoods[hint] = HintGoods[hint - 1];
+            HintBegins[hint] = HintBegins[hint - 1];
+            HintCounts[hint] = HintCounts[hint - 1];
+        }
+        HintGoods[0] = static_cast<std::uint8_t>(good);
+        HintBegins[0] = static_cast<std::uint8_t>(begin);
+        HintCounts[0] = static_cast<std::uint8_t>(end - begin);
+        // A raise that runs may be reading the words inside.
+        if (Depth == 0) {
+            FillWords();
+        } else {
+            for (std::size_t hint = HINTS - 1; hint > 0; --hint) HintWords[hint] = HintWords[hint - 1];
+            HintWords[0] = NO_WORDS;
+        }
+        return true;
+    }
+
+    /// Copies the words of the kept runs inside, the latest first, as many as there is room for.
+    void FillWords() {
+        std::uint8_t used = 0;
+        const MarkWord* marks = Marks();
+        for (std::size_t hint = 0; hint < HINTS; ++hint) {
+            HintWords[hint] = NO_WORDS;
+            const std::uint8_t count = HintCounts[hint];
+            if (count == 0 || used + count > WORDS) continue;
+            std::copy_n(marks + HintBegins[hint], count, Words.begin() + used);
+            HintWords[hint] = used;
+            used = static_cast<std::uint8_t>(used + count);
+        }
+    }
+
+    /// Every change of the pairs goes through here.
+    void Moved() {
+        PairsMoved = true;
+        HintCounts = {};
     }
 
     /// Every field has one of these, and most of the lists stop growing once the buildings around stand: they grow by a
     /// few at a time rather than double.
-    void Resize(std::uint32_t entryCapacity, std::uint32_t pairCapacity) {
+    static std::uint16_t Grown(std::uint16_t capacity) {
+        if (capacity == MAX_CAPACITY)
+            throw Error("An event by good holds at most {} subscriptions and pairs", capacity);
+        return static_cast<std::uint16_t>(capacity + GROWTH);
+    }
+    void Resize(std::uint16_t entryCapacity, std::uint16_t pairCapacity) {
         auto block = std::make_unique<std::byte[]>(pairCapacity * PAIR_BYTES + entryCapacity * sizeof(Entry));
         auto* pairs = reinterpret_cast<std::uint32_t*>(block.get());
         std::copy(Pairs(), Pairs() + PairCount, pairs);
-        auto* quiets = reinterpret_cast<const std::uint8_t**>(block.get() + pairCapacity * sizeof(std::uint32_t));
-        std::copy(Quiets(), Quiets() + PairCount, quiets);
+        auto* marks = reinterpret_cast<MarkWord*>(block.get() + pairCapacity * sizeof(std::uint32_t));
+        std::copy(Marks(), Marks() + PairCount, marks);
         auto* entries = reinterpret_cast<Entry*>(block.get() + pairCapacity * PAIR_BYTES);
         std::copy(Entries(), Entries() + EntryCount, entries);
         Block = std::move(block);
@@ -224,22 +324,42 @@ private:
             entries[kept++] = entries[position];
         }
         std::uint32_t* pairs = Pairs();
-        for (std::size_t at = 0; at < PairCount; ++at)
-            pairs[at] = Pair(GoodOf(pairs[at]), moved[PositionOf(pairs[at])]);
-        EntryCount = kept;
+        MarkWord* marks = Marks();
+        for (std::size_t at = 0; at < PairCount; ++at) {
+            const std::uint32_t position = moved[PositionOf(pairs[at])];
+            pairs[at] = Pair(GoodOf(pairs[at]), position);
+            marks[at] = Tag(MarkOf(marks[at]), position);
+        }
+        // The runs stay where they are, but the positions in their words inside have changed.
+        EntryCount = static_cast<std::uint16_t>(kept);
         HasGaps = false;
+        FillWords();
     }
 
     std::unique_ptr<std::byte[]> Block;
-    std::uint32_t EntryCount = 0;
-    std::uint32_t EntryCapacity = 0;
+    /// The marks' words of the kept runs that fit, for the goods a field is booked in most.
+    static constexpr std::size_t WORDS = 4;
+    std::array<MarkWord, WORDS> Words{};
+    std::uint16_t EntryCount = 0;
     /// Sorted: one pair for each subscription and good it cares for.
-    std::uint32_t PairCount = 0;
-    std::uint32_t PairCapacity = 0;
-    /// Counts the changes of the pairs, so that a raise knows when to find its place again.
-    std::uint32_t Changes = 0;
+    std::uint16_t PairCount = 0;
+    std::uint16_t EntryCapacity = 0;
+    std::uint16_t PairCapacity = 0;
     std::uint16_t Depth = 0;
-    bool HasGaps = false;
+    bool HasGaps : 1 = false;
+    /// Set by each change of the pairs, so that a raise knows when to find its place again.
+    bool PairsMoved : 1 = false;
+    /// Where the pairs of a good lie, the latest first, for runs within the first 255 pairs; none while the count is 0.
+    static constexpr std::size_t HINTS = 3;
+    std::array<std::uint8_t, HINTS> HintGoods{};
+    std::array<std::uint8_t, HINTS> HintBegins{};
+    std::array<std::uint8_t, HINTS> HintCounts{};
+    /// Where in `Words` each kept run's words begin.
+    static constexpr std::uint8_t NO_WORDS = UINT8_MAX;
+    std::array<std::uint8_t, HINTS> HintWords{NO_WORDS, NO_WORDS, NO_WORDS};
 };
+
+/// It fills the line of a field that a booking reads.
+static_assert(sizeof(GoodsEvent) == 64);
 
 }  // namespace rz

@@ -28,8 +28,8 @@ class GameEntity;
 /// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
 ///
 /// A field begins on a cache line of its own, and what the buildings' cycles read of it lies in its first three: the
-/// entity, the effects and the terrain type in the first, the behaviours and the neighbourhoods in the second, the two
-/// storage events in the third. What only building, loading and the screens read comes after.
+/// entity, the effects and the terrain type in the first, the behaviours and the neighbourhoods in the second, the
+/// storage event in the third. What only building, loading and the screens read comes after.
 class alignas(64) GridField final : public Tracked, public IJsonSerializableObject {
 public:
     using Fields = std::span<GridField* const>;
@@ -78,11 +78,9 @@ private:
     std::array<std::uint8_t, INLINE_FLAG_BITS> EffectorCounts{};
 
 public:
-    /// The stock of the building on this field changed. The two storage events fill the field's third line, the one
-    /// line of the field that a booking reads.
-    alignas(64) Event<> OnStorageChanged;
-    /// Each listener hears only of the goods it cares for.
-    GoodsEvent OnSpecificStorageChanged;
+    /// The stock of the building on this field changed in a good; each listener hears only of the goods it cares for.
+    /// It fills the field's third line, the one line of the field that a booking reads.
+    alignas(64) GoodsEvent OnSpecificStorageChanged;
 
     /// x to the east, y to the north.
     Vec2i Coordinate;
@@ -108,7 +106,6 @@ public:
     void ObjectChanged(GameEntity* newObject) { OnObjectChanged.Raise(newObject); }
     void BeforeObjectChanged(GameEntity* currentObject) { OnBeforeObjectChanged.Raise(currentObject); }
     void EffectsChanged() { OnEffectsChanged.Raise(); }
-    void StorageChanged() { OnStorageChanged.Raise(); }
     void SpecificStorageChanged(EnumResource resource) { OnSpecificStorageChanged.Raise(resource); }
 
     // The entity.

@@ -46,7 +46,6 @@ void InternalStorage::OnCreate() {
 
 void InternalStorage::StorageChanged() {
     OnStorageChanged.Raise();
-    if (BookingField) BookingField->StorageChanged();
     UpdateIndicator();
 }
 

@@ -91,7 +91,7 @@ private:
 /// that is. The two sides follow, two lines each.
 class alignas(64) InternalStorage final : public GameComponent {
 public:
-    /// Raised when either side changed, before the field's events of the same names. They come first, beside the
+    /// Raised when either side changed, the one by good before the field's event by good. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber.
     alignas(64) StorageChangeEvent OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;

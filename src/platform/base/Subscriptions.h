@@ -18,16 +18,29 @@ namespace rz {
 /// Subscriptions may come and go while they are walked: one that left is passed over, one that came waits for the next
 /// walk. A left one only leaves a gap, which is closed once no walk is running. An entry is default-constructible, and
 /// reads as false when it is a gap.
+///
+/// Most events have one subscriber or none, so the first entry lies inside and only the others in a list apart: a walk
+/// over a single subscription reads nothing but the event.
 template <class Entry>
 class Subscriptions {
 public:
-    void Add(Entry entry) { Entries.push_back(entry); }
+    void Add(Entry entry) {
+        if (Count == 0) {
+            First = entry;
+        } else {
+            if (!Rest) Rest = std::make_unique<std::vector<Entry>>();
+            Rest->push_back(entry);
+        }
+        ++Count;
+    }
 
     /// The latest entry for which `matches` holds, or null.
     template <class Match>
     Entry* Latest(Match matches) {
-        const auto found = std::find_if(Entries.rbegin(), Entries.rend(), matches);
-        return found == Entries.rend() ? nullptr : &*found;
+        for (std::uint32_t position = Count; position > 0; --position) {
+            if (matches(At(position - 1))) return &At(position - 1);
+        }
+        return nullptr;
     }
 
     /// Removes the latest entry for which `matches` holds, if there is one.
@@ -41,13 +54,16 @@ public:
     }
 
     void Clear() {
-        std::fill(Entries.begin(), Entries.end(), Entry{});
+        for (std::uint32_t position = 0; position < Count; ++position) At(position) = {};
         HasGaps = true;
         CloseGaps();
     }
 
     [[nodiscard]] bool Any() const {
-        return std::any_of(Entries.begin(), Entries.end(), [](const Entry& entry) { return bool(entry); });
+        for (std::uint32_t position = 0; position < Count; ++position) {
+            if (At(position)) return true;
+        }
+        return false;
     }
 
     /// Hands a copy of each entry that was there when the walk began, and is still there, to `visit`.
@@ -57,30 +73,47 @@ public:
     }
 
     /// The same for the entries for which `wanted` holds, which must not hold for a gap. It sees each entry in place,
-    /// and only a wanted one is copied.
+    /// and only a wanted one is copied. A visit may make the list apart grow, so each entry is found anew.
     template <class Wanted, class Visit>
     void ForEachWhere(Wanted wanted, Visit visit) {
-        const std::size_t count = Entries.size();
+        const std::uint32_t count = Count;
         if (count == 0) return;
         ++Depth;
         const ScopeExit leave([this] {
             --Depth;
             CloseGaps();
         });
-        for (std::size_t i = 0; i < count; ++i) {
-            if (wanted(Entries[i])) visit(Entry(Entries[i]));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const Entry& entry = At(i);
+            if (wanted(entry)) visit(Entry(entry));
         }
     }
 
 private:
+    /// The first entry, then those in the list apart, which holds one fewer than the count.
+    Entry& At(std::uint32_t position) { return position == 0 ? First : (*Rest)[position - 1]; }
+    const Entry& At(std::uint32_t position) const { return position == 0 ? First : (*Rest)[position - 1]; }
+
     void CloseGaps() {
         if (!HasGaps || Depth > 0) return;
-        std::erase_if(Entries, [](const Entry& entry) { return !entry; });
+        std::uint32_t kept = 0;
+        for (std::uint32_t position = 0; position < Count; ++position) {
+            if (!At(position)) continue;
+            if (kept != position) At(kept) = At(position);
+            ++kept;
+        }
+        Count = kept;
+        if (Rest) Rest->resize(kept > 0 ? kept - 1 : 0);
+        if (kept == 0) First = {};
         HasGaps = false;
     }
 
-    std::vector<Entry> Entries;
-    int Depth = 0;
+    Entry First{};
+    /// Null until a second entry comes.
+    std::unique_ptr<std::vector<Entry>> Rest;
+    /// With the gaps that are not closed yet.
+    std::uint32_t Count = 0;
+    std::uint16_t Depth = 0;
     bool HasGaps = false;
 };
 

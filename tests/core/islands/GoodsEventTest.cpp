@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/islands/GoodsEvent.h"
 #include "platform/base/ScopeExit.h"
@@ -48,6 +51,49 @@ TEST_F(GoodsEventTest, ListenersHearTheirGoodsInTheOrderTheySubscribed) {
     event.Raise(EnumResource::Plank);
     EXPECT_THAT(heard, ElementsAre(std::pair(2, EnumResource::Plank), std::pair(3, EnumResource::Plank)))
         << "without the shortcuts every listener hears of every good";
+}
+
+TEST_F(GoodsEventTest, EachGoodReachesJustItsListenersAsTheyComeGoAndChangeTheirGoods) {
+    // Many goods and changes between the raises, so that the runs of pairs that the event keeps in mind move often.
+    std::array<Listener, 7> listeners{};
+    for (std::size_t name = 0; name < listeners.size(); ++name) listeners[name] = {&heard, static_cast<int>(name)};
+    std::array<std::array<bool, 40>, 7> cares{};
+    /// The listeners in the order of their subscriptions.
+    std::vector<std::size_t> order;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % below;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const std::size_t who = next(7);
+        Listener& listener = listeners[who];
+        const bool subscribed = std::ranges::find(order, who) != order.end();
+        if (next(10) == 0) {
+            // Coming again puts the listener last, caring for nothing yet.
+            if (subscribed) event.Unsubscribe<&Listener::Hear>(&listener);
+            event.Subscribe<&Listener::Hear>(&listener);
+            std::erase(order, who);
+            order.push_back(who);
+            cares[who] = {};
+        } else if (subscribed) {
+            const std::size_t good = 1 + next(39);
+            const bool care = next(3) != 0;
+            event.Care<&Listener::Hear>(&listener, static_cast<EnumResource>(good), care);
+            cares[who][good] = care;
+        }
+        // Mostly the same few goods, as a building is booked in those it holds.
+        for (int raise = 0; raise < 3; ++raise) {
+            const auto raised = static_cast<EnumResource>(next(4) == 0 ? 1 + next(39) : 1 + next(3));
+            std::vector<std::pair<int, EnumResource>> expected;
+            for (const std::size_t at : order) {
+                if (cares[at][static_cast<std::size_t>(raised)]) expected.emplace_back(listeners[at].Name, raised);
+            }
+            heard.clear();
+            event.Raise(raised);
+            ASSERT_EQ(heard, expected) << "at step " << step;
+        }
+    }
 }
 
 struct Changer {
