@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/entities/GameComponent.h"
@@ -30,60 +28,6 @@ struct TransferResult {
     friend bool operator==(TransferResult, TransferResult) = default;
 };
 
-/// The general event of a building's storage, called as an `Event` is. Most buildings have one subscriber to it, their
-/// own production, which is kept inline, so that a booking finds it in the line it reads the event from; a second one
-/// moves both into an `Event` apart, which keeps all of them from then on.
-class StorageChangeEvent : public MethodSubscriptions<StorageChangeEvent, Delegate<>> {
-public:
-    using Subscriber = Delegate<>;
-
-    void Subscribe(Subscriber subscriber) {
-        if (!Shared) {
-            if (!Only) {
-                Only = subscriber;
-                return;
-            }
-            Shared = std::make_unique<Event<>>();
-            Shared->Subscribe(std::exchange(Only, {}));
-        }
-        Shared->Subscribe(subscriber);
-    }
-
-    /// Removes the latest matching subscription, if there is one.
-    void Unsubscribe(Subscriber subscriber) {
-        if (Shared) {
-            Shared->Unsubscribe(subscriber);
-        } else if (Only == subscriber) {
-            Only = {};
-        }
-    }
-
-    using MethodSubscriptions<StorageChangeEvent, Subscriber>::Subscribe;
-    using MethodSubscriptions<StorageChangeEvent, Subscriber>::Unsubscribe;
-
-    void Clear() {
-        Only = {};
-        if (Shared) Shared->Clear();
-    }
-
-    [[nodiscard]] bool HasSubscribers() const { return Only || (Shared && Shared->HasSubscribers()); }
-
-    void Raise() {
-        if (Only) {
-            // A copy: the call may unsubscribe it, or bring a second subscriber, who waits for the next time.
-            const Subscriber only = Only;
-            only();
-        } else if (Shared) {
-            Shared->Raise();
-        }
-    }
-
-private:
-    /// The one subscriber while there has never been a second.
-    Subscriber Only;
-    std::unique_ptr<Event<>> Shared;
-};
-
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
 ///
 /// It begins on a cache line of its own, and what every booking reads beside the side it books, the two events, the
@@ -93,7 +37,7 @@ class alignas(64) InternalStorage final : public GameComponent {
 public:
     /// Raised when either side changed, the one by good before the field's event by good. They come first, beside the
     /// field the building stands on, as every booking reads both and seldom finds a subscriber.
-    alignas(64) StorageChangeEvent OnStorageChanged;
+    alignas(64) Event<> OnStorageChanged;
     EventDictionary<EnumResource> OnSpecificStorageChanged;
 
 private:

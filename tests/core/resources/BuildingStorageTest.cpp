@@ -38,9 +38,9 @@ struct Listener {
     }
 };
 
-TEST(StorageChangeEventTest, ItsOneSubscriberAndThoseAfterItAreCalledAsAnEventCallsThem) {
+TEST(StorageChangedEventTest, ItsFirstSubscriberKeptInsideAndThoseAfterItAreCalledInOrder) {
     std::string heard;
-    StorageChangeEvent event;
+    Event<> event;
     Listener first{&heard, 'a'}, second{&heard, 'b'}, third{&heard, 'c'};
     bool brought = false;
     first.Action = [&] {
@@ -56,7 +56,7 @@ TEST(StorageChangeEventTest, ItsOneSubscriberAndThoseAfterItAreCalledAsAnEventCa
     event.Raise();
     EXPECT_EQ(std::exchange(heard, {}), "bc");
 
-    StorageChangeEvent alone;
+    Event<> alone;
     Listener leaving{&heard, 'x', [&] { alone.Unsubscribe<&Listener::Hear>(&leaving); }};
     alone.Subscribe<&Listener::Hear>(&leaving);
     alone.Raise();
