@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -114,7 +115,14 @@ struct Replayed {
     double PeakMebibytes = 0;
 };
 
+/// The peak resident memory of this process's own image. The system's usage figures would keep, across the start of
+/// a replay in a process of its own, the peak of the bench that started it.
 double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        double kibibytes = 0;
+        if (line.starts_with("VmHWM:") && std::istringstream(line.substr(6)) >> kibibytes) return kibibytes / 1024;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
