@@ -39,6 +39,20 @@ using enum EnumResource;
 class Inhabitants : public EconomyTest {
 protected:
     static PopulationTier& Tier(EnumPopulation tier) { return *ActiveIsland().Population->FindTier(tier); }
+
+    /// Plays `play` with the shortcuts on, then once more without them on an island of its own, and expects the same
+    /// record of both; the shortcuts are on afterwards.
+    template <typename Record, typename Play>
+    void PlaysAlikeWithAndWithoutShortcuts(const Play& play) {
+        const ScopeExit restore([] { Shortcuts::Enabled = true; });
+        std::vector<Record> runs[2];
+        for (std::vector<Record>& record : runs) {
+            Shortcuts::Enabled = &record == &runs[0];
+            if (&record != &runs[0]) AddIsland();
+            play(record);
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+    }
 };
 
 /// Runs `consume` with the shortcuts on and off, expects the same states second by second, and returns those of the
@@ -307,12 +321,8 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
     // its own. The two houses by the chapel stand and step alike, and the tier counts what they both do.
     Begin({"[Entity.Chapel]\nUse = 'Basic'\nEffectEmitter = { EmittedFlags = ['Community'], Range = 2 }",
            "[Tier.Colonists]\nUse = 'Colonists'\nBasicNeeds.Effects.Community = {}"});
-    const ScopeExit restore([] { Shortcuts::Enabled = true; });
-    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, Rational, int>>> runs;
-    for (const bool shortcuts : {true, false}) {
-        Shortcuts::Enabled = shortcuts;
-        if (!runs.empty()) AddIsland();
-        runs.emplace_back();
+    using Record = std::tuple<Rational, std::optional<bool>, Rational, int>;
+    PlaysAlikeWithAndWithoutShortcuts<Record>([this](std::vector<Record>& record) {
         SetStock(Fabric, 3);
         SetStock(Bread, 0);
         Build("Chapel", {4, 4});
@@ -351,8 +361,8 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
             if (basicMeans.empty() || basicMeans.back() != tier.CurrentBasicNeedsSatisfaction())
                 basicMeans.push_back(tier.CurrentBasicNeedsSatisfaction());
             for (const House* house : houses)
-                runs.back().emplace_back(house->ExactPopulation(), house->IsGrowing(),
-                                         tier.CurrentBasicNeedsSatisfaction(), tier.CurrentPopulation);
+                record.emplace_back(house->ExactPopulation(), house->IsGrowing(), tier.CurrentBasicNeedsSatisfaction(),
+                                    tier.CurrentPopulation);
         }
         // The basic supply moved while the chapel stood, so the tier passed over houses whose counts it kept.
         EXPECT_GT(basicMeans.size(), 3U);
@@ -360,8 +370,7 @@ TEST_F(Inhabitants, EachHouseShowsTheSatisfactionsOfTheEffectsOnItsField) {
         EXPECT_EQ(houses[0]->LastLuxuryNeedsSatisfaction(), houses[1]->LastLuxuryNeedsSatisfaction());
         EXPECT_NE(shown[0], shown[2]);
         EXPECT_LT(houses[2]->LastBasicNeedsSatisfaction(), houses[0]->LastBasicNeedsSatisfaction());
-    }
-    EXPECT_EQ(runs[0], runs[1]);
+    });
 }
 
 TEST_F(Inhabitants, HousesThatStandAlikeMoveAndAreCountedAsTheRulesRead) {
@@ -370,13 +379,9 @@ TEST_F(Inhabitants, HousesThatStandAlikeMoveAndAreCountedAsTheRulesRead) {
     // it in the same second when the fish run out. One is pulled down and another built while they shrink. With
     // the shortcuts as without, the second time on an island of its own.
     Begin();
-    const ScopeExit restore([] { Shortcuts::Enabled = true; });
     const std::vector<Vec2i> cells{{5, 5}, {6, 5}, {7, 5}, {8, 5}};
-    std::vector<std::vector<std::tuple<Rational, std::optional<bool>, int, int>>> seconds;
-    for (const bool shortcuts : {true, false}) {
-        Shortcuts::Enabled = shortcuts;
-        if (!seconds.empty()) AddIsland();
-        seconds.emplace_back();
+    using Record = std::tuple<Rational, std::optional<bool>, int, int>;
+    PlaysAlikeWithAndWithoutShortcuts<Record>([&](std::vector<Record>& record) {
         SetStock(Fish, 1);
         std::vector<House*> houses;
         for (const Vec2i cell : cells) houses.push_back(&Place<House>("HouseHomesteaders", cell));
@@ -393,12 +398,11 @@ TEST_F(Inhabitants, HousesThatStandAlikeMoveAndAreCountedAsTheRulesRead) {
             if (second == 490) houses.push_back(&Place<House>("HouseHomesteaders", {9, 5}));
             PlaySeconds(1);
             for (const House* house : houses) {
-                seconds.back().emplace_back(house->ExactPopulation(), house->IsGrowing(), tier.CurrentPopulation,
-                                            ActiveIsland().Population->TotalPopulation);
+                record.emplace_back(house->ExactPopulation(), house->IsGrowing(), tier.CurrentPopulation,
+                                    ActiveIsland().Population->TotalPopulation);
             }
         }
-    }
-    EXPECT_EQ(seconds[0], seconds[1]);
+    });
 }
 
 TEST_F(Inhabitants, LuxuriesYieldTaxWhichResearchRaisesAndPalaceProgressWhichItDoesNot) {
