@@ -74,6 +74,12 @@ void PrepareMipmaps(SDL_Texture* texture, Vec2i size) {
     });
 }
 
+/// SDL's fixed pipeline turns texturing off in OpenGL when it makes or fills a texture, but keeps it on in its own
+/// record, so the textured draws after it would come out blank. Binding a texture and letting it go leaves both off.
+void ForgetTexturing(SDL_Texture* texture) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) SDL_GL_UnbindTexture(texture);
+}
+
 /// Works out the smaller levels from the uploaded page.
 void AddMipmaps(SDL_Texture* texture) {
     const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
@@ -93,6 +99,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool isOffScreen)
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Everything is drawn as a texture times the vertices' colours, which the fixed pipeline does alike. SDL's shaders
+    // would be compiled at the start for every format it knows, and a software driver keeps them all in memory.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     Backend.reset(SdlCheck(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                            "start OpenGL"));
     SdlCheck(SDL_SetRenderDrawBlendMode(Backend.get(), PremultipliedBlending()), "blend colours");
@@ -265,6 +274,7 @@ SDL_Texture* SdlRenderer::Fit(Layer& layer, Vec2i size) {
             SdlCheck(SDL_CreateTexture(Backend.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
                      "make a picture"));
         layer.Size = size;
+        ForgetTexturing(layer.Target.get());
     }
     return layer.Target.get();
 }
@@ -327,6 +337,7 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     } else {
         UploadPicture(upload, texture.Contents);
     }
+    ForgetTexturing(upload.Copy.get());
     upload.Revision = texture.Revision;
     return upload.Copy.get();
 }
