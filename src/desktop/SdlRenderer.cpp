@@ -36,10 +36,26 @@ constexpr int ROWS_PER_BAND = 128;
 
 /// Runs a texture command of OpenGL on the texture, if the driver has it.
 template <class Command>
-void WithBound(SDL_Texture* texture, Command command) {
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+bool WithBound(SDL_Texture* texture, Command command) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
     command();
     SDL_GL_UnbindTexture(texture);
+    return true;
+}
+
+/// Gives the texture the coverage as its only channel, which OpenGL draws as white of that coverage in every channel:
+/// the same as the premultiplied picture, in a quarter of the memory.
+bool DefineAsCoverage(SDL_Texture* texture, const Coverage& coverage) {
+    using Define = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    const auto define = reinterpret_cast<Define>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto store = reinterpret_cast<void (*)(GLenum, GLint)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    if (!define || !store) return false;
+    return WithBound(texture, [&] {
+        store(GL_UNPACK_ALIGNMENT, 1);
+        store(GL_UNPACK_ROW_LENGTH, 0);
+        define(GL_TEXTURE_2D, 0, GL_INTENSITY8, coverage.Size.x, coverage.Size.y, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+               coverage.Values.data());
+    });
 }
 
 /// SDL has no mipmaps, and without them a zoomed-out island glitters. The levels are laid out before the page is
@@ -305,20 +321,22 @@ void SdlRenderer::UploadAtlasPage(Upload& upload, const std::filesystem::path& f
     AddMipmaps(upload.Copy.get());
 }
 
-void SdlRenderer::UploadPicture(Upload& upload, const Picture& picture) {
-    // It goes up a band at a time too, so that premultiplying takes no copy of the whole picture.
-    Fit(upload, picture.Size);
-    const auto rowLength = static_cast<std::ptrdiff_t>(picture.Size.x);
-    Picture band({picture.Size.x, std::min(ROWS_PER_BAND, picture.Size.y)});
-    for (int top = 0; top < picture.Size.y; top += band.Size.y) {
-        const int rows = std::min(band.Size.y, picture.Size.y - top);
-        if (rows < band.Size.y) band = Picture({picture.Size.x, rows});
-        const auto first = picture.Pixels.begin() + top * rowLength;
-        std::copy(first, first + rows * rowLength, band.Pixels.begin());
-        Premultiply(band);
-        const SDL_Rect area{0, top, picture.Size.x, rows};
+void SdlRenderer::UploadCoverage(Upload& upload, const Coverage& coverage) {
+    Fit(upload, coverage.Size);
+    if (DefineAsCoverage(upload.Copy.get(), coverage)) return;
+    // Where the driver cannot be reached, the texture stays as SDL made it, and gets the white a band at a time.
+    const auto rowLength = static_cast<std::ptrdiff_t>(coverage.Size.x);
+    Picture band({coverage.Size.x, std::min(ROWS_PER_BAND, coverage.Size.y)});
+    for (int top = 0; top < coverage.Size.y; top += band.Size.y) {
+        const int rows = std::min(band.Size.y, coverage.Size.y - top);
+        if (rows < band.Size.y) band = Picture({coverage.Size.x, rows});
+        const auto first = coverage.Values.begin() + top * rowLength;
+        std::transform(first, first + rows * rowLength, band.Pixels.begin(), [](std::uint8_t covered) {
+            return Pixel{covered, covered, covered, covered};
+        });
+        const SDL_Rect area{0, top, coverage.Size.x, rows};
         SDL_UpdateTexture(upload.Copy.get(), &area, band.Pixels.data(),
-                          picture.Size.x * static_cast<int>(sizeof(Pixel)));
+                          coverage.Size.x * static_cast<int>(sizeof(Pixel)));
     }
 }
 
@@ -335,7 +353,7 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     if (!texture.File.empty()) {
         UploadAtlasPage(upload, texture.File);
     } else {
-        UploadPicture(upload, texture.Contents);
+        UploadCoverage(upload, texture.Contents);
     }
     ForgetTexturing(upload.Copy.get());
     upload.Revision = texture.Revision;

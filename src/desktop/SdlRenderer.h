@@ -10,6 +10,8 @@
 
 namespace rz {
 
+struct Coverage;
+
 /// Draws into a window, and off screen, with SDL's OpenGL renderer.
 class SdlRenderer final : public Renderer {
 public:
@@ -53,7 +55,7 @@ private:
     /// Makes the upload's texture anew unless it has that size.
     void Fit(Upload& upload, Vec2i size);
     void UploadAtlasPage(Upload& upload, const std::filesystem::path& file);
-    void UploadPicture(Upload& upload, const Picture& picture);
+    void UploadCoverage(Upload& upload, const Coverage& coverage);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Backend;
     /// Textures can outlive the renderer; their uploads cannot.

@@ -12,7 +12,6 @@ constexpr int GUTTER = 1;
 constexpr size_t MAX_PAGES = 4;
 /// Sizes are kept to quarter pixels.
 constexpr float SIZE_STEPS = 4;
-constexpr Pixel BLANK{255, 255, 255, 0};
 
 uint64_t KeyOf(std::initializer_list<int> parts) {
     uint64_t key = 0;
@@ -70,15 +69,15 @@ GlyphAtlas::Entry GlyphAtlas::Store(const Font::Bitmap& bitmap) {
         _Next = {};
         _ShelfHeight = 0;
     }
-    if (_PageIndex == _Pages.size()) _Pages.emplace_back().Contents = Picture({PAGE_SIZE, PAGE_SIZE});
+    if (_PageIndex == _Pages.size()) _Pages.emplace_back().Contents = Coverage({PAGE_SIZE, PAGE_SIZE});
 
     Texture& page = _Pages[_PageIndex];
     const Vec2i corner = _Next + Vec2i{GUTTER, GUTTER};
     for (int y = -GUTTER; y < bitmap.Height + GUTTER; ++y) {
         for (int x = -GUTTER; x < bitmap.Width + GUTTER; ++x) {
-            Pixel& pixel = page.Contents.At(corner.x + x, corner.y + y) = BLANK;
-            if (RectInt{0, 0, bitmap.Width, bitmap.Height}.Contains({x, y}))
-                pixel.a = bitmap.Coverage[static_cast<size_t>(y * bitmap.Width + x)];
+            const bool inside = RectInt{0, 0, bitmap.Width, bitmap.Height}.Contains({x, y});
+            page.Contents.At(corner.x + x, corner.y + y) =
+                inside ? bitmap.Coverage[static_cast<size_t>(y * bitmap.Width + x)] : 0;
         }
     }
     ++page.Revision;
