@@ -95,6 +95,8 @@ Window::Library::~Library() {
 Window::Window(const std::string& title, std::optional<Vec2i> size, Kind kind)
     : Sdl(kind), Native(nullptr, SDL_DestroyWindow) {
     const Vec2i wanted = size.value_or(DefaultSize());
+    // Everything is drawn in order, one layer over the other: a depth buffer would only take memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     Native.reset(SdlCheck(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y, flags),
