@@ -11,9 +11,11 @@
 namespace rz {
 namespace {
 
+/// A save is about as long as the one before it, or as the document it was loaded from; room for that and a little
+/// more spares regrowing the text, which for a while holds the old text and the new one twice as large.
+std::atomic<std::size_t> lastLength = 0;
+
 std::string Serialize(const IJsonSerializableObject& value, bool indented, std::string_view preamble = {}) {
-    // A save is about as long as the one before it; room for that and a little more spares regrowing the text.
-    static std::atomic<std::size_t> lastLength = 0;
     const std::size_t previous = lastLength.load(std::memory_order_relaxed);
     JsonWriter writer(indented, preamble, previous + previous / 16);
     WriteObject(writer, value);
@@ -79,7 +81,11 @@ JsonValue LoadFromTextFile(const FilePath& filename) {
 }
 
 Task<JsonValue> LoadFromTextFileAsync(const FilePath& filename) {
-    return Task<JsonValue>([filename] { return LoadFromTextFile(filename); });
+    return Task<JsonValue>([filename] {
+        const std::string text = Files::Read(filename);
+        lastLength.store(text.size(), std::memory_order_relaxed);
+        return LoadFromText(text);
+    });
 }
 
 void SaveToTextFile(const JsonValue& value, const FilePath& filename, bool indented) {

@@ -42,7 +42,8 @@ FileWriteTask WriteToTextFileAsync(std::optional<std::string> memoryStream, cons
 /// A text without a value, or with only null, is an empty object. Anything else that is no object throws.
 JsonValue LoadFromText(std::string_view json);
 JsonValue LoadFromTextFile(const FilePath& filename);
-/// Reads and parses on a worker; the task's result throws what the load threw.
+/// Reads and parses on a worker; the task's result throws what the load threw. The next staged write makes room for a
+/// document as long as this one.
 Task<JsonValue> LoadFromTextFileAsync(const FilePath& filename);
 
 void SaveToTextFile(const JsonValue& value, const FilePath& filename, bool indented = false);
