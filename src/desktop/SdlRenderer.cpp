@@ -31,8 +31,9 @@ void Premultiply(Picture& picture) {
     }
 }
 
-/// The rows of an atlas page that are read and uploaded at a time.
-constexpr int ROWS_PER_BAND = 128;
+/// The rows of an atlas page that are read and uploaded at a time. The last page goes up when the game holds the most,
+/// so the band is small: half a MiB of a page 4,096 pixels wide.
+constexpr int ROWS_PER_BAND = 32;
 
 /// Runs a texture command of OpenGL on the texture, if the driver has it.
 template <class Command>
