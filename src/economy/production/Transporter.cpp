@@ -113,10 +113,6 @@ void Transporter::InputsChanged() {
     NoteWhetherQuiet();
 }
 
-ResourceStorage& Transporter::IslandStorage() {
-    return *Island()->Storage;
-}
-
 void Transporter::FindSources() {
     std::vector<rz::InternalStorage*> found;
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
@@ -331,11 +327,18 @@ void Transporter::AfterConstruction() {
     if (ExecuteAfterConstruction) OnExecute();
 }
 
+void Transporter::ReadyInGrid(GridField* field) {
+    // Before anything that the placement sets off may ask for it.
+    TheIslandStorage = field->Island->Storage.get();
+    RangedComponent::ReadyInGrid(field);
+}
+
 void Transporter::RemoveFromGrid(GridField* field) {
     Quiet.Set(false);
     ForgetSources();
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
+    TheIslandStorage = nullptr;
 }
 
 void Transporter::CheckedWakeUp() {

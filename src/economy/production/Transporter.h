@@ -49,6 +49,7 @@ public:
     void ClearNeigbourCache();
 
     void AfterConstruction() override;
+    void ReadyInGrid(GridField* field) override;
     void RemoveFromGrid(GridField* field) override;
     bool OnExecute() override;
 
@@ -102,7 +103,7 @@ private:
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave();
     /// The island's storage, which stands as long as the island does.
-    ResourceStorage& IslandStorage();
+    ResourceStorage& IslandStorage() { return *TheIslandStorage; }
     /// The storages in range that may give, in the order of the last cycle.
     [[nodiscard]] std::span<Source> SourceList() { return {SourceAt(0), SourceCount}; }
     [[nodiscard]] Source* SourceAt(std::size_t index) const {
@@ -236,6 +237,9 @@ private:
     /// cycle, and last their storages, in the order in which they were found. The flags stay in place while the events
     /// hold them.
     std::unique_ptr<std::byte[]> Block;
+    /// The storage of the island under it while it stands in the grid, kept in this line so that a cycle that asks
+    /// the island need not read the component's second line for the island first.
+    ResourceStorage* TheIslandStorage = nullptr;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
 
