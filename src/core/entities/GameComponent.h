@@ -94,6 +94,9 @@ protected:
         }
     }
 
+    /// The status icon's word of raised kinds, null without an icon; it stands from the creation step on.
+    [[nodiscard]] const std::uint32_t* RaisedIndicatorBits() const { return RaisedIndicators; }
+
 private:
     [[nodiscard]] rz::InternalStorage* FindStorage() const;
     [[nodiscard]] rz::Transporter* FindTransporter() const;

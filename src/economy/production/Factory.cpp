@@ -11,6 +11,8 @@ namespace rz {
 void Factory::OnCreate() {
     GameTimeComponent::OnCreate();
     RunCyclesAs<Factory>();
+    OwnStorage = InternalStorage();
+    RaisedKinds = RaisedIndicatorBits();
     KeepsGoods = Consumes.size() + Produces.size() <= KEPT_GOODS;
     if (!KeepsGoods) return;
     KeptConsumeCount = static_cast<std::uint8_t>(Consumes.size());
@@ -19,22 +21,22 @@ void Factory::OnCreate() {
 }
 
 bool Factory::IsFull() const {
-    return !GlobalResourceManager::CanTransact(CycleProduces(), &InternalStorage()->OutputResources);
+    return !GlobalResourceManager::CanTransact(CycleProduces(), &OwnStorage->OutputResources);
 }
 
 bool Factory::CanPay() const {
-    return InternalStorage()->InputResources.CanPay(CycleConsumes());
+    return OwnStorage->InputResources.CanPay(CycleConsumes());
 }
 
 bool Factory::OnExecute() {
     const bool isFull = IsFull();
-    Indicate(EnumIndicator::ResourcesMissing, !isFull && !CanPay());
-    Indicate(EnumIndicator::StorageFull, isFull);
-    if (isFull || !InternalStorage()->InputResources.TryPay(CycleConsumes())) return false;
+    Show(EnumIndicator::ResourcesMissing, !isFull && !CanPay());
+    Show(EnumIndicator::StorageFull, isFull);
+    if (isFull || !OwnStorage->InputResources.TryPay(CycleConsumes())) return false;
 
     const std::span<const ResourceItem> products = CycleProduces();
     for (const ResourceItem product : products) CountProduction(product.Resource, product.Amount);
-    GlobalResourceManager::Transact(products, &InternalStorage()->OutputResources);
+    GlobalResourceManager::Transact(products, &OwnStorage->OutputResources);
     return true;
 }
 
@@ -44,18 +46,18 @@ void Factory::WakeUp() {
 }
 
 void Factory::UpdateIndicators() {
-    Indicate(EnumIndicator::ResourcesMissing, !Timer.IsWaitingForExecution() && !CanPay());
-    Indicate(EnumIndicator::StorageFull, IsFull());
+    Show(EnumIndicator::ResourcesMissing, !Timer.IsWaitingForExecution() && !CanPay());
+    Show(EnumIndicator::StorageFull, IsFull());
 }
 
 void Factory::SubscribeToWakeUpEvents() {
     GameTimeComponent::SubscribeToWakeUpEvents();
-    InternalStorage()->OnStorageChanged.Subscribe<&Factory::WakeUp>(this);
+    OwnStorage->OnStorageChanged.Subscribe<&Factory::StorageChanged>(this);
 }
 
 void Factory::UnsubscribeFromWakeUpEvents() {
     GameTimeComponent::UnsubscribeFromWakeUpEvents();
-    InternalStorage()->OnStorageChanged.Unsubscribe<&Factory::WakeUp>(this);
+    OwnStorage->OnStorageChanged.Unsubscribe<&Factory::StorageChanged>(this);
 }
 
 void Factory::LoadFromJson(const JsonValue& json) {

@@ -24,6 +24,11 @@ private:
     std::uint8_t KeptConsumeCount = 0;
     std::uint8_t KeptProduceCount = 0;
     bool KeepsGoods = false;
+    /// The building's storage and its status icon's word of raised kinds (null without an icon), kept in the same
+    /// line as the goods from when the factory is made, so that a cycle and a wake-up need not read the component's
+    /// first line.
+    rz::InternalStorage* OwnStorage = nullptr;
+    const std::uint32_t* RaisedKinds = nullptr;
 
 public:
     std::vector<ResourceItem> Consumes;
@@ -53,6 +58,14 @@ private:
         return {KeptGoods.data() + KeptConsumeCount, KeptProduceCount};
     }
     void UpdateIndicators();
+    /// What its storage's general event calls: the wake-up, without looking it up in the table of virtual functions.
+    void StorageChanged() { Factory::WakeUp(); }
+    /// `Indicate`, which reads the word of raised kinds kept here and the icon only where it changes.
+    void Show(EnumIndicator indicator, bool isShown) const {
+        if (RaisedKinds && rz::IndicatorHandler::IsRaisedIn(*RaisedKinds, indicator) != isShown) {
+            Indicate(indicator, isShown);
+        }
+    }
 };
 
 }  // namespace rz

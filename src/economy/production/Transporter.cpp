@@ -113,10 +113,6 @@ void Transporter::InputsChanged() {
     NoteWhetherQuiet();
 }
 
-ResourceStorage& Transporter::IslandStorage() {
-    return *Island()->Storage;
-}
-
 void Transporter::FindSources() {
     std::vector<rz::InternalStorage*> found;
     // A source without a slot this transporter could fill never gives it anything, so it need not be asked. The slots
@@ -129,13 +125,11 @@ void Transporter::FindSources() {
     }
     SourceCount = static_cast<std::uint8_t>(found.size());
     FlagsEnd = static_cast<std::uint8_t>(RoundUp(SourceCount, FLAGS_PER_WORD));
-    Block = std::make_unique<std::byte[]>(StoragesStart() + SourceCount * sizeof(rz::InternalStorage*));
+    Block = std::make_unique<std::byte[]>(SourcesStart() + SourceCount * sizeof(Source));
     std::uninitialized_value_construct_n(Changed(), FlagsEnd + SourceCount);
-    std::uninitialized_copy(found.begin(), found.end(),
-                            reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart()));
     for (std::size_t position = 0; position < SourceCount; ++position) {
-        Source& source =
-            *std::construct_at(SourceAt(position), Source{.Position = static_cast<std::uint8_t>(position)});
+        Source& source = *std::construct_at(
+            SourceAt(position), Source{.Storage = found[position], .Position = static_cast<std::uint8_t>(position)});
         IndexOf(position) = static_cast<std::uint8_t>(position);
         found[position]->OutputResources.OnStorageChanged.Subscribe(Delegate<>::Refer(Changed()[position]));
         Look(source);
@@ -148,27 +142,27 @@ void Transporter::FindSources() {
 void Transporter::ForgetSources() {
     if (!std::exchange(SourcesKnown, false)) return;
     // The sources stay until they are found again: a cycle may still be walking them.
-    for (std::size_t position = 0; position < SourceCount; ++position) {
-        StorageAt(position)->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed()[position]));
+    for (const Source& source : SourceList()) {
+        source.Storage->OutputResources.OnStorageChanged.Unsubscribe(Delegate<>::Refer(Changed()[source.Position]));
     }
 }
 
 // Inlined, as a cycle reads a source or two again nearly every time.
 [[gnu::always_inline]] inline void Transporter::Look(Source& source) {
-    const ResourceStorage& outputs = StorageAt(source.Position)->OutputResources;
+    const ResourceStorage& outputs = source.Storage->OutputResources;
     const auto slots = outputs.ResourceList();
     source.Fill = outputs.MaxFillState();
-    source.SeesAll = slots.size() <= source.Goods.size();
     source.Goods = {};
-    source.Amounts = {};
-    if (source.SeesAll) {
-        // A cycle only asks whether an output holds more than the one unit that it may leave.
+    source.Held = 0;
+    if (slots.size() <= source.Goods.size()) {
+        // A cycle only asks whether an output holds more than the units that it may leave.
+        source.Held = Source::SEES_ALL;
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             source.Goods[slot] = static_cast<std::uint8_t>(slots[slot].Type);
-            source.Amounts[slot] = static_cast<std::int8_t>(std::clamp(slots[slot].Balance, -1, INT8_MAX));
+            const int amount = std::clamp(slots[slot].Balance, 0, Source::MOST_LEFT + 1);
+            source.Held |= static_cast<std::uint8_t>(amount << (2 * slot));
         }
     }
-    source.Empty = source.SeesAll && source.Amounts[0] <= 0 && source.Amounts[1] <= 0;
     Changed()[source.Position].Value = 0;
 }
 
@@ -216,7 +210,7 @@ void Transporter::NoteOrder(std::size_t from, std::size_t to) {
     // An empty source has no fill, so the empty ones gather at the end. Past the sources that moved and the empty
     // ones that were there already, all are still empty.
     std::size_t stockedEnd = std::max<std::size_t>(to, StockedEnd);
-    while (stockedEnd > 0 && sources[stockedEnd - 1].Empty) --stockedEnd;
+    while (stockedEnd > 0 && sources[stockedEnd - 1].Empty()) --stockedEnd;
     StockedEnd = static_cast<std::uint8_t>(stockedEnd);
 }
 
@@ -241,9 +235,9 @@ std::span<const Transporter::Source> Transporter::ReadSourcesAgain() {
             const std::size_t index = IndexOf(position);
             Source& source = *SourceAt(index);
             const float fill = source.Fill;
-            const bool empty = source.Empty;
+            const bool empty = source.Empty();
             Look(source);
-            if (source.Fill == fill && source.Empty == empty) continue;
+            if (source.Fill == fill && source.Empty() == empty) continue;
             ++moved;
             movedIndex = index;
             movedEnd = std::max(movedEnd, index + 1);
@@ -260,9 +254,11 @@ std::span<const Transporter::Source> Transporter::ReadSourcesAgain() {
 [[gnu::always_inline]] inline bool Transporter::MayGive(const Source& source, const ResourceStorage& receiver,
                                                         int leave) const {
     // A change since the source was read, also one that this cycle caused, sends the question to the storage.
-    if (HasChanged(source.Position) || !source.SeesAll) return CanGive(*StorageAt(source.Position), receiver, leave);
-    return (source.Amounts[0] > leave && receiver.FreeSpace(source.Good(0)) > 0) ||
-           (source.Amounts[1] > leave && receiver.FreeSpace(source.Good(1)) > 0);
+    if (HasChanged(source.Position) || !source.SeesAll() || leave > Source::MOST_LEFT) {
+        return CanGive(*source.Storage, receiver, leave);
+    }
+    return (source.Amount(0) > leave && receiver.FreeSpace(source.Good(0)) > 0) ||
+           (source.Amount(1) > leave && receiver.FreeSpace(source.Good(1)) > 0);
 }
 
 bool Transporter::TakeFromNeighbours(int leave) {
@@ -280,11 +276,11 @@ bool Transporter::TakeFromNeighbours(int leave) {
             // The sources that were empty give nothing, unless they have changed since. Those that gave in this
             // cycle stand before them.
             if (index == StockedEnd && !HasAnyChangedFrom(StockedEnd)) break;
-            if (source.Empty && !HasChanged(source.Position)) continue;
+            if (source.Empty() && !HasChanged(source.Position)) continue;
             if (!receiver) receiver = own ? &own->InputResources : &IslandStorage();
             if (!MayGive(source, *receiver, leave)) continue;
         }
-        rz::InternalStorage* const storage = StorageAt(source.Position);
+        rz::InternalStorage* const storage = source.Storage;
         const TransferResult moved =
             own ? storage->TransferTo(own, TransportCap(), leave)
                 : storage->TransferToIsland(IslandStorage(), EnumStorageType::Output, TransportCap());
@@ -331,11 +327,18 @@ void Transporter::AfterConstruction() {
     if (ExecuteAfterConstruction) OnExecute();
 }
 
+void Transporter::ReadyInGrid(GridField* field) {
+    // Before anything that the placement sets off may ask for it.
+    TheIslandStorage = field->Island->Storage.get();
+    RangedComponent::ReadyInGrid(field);
+}
+
 void Transporter::RemoveFromGrid(GridField* field) {
     Quiet.Set(false);
     ForgetSources();
     NeighboursMayGive = true;
     RangedComponent::RemoveFromGrid(field);
+    TheIslandStorage = nullptr;
 }
 
 void Transporter::CheckedWakeUp() {

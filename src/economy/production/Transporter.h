@@ -49,6 +49,7 @@ public:
     void ClearNeigbourCache();
 
     void AfterConstruction() override;
+    void ReadyInGrid(GridField* field) override;
     void RemoveFromGrid(GridField* field) override;
     bool OnExecute() override;
 
@@ -59,24 +60,32 @@ protected:
 
 private:
     /// A storage in range that may give, with its outputs as they were when last read: what the sort moves and a cycle
-    /// asks. Small, so that a cycle reads few lines of them; the storage itself lies apart, by where it was found.
+    /// asks, the storage itself among it. Small, so that a cycle reads few lines of them, and a source read again
+    /// one line.
     struct Source {
+        /// The highest that a cycle leaves in an output; what an output holds is kept only up to one more.
+        static constexpr int MOST_LEFT = 1;
+        static constexpr std::uint8_t SEES_ALL = 0x80;
+
+        rz::InternalStorage* Storage = nullptr;
         /// The fill of the fullest output.
         float Fill = 0;
-        /// Where it was found: where its flag and its storage lie.
+        /// Where it was found: where its flag lies.
         std::uint8_t Position = 0;
-        /// Whether every output held nothing.
-        bool Empty = false;
-        /// Whether `Goods` and `Amounts` hold every output; else the storage is asked.
-        bool SeesAll = false;
         /// Places without an output hold nothing.
         std::array<std::uint8_t, 2> Goods{};
-        /// What each output held, as far as a cycle asks: up to the most that fits, at least one less than nothing.
-        std::array<std::int8_t, 2> Amounts{};
+        /// Two bits for each output, what it held up to `MOST_LEFT + 1`, and `SEES_ALL` where these and `Goods` hold
+        /// every output; else the storage is asked.
+        std::uint8_t Held = 0;
 
         [[nodiscard]] EnumResource Good(std::size_t place) const { return static_cast<EnumResource>(Goods[place]); }
+        [[nodiscard]] int Amount(std::size_t place) const { return (Held >> (2 * place)) & 3; }
+        [[nodiscard]] bool SeesAll() const { return (Held & SEES_ALL) != 0; }
+        /// Whether every output held nothing.
+        [[nodiscard]] bool Empty() const { return Held == SEES_ALL; }
     };
-    static_assert(sizeof(Source) == 12);
+    static_assert(sizeof(Source) == 16);
+    static_assert(Source::MOST_LEFT + 1 <= 3, "an output's amount fits two bits");
     static_assert(RESOURCE_INDEX_COUNT <= UINT8_MAX + 1, "a good fits a byte");
     /// A flag that the general event of a source's outputs sets, from any change until the source is read again, or
     /// past the flags where a source stands in the order.
@@ -102,25 +111,18 @@ private:
     const std::vector<GridField*>& FieldsInRange() const;
     int UnitsToLeave();
     /// The island's storage, which stands as long as the island does.
-    ResourceStorage& IslandStorage();
+    ResourceStorage& IslandStorage() { return *TheIslandStorage; }
     /// The storages in range that may give, in the order of the last cycle.
     [[nodiscard]] std::span<Source> SourceList() { return {SourceAt(0), SourceCount}; }
     [[nodiscard]] Source* SourceAt(std::size_t index) const {
         return std::launder(reinterpret_cast<Source*>(Block.get() + SourcesStart())) + index;
     }
-    /// The storage of the source found at the position.
-    [[nodiscard]] rz::InternalStorage* StorageAt(std::size_t position) const {
-        return std::launder(reinterpret_cast<rz::InternalStorage**>(Block.get() + StoragesStart()))[position];
-    }
     static constexpr std::size_t RoundUp(std::size_t size, std::size_t alignment) {
         return (size + alignment - 1) / alignment * alignment;
     }
-    /// Where the sources and their storages begin in `Block`: worked out from the count, which leaves room for what a
-    /// wake-up reads in the line of the count.
+    /// Where the sources begin in `Block`: worked out from the count, which leaves room for what a wake-up reads in
+    /// the line of the count.
     [[nodiscard]] std::size_t SourcesStart() const { return RoundUp(FlagsEnd + SourceCount, alignof(Source)); }
-    [[nodiscard]] std::size_t StoragesStart() const {
-        return RoundUp(SourcesStart() + SourceCount * sizeof(Source), alignof(rz::InternalStorage*));
-    }
     [[nodiscard]] ChangeByte* Changed() const { return std::launder(reinterpret_cast<ChangeByte*>(Block.get())); }
     std::span<const Source> SourcesFullestFirst() {
         // Where no source changed, the order stands.
@@ -233,9 +235,11 @@ private:
     /// One allocation for what a cycle reads of its sources, in the order in which a cycle reads it. First one flag for
     /// each source, in the order in which they were found, and as many clear ones after the last as make whole words;
     /// then, in the same order, where each source stands in the order. Then the sources in the order of the last
-    /// cycle, and last their storages, in the order in which they were found. The flags stay in place while the events
-    /// hold them.
+    /// cycle. The flags stay in place while the events hold them.
     std::unique_ptr<std::byte[]> Block;
+    /// The storage of the island under it while it stands in the grid, kept in this line so that a cycle that asks
+    /// the island need not read the component's second line for the island first.
+    ResourceStorage* TheIslandStorage = nullptr;
     /// The buildings in range that reach the island storage, nearest first.
     std::vector<Vec2i> NearbyIslandStorages;
 
