@@ -30,43 +30,6 @@ private:
     std::size_t length;
 };
 
-/// Whether one of eight bytes is a control character, not ASCII, a quote or a backslash. A byte below the space
-/// borrows in the subtraction, and so may mark the bytes above it too; that only sends the eight the slow way.
-constexpr bool NeedsEscapeOrDecoding(std::uint64_t bytes) {
-    constexpr std::uint64_t ONES = 0x0101'0101'0101'0101;
-    constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
-    const auto anyZero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH_BITS; };
-    return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
-           anyZero(bytes ^ (ONES * '\\')) != 0;
-}
-
-/// Where the bytes from `position` on stop being printable ASCII that needs no escape.
-std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
-    constexpr std::size_t WORD = sizeof(std::uint64_t);
-    const std::size_t size = value.size();
-    for (; position + WORD <= size; position += WORD) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, value.data() + position, WORD);
-        if (NeedsEscapeOrDecoding(bytes)) break;
-    }
-    if (size - position < WORD) {
-        // The rest in one word: the last eight bytes, or a shorter text padded with a plain letter.
-        std::uint64_t bytes = 0x6161'6161'6161'6161;
-        if (size >= WORD) {
-            std::memcpy(&bytes, value.data() + size - WORD, WORD);
-        } else {
-            std::memcpy(&bytes, value.data() + position, size - position);
-        }
-        if (!NeedsEscapeOrDecoding(bytes)) return size;
-    }
-    while (position < size) {
-        const auto byte = static_cast<unsigned char>(value[position]);
-        if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
-        ++position;
-    }
-    return position;
-}
-
 /// A float that is a whole number of at most four digits; the shortest form of any other may be shorter than its
 /// digits, or written with an exponent.
 std::optional<int> SmallWholeNumber(float value) {
@@ -80,21 +43,10 @@ std::optional<int> SmallWholeNumber(float value) {
 
 JsonWriter::JsonWriter(bool indented, std::string_view preamble, std::size_t capacity) : indented(indented) {
     text.resize(std::max(capacity, preamble.size()));
+    cursor = text.data();
+    limit = text.data() + text.size();
     Append(preamble);
-    documentStart = length;
-}
-
-void JsonWriter::WritePropertyName(std::string_view name) {
-    if (!openBrackets.ends_with('{') || awaitsValue) throw Error("JSON member \"{}\" is out of place", name);
-    BeginEntry();
-    AppendQuoted(name);
-    Append(indented ? ": " : ":");
-    awaitsValue = true;
-}
-
-void JsonWriter::WriteValue(std::string_view value) {
-    BeginValue();
-    AppendQuoted(value);
+    documentStart = Length();
 }
 
 void JsonWriter::WriteValue(const JsonValue& tree) {
@@ -121,54 +73,44 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
 
 std::string JsonWriter::Finish() {
     if (!openBrackets.empty()) throw Error("The JSON document ends inside an object or array");
-    text.resize(length);
-    length = 0;
-    return std::move(text);
+    text.resize(Length());
+    std::string document = std::move(text);
+    text.clear();
+    cursor = limit = text.data();
+    return document;
 }
 
 void JsonWriter::Grow(std::size_t count) {
     constexpr std::size_t SMALLEST = 256;
+    const std::size_t length = Length();
     text.resize(std::max({SMALLEST, 2 * text.size(), length + count}));
-}
-
-void JsonWriter::Open(char bracket) {
-    BeginValue();
-    Append(bracket);
-    openBrackets += bracket;
-    isFirstEntry = true;
-}
-
-void JsonWriter::Close(char opening, char closing) {
-    if (!openBrackets.ends_with(opening) || awaitsValue) throw Error("JSON bracket '{}' is out of place", closing);
-    openBrackets.pop_back();
-    if (!isFirstEntry && indented) BreakLine();
-    Append(closing);
-    isFirstEntry = false;
+    cursor = text.data() + length;
+    limit = text.data() + text.size();
 }
 
 void JsonWriter::BreakLine() {
     const std::size_t width = openBrackets.size() * INDENT_WIDTH;
     Reserve(1 + width);
-    text[length++] = '\n';
-    std::fill_n(text.data() + length, width, ' ');
-    length += width;
+    *cursor++ = '\n';
+    cursor = std::fill_n(cursor, width, ' ');
 }
 
 void JsonWriter::ThrowMissingName() {
     throw Error("A JSON value lacks its member name");
 }
 
-void JsonWriter::WriteToken(std::string_view token) {
-    BeginValue();
-    Append(token);
+void JsonWriter::ThrowMisplacedName(std::string_view name) {
+    throw Error("JSON member \"{}\" is out of place", name);
 }
 
-void JsonWriter::WriteInteger(std::int64_t value) {
+void JsonWriter::ThrowMisplacedBracket(char bracket) {
+    throw Error("JSON bracket '{}' is out of place", bracket);
+}
+
+void JsonWriter::AppendInteger(std::int64_t value) {
     constexpr std::size_t LONGEST = 20;
-    BeginValue();
     Reserve(LONGEST);
-    char* const start = text.data() + length;
-    length += static_cast<std::size_t>(std::to_chars(start, start + LONGEST, value).ptr - start);
+    cursor = std::to_chars(cursor, cursor + LONGEST, value).ptr;
 }
 
 void JsonWriter::WriteNumber(float value) {
@@ -204,10 +146,36 @@ void JsonWriter::WriteDecimal(std::string_view digits) {
     if (digits.find_first_of(".e") == std::string_view::npos) Append(".0");
 }
 
-void JsonWriter::AppendQuoted(std::string_view value) {
+std::size_t JsonWriter::PlainStretchEnd(std::string_view value, std::size_t position) {
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const std::size_t size = value.size();
+    for (; position + WORD <= size; position += WORD) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, value.data() + position, WORD);
+        if (NeedsEscapeOrDecoding(bytes)) break;
+    }
+    if (size - position < WORD) {
+        // The rest in one word: the last eight bytes, or a shorter text padded with a plain letter.
+        std::uint64_t bytes = 0x6161'6161'6161'6161;
+        if (size >= WORD) {
+            std::memcpy(&bytes, value.data() + size - WORD, WORD);
+        } else {
+            std::memcpy(&bytes, value.data() + position, size - position);
+        }
+        if (!NeedsEscapeOrDecoding(bytes)) return size;
+    }
+    while (position < size) {
+        const auto byte = static_cast<unsigned char>(value[position]);
+        if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
+        ++position;
+    }
+    return position;
+}
+
+void JsonWriter::AppendQuotedSlowly(std::string_view value) {
     Append('"');
     for (std::size_t position = 0; position < value.size();) {
-        // Names and identifiers are plain ASCII; such a stretch stands as it is, in one piece.
+        // A plain stretch stands as it is, in one piece.
         const std::size_t plainEnd = PlainStretchEnd(value, position);
         if (plainEnd != position) {
             Append(value.substr(position, plainEnd - position));

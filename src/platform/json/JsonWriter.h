@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,23 +20,39 @@ public:
     /// Starts the text with bytes that stand before the document, such as a byte order mark, and makes room for
     /// `capacity` bytes in all, so that a document of about that size is never regrown.
     JsonWriter(bool indented, std::string_view preamble, std::size_t capacity);
+    // The cursor points into the text, which may be kept inside the writer.
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void WriteStartObject() { Open('{'); }
     void WriteEndObject() { Close('{', '}'); }
     void WriteStartArray() { Open('['); }
     void WriteEndArray() { Close('[', ']'); }
-    void WritePropertyName(std::string_view name);
+    void WritePropertyName(std::string_view name) {
+        if (innermost != '{' || awaitsValue) ThrowMisplacedName(name);
+        BeginEntry();
+        AppendQuoted(name);
+        if (indented) {
+            Append(": ");
+        } else {
+            Append(':');
+        }
+        awaitsValue = true;
+    }
 
     void WriteNull() { WriteToken("null"); }
     /// Bytes that are not UTF-8 become the replacement character.
-    void WriteValue(std::string_view text);
+    void WriteValue(std::string_view text) {
+        BeginValue();
+        AppendQuoted(text);
+    }
     void WriteValue(const JsonValue& tree);
     /// Not-a-number and the infinities are no JSON numbers; they are written as texts that read back as floats.
     template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void WriteValue(T value) {
         if constexpr (std::same_as<T, bool>) {
-            WriteToken(value ? "true" : "false");
+            WriteToken(value ? std::string_view("true") : std::string_view("false"));
         } else if constexpr (std::floating_point<T>) {
             WriteNumber(value);
         } else {
@@ -43,20 +60,38 @@ public:
         }
     }
 
-    std::string_view Text() const { return {text.data(), length}; }
+    std::string_view Text() const { return {text.data(), Length()}; }
     /// Hands over the finished document; throws while an object or array is still open.
     std::string Finish();
 
 private:
-    void Open(char bracket);
-    void Close(char opening, char closing);
+    /// Texts up to this long are checked and copied a word at a time.
+    static constexpr std::size_t SHORT_TEXT = 16;
+
+    std::size_t Length() const { return static_cast<std::size_t>(cursor - text.data()); }
+
+    void Open(char bracket) {
+        BeginValue();
+        Append(bracket);
+        openBrackets.push_back(bracket);
+        innermost = bracket;
+        isFirstEntry = true;
+    }
+    void Close(char opening, char closing) {
+        if (innermost != opening || awaitsValue) ThrowMisplacedBracket(closing);
+        openBrackets.pop_back();
+        innermost = openBrackets.empty() ? '\0' : openBrackets.back();
+        if (!isFirstEntry && indented) BreakLine();
+        Append(closing);
+        isFirstEntry = false;
+    }
     // Called for every token, and so kept where they can be inlined.
     void BeginValue() {
         if (awaitsValue) {
             awaitsValue = false;
-        } else if (openBrackets.ends_with('[')) {
+        } else if (innermost == '[') {
             BeginEntry();
-        } else if (length != documentStart) {
+        } else if (Length() != documentStart) {
             ThrowMissingName();
         }
     }
@@ -67,33 +102,120 @@ private:
     }
     void BreakLine();
     [[noreturn]] static void ThrowMissingName();
-    void WriteToken(std::string_view token);
-    void WriteInteger(std::int64_t value);
+    [[noreturn]] static void ThrowMisplacedName(std::string_view name);
+    [[noreturn]] static void ThrowMisplacedBracket(char bracket);
+    void WriteToken(std::string_view token) {
+        BeginValue();
+        Append(token);
+    }
+    void WriteInteger(std::int64_t value) {
+        BeginValue();
+        // Most numbers of a save are counts, coordinates and small identifiers.
+        if (static_cast<std::uint64_t>(value) < 100) {
+            Reserve(2);
+            char* const out = cursor;
+            if (value < 10) {
+                out[0] = static_cast<char>('0' + value);
+                cursor = out + 1;
+            } else {
+                out[0] = static_cast<char>('0' + value / 10);
+                out[1] = static_cast<char>('0' + value % 10);
+                cursor = out + 2;
+            }
+        } else {
+            AppendInteger(value);
+        }
+    }
+    void AppendInteger(std::int64_t value);
     void WriteNumber(float value);
     void WriteNumber(double value);
     void WriteDecimal(std::string_view digits);
-    void AppendQuoted(std::string_view value);
+
+    /// Whether one of eight bytes is a control character, not ASCII, a quote or a backslash. A byte below the space
+    /// borrows in the subtraction, and so may mark the bytes above it too; that only sends the eight the slow way.
+    static constexpr bool NeedsEscapeOrDecoding(std::uint64_t bytes) {
+        constexpr std::uint64_t ONES = 0x0101'0101'0101'0101;
+        constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+        const auto anyZero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH_BITS; };
+        return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
+               anyZero(bytes ^ (ONES * '\\')) != 0;
+    }
+    /// Copies a text of at most `SHORT_TEXT` bytes to `out` in a few overlapping words, and tells whether it stands
+    /// as it is. Writes nothing beyond its size.
+    static bool CopyIfPlain(char* out, std::string_view value) {
+        // Padding with a plain letter, so that a part word is checked as a whole one.
+        constexpr std::uint64_t PLAIN = 0x6161'6161'6161'6161;
+        const char* const in = value.data();
+        const std::size_t size = value.size();
+        if (size >= 8) {
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            std::memcpy(&first, in, 8);
+            std::memcpy(&last, in + size - 8, 8);
+            std::memcpy(out, &first, 8);
+            std::memcpy(out + size - 8, &last, 8);
+            return !NeedsEscapeOrDecoding(first) && !NeedsEscapeOrDecoding(last);
+        }
+        if (size >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, in, 4);
+            std::memcpy(&last, in + size - 4, 4);
+            std::memcpy(out, &first, 4);
+            std::memcpy(out + size - 4, &last, 4);
+            return !NeedsEscapeOrDecoding((PLAIN << 32) | first) && !NeedsEscapeOrDecoding((PLAIN << 32) | last);
+        }
+        if (size == 0) return true;
+        // One to three bytes: the first, the middle and the last.
+        const auto first = static_cast<unsigned char>(in[0]);
+        const auto middle = static_cast<unsigned char>(in[size / 2]);
+        const auto last = static_cast<unsigned char>(in[size - 1]);
+        out[0] = static_cast<char>(first);
+        out[size / 2] = static_cast<char>(middle);
+        out[size - 1] = static_cast<char>(last);
+        return !NeedsEscapeOrDecoding((PLAIN << 24) | (std::uint64_t{last} << 16) | (std::uint64_t{middle} << 8) |
+                                      first);
+    }
+    void AppendQuoted(std::string_view value) {
+        // Names and identifiers are short and plain ASCII; they are copied as they stand.
+        if (value.size() <= SHORT_TEXT) {
+            Reserve(SHORT_TEXT + 2);
+            char* const out = cursor;
+            out[0] = '"';
+            if (CopyIfPlain(out + 1, value)) {
+                out[value.size() + 1] = '"';
+                cursor = out + value.size() + 2;
+                return;
+            }
+        }
+        AppendQuotedSlowly(value);
+    }
+    void AppendQuotedSlowly(std::string_view value);
+    /// Where the bytes from `position` on stop being printable ASCII that needs no escape.
+    static std::size_t PlainStretchEnd(std::string_view value, std::size_t position);
 
     /// Makes room for `count` more bytes behind the written ones.
     void Reserve(std::size_t count) {
-        if (text.size() - length < count) Grow(count);
+        if (static_cast<std::size_t>(limit - cursor) < count) Grow(count);
     }
     void Grow(std::size_t count);
     void Append(char byte) {
         Reserve(1);
-        text[length++] = byte;
+        *cursor++ = byte;
     }
     void Append(std::string_view bytes) {
         Reserve(bytes.size());
-        std::copy_n(bytes.data(), bytes.size(), text.data() + length);
-        length += bytes.size();
+        cursor = std::copy_n(bytes.data(), bytes.size(), cursor);
     }
 
-    /// Room to write into: only the first `length` bytes are the document, so that a byte costs no bookkeeping.
+    /// Room to write into: only the bytes before the cursor are the document, so that a byte costs no bookkeeping.
     std::string text;
-    std::size_t length = 0;
+    char* cursor = text.data();
+    char* limit = text.data();
     std::size_t documentStart = 0;
     std::string openBrackets;
+    /// The last of the open brackets, or none.
+    char innermost = '\0';
     bool indented;
     bool isFirstEntry = true;
     bool awaitsValue = false;
