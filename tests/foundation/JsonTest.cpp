@@ -109,6 +109,45 @@ TEST_F(JsonTest, ACharacterThatNeedsCareIsFoundAtEveryPlaceOfALongText) {
     }
 }
 
+TEST_F(JsonTest, NamesOfEveryLengthAreWrittenAsTheyStand) {
+    // Names written out in the source are copied without a check, a few bytes at a time.
+    const auto writeAll = [](JsonWriter& writer, auto nameOf) {
+        for (int length = 0; length <= 18; ++length) WritePropertyNameAndValue(writer, nameOf(length), length);
+    };
+    const auto literal = [](int length) -> JsonName {
+        constexpr JsonName NAMES[] = {"",
+                                      "a",
+                                      "ab",
+                                      "abc",
+                                      "abcd",
+                                      "abcde",
+                                      "abcdef",
+                                      "abcdefg",
+                                      "abcdefgh",
+                                      "abcdefghi",
+                                      "abcdefghij",
+                                      "abcdefghijk",
+                                      "abcdefghijkl",
+                                      "abcdefghijklm",
+                                      "abcdefghijklmn",
+                                      "abcdefghijklmno",
+                                      "abcdefghijklmnop",
+                                      "abcdefghijklmnopq",
+                                      "abcdefghijklmnopqr"};
+        return NAMES[length];
+    };
+    std::vector<std::string> names;
+    std::string expected = "{";
+    for (int length = 0; length <= 18; ++length) {
+        names.push_back(std::string("abcdefghijklmnopqr").substr(0, length));
+        expected += fmt::format("{}\"{}\":{}", length == 0 ? "" : ",", names.back(), length);
+    }
+    expected += "}";
+    EXPECT_EQ(TextOf([&](JsonWriter& writer) { writeAll(writer, literal); }), expected);
+    EXPECT_EQ(TextOf([&](JsonWriter& writer) { writeAll(writer, [&](int length) { return names[length]; }); }),
+              expected);
+}
+
 TEST_F(JsonTest, FloatsAreWrittenInTheirShortestForm) {
     const std::pair<float, std::string_view> cases[] = {
         {1, "1.0"},         {0, "0.0"},          {-0.0f, "-0.0"},          {-7, "-7.0"},         {9999, "9999.0"},

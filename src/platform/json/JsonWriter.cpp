@@ -88,6 +88,13 @@ void JsonWriter::Grow(std::size_t count) {
     limit = text.data() + text.size();
 }
 
+void JsonWriter::WriteAnyPropertyName(std::string_view name) {
+    BeginEntry();
+    AppendQuoted(name);
+    Append(indented ? ": " : ":");
+    awaitsValue = true;
+}
+
 void JsonWriter::BreakLine() {
     const std::size_t width = openBrackets.size() * INDENT_WIDTH;
     Reserve(1 + width);

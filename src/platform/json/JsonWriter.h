@@ -12,6 +12,31 @@ namespace rz {
 
 class JsonValue;
 
+/// The name of a member. A name written out in the source is checked when the program is built and then copied as it
+/// stands; any other is checked as it is written.
+class JsonName {
+public:
+    template <std::size_t N>
+    consteval JsonName(const char (&name)[N]) : JsonName(std::string_view(name)) {
+        isPlain = std::ranges::all_of(Text(), [](char character) {
+            const auto byte = static_cast<unsigned char>(character);
+            return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
+        });
+    }
+    constexpr JsonName(std::string_view name) : data(name.data()), size(static_cast<std::uint32_t>(name.size())) {}
+    JsonName(const std::string& name) : JsonName(std::string_view(name)) {}
+
+    constexpr std::string_view Text() const { return {data, size}; }
+    /// Known to be printable ASCII without a quote or a backslash.
+    bool IsPlain() const { return isPlain; }
+
+private:
+    // Small enough to be passed in two registers.
+    const char* data;
+    std::uint32_t size;
+    bool isPlain = false;
+};
+
 /// Writes JSON text token by token, the same under every locale. Tokens in an order that would not parse throw, so
 /// a mistake fails the save that makes it and not the load after it.
 class JsonWriter {
@@ -28,15 +53,20 @@ public:
     void WriteEndObject() { Close('{', '}'); }
     void WriteStartArray() { Open('['); }
     void WriteEndArray() { Close('[', ']'); }
-    void WritePropertyName(std::string_view name) {
-        if (innermost != '{' || awaitsValue) ThrowMisplacedName(name);
-        BeginEntry();
-        AppendQuoted(name);
-        if (indented) {
-            Append(": ");
-        } else {
-            Append(':');
-        }
+    void WritePropertyName(JsonName name) {
+        if (innermost != '{' || awaitsValue) ThrowMisplacedName(name.Text());
+        if (!name.IsPlain() || indented) return WriteAnyPropertyName(name.Text());
+        // The separator, the quoted name and the colon in one piece.
+        const std::size_t size = name.Text().size();
+        Reserve(size + 4);
+        char* out = cursor;
+        if (!isFirstEntry) *out++ = ',';
+        out[0] = '"';
+        Copy(out + 1, name.Text());
+        out[size + 1] = '"';
+        out[size + 2] = ':';
+        cursor = out + size + 3;
+        isFirstEntry = false;
         awaitsValue = true;
     }
 
@@ -100,6 +130,7 @@ private:
         isFirstEntry = false;
         if (indented) BreakLine();
     }
+    void WriteAnyPropertyName(std::string_view name);
     void BreakLine();
     [[noreturn]] static void ThrowMissingName();
     [[noreturn]] static void ThrowMisplacedName(std::string_view name);
@@ -139,6 +170,35 @@ private:
         const auto anyZero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH_BITS; };
         return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
                anyZero(bytes ^ (ONES * '\\')) != 0;
+    }
+    /// Copies the bytes to `out`, those of a short text in a few overlapping words.
+    static void Copy(char* out, std::string_view bytes) {
+        const char* const in = bytes.data();
+        const std::size_t size = bytes.size();
+        if (size > SHORT_TEXT) {
+            std::memcpy(out, in, size);
+        } else if (size >= 8) {
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            std::memcpy(&first, in, 8);
+            std::memcpy(&last, in + size - 8, 8);
+            std::memcpy(out, &first, 8);
+            std::memcpy(out + size - 8, &last, 8);
+        } else if (size >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, in, 4);
+            std::memcpy(&last, in + size - 4, 4);
+            std::memcpy(out, &first, 4);
+            std::memcpy(out + size - 4, &last, 4);
+        } else if (size > 0) {
+            const char first = in[0];
+            const char middle = in[size / 2];
+            const char last = in[size - 1];
+            out[0] = first;
+            out[size / 2] = middle;
+            out[size - 1] = last;
+        }
     }
     /// Copies a text of at most `SHORT_TEXT` bytes to `out` in a few overlapping words, and tells whether it stands
     /// as it is. Writes nothing beyond its size.
