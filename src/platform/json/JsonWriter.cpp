@@ -72,7 +72,7 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
 }
 
 std::string JsonWriter::Finish() {
-    if (!openBrackets.empty()) throw Error("The JSON document ends inside an object or array");
+    if (depth != 0) throw Error("The JSON document ends inside an object or array");
     text.resize(Length());
     std::string document = std::move(text);
     text.clear();
@@ -95,8 +95,13 @@ void JsonWriter::WriteAnyPropertyName(std::string_view name) {
     awaitsValue = true;
 }
 
+void JsonWriter::DeepenBrackets() {
+    constexpr std::size_t SHALLOWEST = 16;
+    openBrackets.resize(std::max(SHALLOWEST, 2 * depth));
+}
+
 void JsonWriter::BreakLine() {
-    const std::size_t width = openBrackets.size() * INDENT_WIDTH;
+    const std::size_t width = depth * INDENT_WIDTH;
     Reserve(1 + width);
     *cursor++ = '\n';
     cursor = std::fill_n(cursor, width, ' ');

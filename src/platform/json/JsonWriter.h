@@ -103,14 +103,15 @@ private:
     void Open(char bracket) {
         BeginValue();
         Append(bracket);
-        openBrackets.push_back(bracket);
+        if (depth == openBrackets.size()) DeepenBrackets();
+        openBrackets[depth++] = bracket;
         innermost = bracket;
         isFirstEntry = true;
     }
     void Close(char opening, char closing) {
         if (innermost != opening || awaitsValue) ThrowMisplacedBracket(closing);
-        openBrackets.pop_back();
-        innermost = openBrackets.empty() ? '\0' : openBrackets.back();
+        --depth;
+        innermost = depth == 0 ? '\0' : openBrackets[depth - 1];
         if (!isFirstEntry && indented) BreakLine();
         Append(closing);
         isFirstEntry = false;
@@ -131,6 +132,7 @@ private:
         if (indented) BreakLine();
     }
     void WriteAnyPropertyName(std::string_view name);
+    void DeepenBrackets();
     void BreakLine();
     [[noreturn]] static void ThrowMissingName();
     [[noreturn]] static void ThrowMisplacedName(std::string_view name);
@@ -273,7 +275,9 @@ private:
     char* cursor = text.data();
     char* limit = text.data();
     std::size_t documentStart = 0;
+    /// The first `depth` bytes are the brackets open, the innermost last.
     std::string openBrackets;
+    std::size_t depth = 0;
     /// The last of the open brackets, or none.
     char innermost = '\0';
     bool indented;
