@@ -155,7 +155,9 @@ void JsonWriter::WriteNumber(double value) {
 
 void JsonWriter::WriteDecimal(std::string_view digits) {
     WriteToken(digits);
-    if (digits.find_first_of(".e") == std::string_view::npos) Append(".0");
+    if (std::ranges::none_of(digits, [](char character) { return character == '.' || character == 'e'; })) {
+        Append(".0");
+    }
 }
 
 std::size_t JsonWriter::PlainStretchEnd(std::string_view value, std::size_t position) {
