@@ -100,6 +100,13 @@ void JsonWriter::DeepenBrackets() {
     openBrackets.resize(std::max(SHALLOWEST, 2 * depth));
 }
 
+char* JsonWriter::BreakLineBefore(char* out, std::size_t room) {
+    cursor = out;
+    BreakLine();
+    Reserve(room);
+    return cursor;
+}
+
 void JsonWriter::BreakLine() {
     const std::size_t width = depth * INDENT_WIDTH;
     Reserve(1 + width);
@@ -119,10 +126,8 @@ void JsonWriter::ThrowMisplacedBracket(char bracket) {
     throw Error("JSON bracket '{}' is out of place", bracket);
 }
 
-void JsonWriter::AppendInteger(std::int64_t value) {
-    constexpr std::size_t LONGEST = 20;
-    Reserve(LONGEST);
-    cursor = std::to_chars(cursor, cursor + LONGEST, value).ptr;
+char* JsonWriter::WriteDigits(char* out, char* end, std::int64_t value) {
+    return std::to_chars(out, end, value).ptr;
 }
 
 void JsonWriter::WriteNumber(float value) {

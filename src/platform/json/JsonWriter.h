@@ -73,7 +73,7 @@ public:
     void WriteNull() { WriteToken("null"); }
     /// Bytes that are not UTF-8 become the replacement character.
     void WriteValue(std::string_view text) {
-        BeginValue();
+        cursor = BeginValue(0);
         AppendQuoted(text);
     }
     void WriteValue(const JsonValue& tree);
@@ -101,8 +101,9 @@ private:
     std::size_t Length() const { return static_cast<std::size_t>(cursor - text.data()); }
 
     void Open(char bracket) {
-        BeginValue();
-        Append(bracket);
+        char* const out = BeginValue(1);
+        *out = bracket;
+        cursor = out + 1;
         if (depth == openBrackets.size()) DeepenBrackets();
         openBrackets[depth++] = bracket;
         innermost = bracket;
@@ -117,15 +118,23 @@ private:
         isFirstEntry = false;
     }
     // Called for every token, and so kept where they can be inlined.
-    void BeginValue() {
+    /// Checks that a value may stand here and writes what separates it from the one before. Returns where the value
+    /// goes, with room for `room` bytes; the caller moves the cursor past those it writes.
+    char* BeginValue(std::size_t room) {
+        Reserve(room + 1);
+        char* out = cursor;
         if (awaitsValue) {
             awaitsValue = false;
         } else if (innermost == '[') {
-            BeginEntry();
+            if (!isFirstEntry) *out++ = ',';
+            isFirstEntry = false;
+            if (indented) return BreakLineBefore(out, room);
         } else if (Length() != documentStart) {
             ThrowMissingName();
         }
+        return out;
     }
+    char* BreakLineBefore(char* out, std::size_t room);
     void BeginEntry() {
         if (!isFirstEntry) Append(',');
         isFirstEntry = false;
@@ -138,15 +147,14 @@ private:
     [[noreturn]] static void ThrowMisplacedName(std::string_view name);
     [[noreturn]] static void ThrowMisplacedBracket(char bracket);
     void WriteToken(std::string_view token) {
-        BeginValue();
-        Append(token);
+        char* const out = BeginValue(token.size());
+        cursor = std::copy_n(token.data(), token.size(), out);
     }
     void WriteInteger(std::int64_t value) {
-        BeginValue();
+        constexpr std::size_t LONGEST = 20;
+        char* const out = BeginValue(LONGEST);
         // Most numbers of a save are counts, coordinates and small identifiers.
         if (static_cast<std::uint64_t>(value) < 100) {
-            Reserve(2);
-            char* const out = cursor;
             if (value < 10) {
                 out[0] = static_cast<char>('0' + value);
                 cursor = out + 1;
@@ -156,10 +164,10 @@ private:
                 cursor = out + 2;
             }
         } else {
-            AppendInteger(value);
+            cursor = WriteDigits(out, out + LONGEST, value);
         }
     }
-    void AppendInteger(std::int64_t value);
+    static char* WriteDigits(char* out, char* end, std::int64_t value);
     void WriteNumber(float value);
     void WriteNumber(double value);
     void WriteDecimal(std::string_view digits);
