@@ -42,9 +42,8 @@ std::optional<int> SmallWholeNumber(float value) {
 }  // namespace
 
 JsonWriter::JsonWriter(bool indented, std::string_view preamble, std::size_t capacity) : indented(indented) {
-    text.resize(std::max(capacity, preamble.size()));
-    cursor = text.data();
-    limit = text.data() + text.size();
+    text.reserve(std::max(capacity, preamble.size()));
+    cursor = limit = text.data();
     Append(preamble);
     documentStart = Length();
 }
@@ -81,9 +80,12 @@ std::string JsonWriter::Finish() {
 }
 
 void JsonWriter::Grow(std::size_t count) {
+    // The room is cleared a stretch at a time as it is taken, so that its lines are still at hand when they are
+    // written; the text's capacity grows by doubling as ever.
     constexpr std::size_t SMALLEST = 256;
+    constexpr std::size_t STRETCH = 16 * 1024;
     const std::size_t length = Length();
-    text.resize(std::max({SMALLEST, 2 * text.size(), length + count}));
+    text.resize(std::max({SMALLEST, std::min(2 * text.size(), text.size() + STRETCH), length + count}));
     cursor = text.data() + length;
     limit = text.data() + text.size();
 }
