@@ -169,6 +169,25 @@ TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
     EXPECT_TRUE(std::isnan(RoundTrip(NAN)));
 }
 
+TEST_F(JsonTest, AnArrayOfWholeNumbersIsWrittenAsItsValuesOneByOne) {
+    const std::vector<int> cases[] = {{}, {7}, {0, 9, 10, 99, 100, -1, -10, -100, INT_MAX, INT_MIN}};
+    for (const std::vector<int>& values : cases) {
+        for (const bool indented : {false, true}) {
+            JsonWriter together(indented);
+            JsonWriter oneByOne(indented);
+            together.WriteIntegers(values);
+            oneByOne.WriteStartArray();
+            for (const int value : values) oneByOne.WriteValue(value);
+            oneByOne.WriteEndArray();
+            EXPECT_EQ(together.Finish(), oneByOne.Finish()) << values.size() << " values, indented " << indented;
+        }
+    }
+    EXPECT_EQ(TextOf([](JsonWriter& writer) {
+                  WritePropertyNameAndValue(writer, "At", Vec2i{-3, 40});
+              }),
+              R"({"At":[-3,40]})");
+}
+
 TEST_F(JsonTest, CollectionsHaveTheirSavedForm) {
     const std::string text = TextOf([](JsonWriter& writer) {
         WritePropertyNameAndValue(writer, "Text", "yes");

@@ -70,6 +70,34 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
     std::visit(write, tree.Raw());
 }
 
+void JsonWriter::WriteIntegers(std::span<const int> values) {
+    WriteStartArray();
+    if (indented) {
+        for (const int value : values) WriteValue(value);
+    } else if (!values.empty()) {
+        // The numbers of a history or a coordinate, with their commas, in one stretch of room.
+        constexpr std::size_t LONGEST = 11;
+        Reserve(values.size() * (LONGEST + 1));
+        char* out = cursor;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i != 0) *out++ = ',';
+            const int value = values[i];
+            if (static_cast<unsigned>(value) < 10) {
+                *out++ = static_cast<char>('0' + value);
+            } else if (static_cast<unsigned>(value) < 100) {
+                out[0] = static_cast<char>('0' + value / 10);
+                out[1] = static_cast<char>('0' + value % 10);
+                out += 2;
+            } else {
+                out = std::to_chars(out, out + LONGEST, value).ptr;
+            }
+        }
+        cursor = out;
+        isFirstEntry = false;
+    }
+    WriteEndArray();
+}
+
 std::string JsonWriter::Finish() {
     if (depth != 0) throw Error("The JSON document ends inside an object or array");
     text.resize(Length());

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -77,6 +78,8 @@ public:
         AppendQuoted(text);
     }
     void WriteValue(const JsonValue& tree);
+    /// An array of whole numbers, as `WriteStartArray`, a `WriteValue` for each and `WriteEndArray` write it.
+    void WriteIntegers(std::span<const int> values);
     /// Not-a-number and the infinities are no JSON numbers; they are written as texts that read back as floats.
     template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
