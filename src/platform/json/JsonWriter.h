@@ -54,7 +54,7 @@ public:
     void WriteEndObject() { Close('{', '}'); }
     void WriteStartArray() { Open('['); }
     void WriteEndArray() { Close('[', ']'); }
-    void WritePropertyName(JsonName name) {
+    [[gnu::always_inline]] void WritePropertyName(JsonName name) {
         if (innermost != '{' || awaitsValue) ThrowMisplacedName(name.Text());
         if (!name.IsPlain() || indented) return WriteAnyPropertyName(name.Text());
         // The separator, the quoted name and the colon in one piece.
