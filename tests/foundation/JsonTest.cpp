@@ -170,7 +170,8 @@ TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
 }
 
 TEST_F(JsonTest, AnArrayOfWholeNumbersIsWrittenAsItsValuesOneByOne) {
-    const std::vector<int> cases[] = {{}, {7}, {0, 9, 10, 99, 100, -1, -10, -100, INT_MAX, INT_MIN}};
+    const std::vector<int> cases[] = {
+        {}, {7}, {0, 9, 10, 99, 100, 101, 999, 1000, 1234, 9999, 10000, -1, -10, -100, INT_MAX, INT_MIN}};
     for (const std::vector<int>& values : cases) {
         for (const bool indented : {false, true}) {
             JsonWriter together(indented);

@@ -71,31 +71,42 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
 }
 
 void JsonWriter::WriteIntegers(std::span<const int> values) {
-    WriteStartArray();
     if (indented) {
+        WriteStartArray();
         for (const int value : values) WriteValue(value);
-    } else if (!values.empty()) {
-        // The numbers of a history or a coordinate, with their commas, in one stretch of room.
-        constexpr std::size_t LONGEST = 11;
-        Reserve(values.size() * (LONGEST + 1));
-        char* out = cursor;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i != 0) *out++ = ',';
-            const int value = values[i];
-            if (static_cast<unsigned>(value) < 10) {
-                *out++ = static_cast<char>('0' + value);
-            } else if (static_cast<unsigned>(value) < 100) {
-                out[0] = static_cast<char>('0' + value / 10);
-                out[1] = static_cast<char>('0' + value % 10);
-                out += 2;
-            } else {
-                out = std::to_chars(out, out + LONGEST, value).ptr;
-            }
-        }
-        cursor = out;
-        isFirstEntry = false;
+        WriteEndArray();
+        return;
     }
-    WriteEndArray();
+    // The numbers of a history or a coordinate, with their brackets and commas, in one stretch of room. The array
+    // closes where it opens, so the brackets open around it stay as they are.
+    constexpr std::size_t LONGEST = 11;
+    char* out = BeginValue(values.size() * (LONGEST + 1) + 2);
+    *out++ = '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i != 0) *out++ = ',';
+        const int value = values[i];
+        const auto digits = static_cast<unsigned>(value);
+        if (digits < 10) {
+            *out++ = static_cast<char>('0' + digits);
+        } else if (digits < 100) {
+            out[0] = static_cast<char>('0' + digits / 10);
+            out[1] = static_cast<char>('0' + digits % 10);
+            out += 2;
+        } else if (digits < 10'000) {
+            const unsigned high = digits / 100;
+            const unsigned low = digits % 100;
+            if (high >= 10) *out++ = static_cast<char>('0' + high / 10);
+            out[0] = static_cast<char>('0' + high % 10);
+            out[1] = static_cast<char>('0' + low / 10);
+            out[2] = static_cast<char>('0' + low % 10);
+            out += 3;
+        } else {
+            out = std::to_chars(out, out + LONGEST, value).ptr;
+        }
+    }
+    *out++ = ']';
+    cursor = out;
+    isFirstEntry = false;
 }
 
 std::string JsonWriter::Finish() {
