@@ -1,6 +1,8 @@
 #include "foundation/Helper.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <typeindex>
@@ -33,9 +35,20 @@ std::vector<std::string> Concat(std::vector<std::string> x, const std::vector<st
 }
 
 const std::string& ClassToLowercaseClassname(const std::type_info& type) {
+    // A save asks this for every behaviour of every building, so a class's name is first looked for by the address
+    // of its type's record, in a few slots. A type with two records, as across shared libraries, takes two.
+    struct Slot {
+        const std::type_info* Type = nullptr;
+        const std::string* Name = nullptr;
+    };
+    static std::array<Slot, 64> recent;
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(&type) / alignof(std::type_info)) % recent.size()];
+    if (slot.Type == &type) return *slot.Name;
+
     static std::map<std::type_index, std::string> ClassToStringCache;
     std::string& name = ClassToStringCache[type];
     if (name.empty()) name = Culture::ToLowerInvariant(TypeName(type));
+    slot = {&type, &name};
     return name;
 }
 

@@ -109,6 +109,45 @@ TEST_F(JsonTest, ACharacterThatNeedsCareIsFoundAtEveryPlaceOfALongText) {
     }
 }
 
+TEST_F(JsonTest, NamesOfEveryLengthAreWrittenAsTheyStand) {
+    // Names written out in the source are copied without a check, a few bytes at a time.
+    const auto writeAll = [](JsonWriter& writer, auto nameOf) {
+        for (int length = 0; length <= 18; ++length) WritePropertyNameAndValue(writer, nameOf(length), length);
+    };
+    const auto literal = [](int length) -> JsonName {
+        constexpr JsonName NAMES[] = {"",
+                                      "a",
+                                      "ab",
+                                      "abc",
+                                      "abcd",
+                                      "abcde",
+                                      "abcdef",
+                                      "abcdefg",
+                                      "abcdefgh",
+                                      "abcdefghi",
+                                      "abcdefghij",
+                                      "abcdefghijk",
+                                      "abcdefghijkl",
+                                      "abcdefghijklm",
+                                      "abcdefghijklmn",
+                                      "abcdefghijklmno",
+                                      "abcdefghijklmnop",
+                                      "abcdefghijklmnopq",
+                                      "abcdefghijklmnopqr"};
+        return NAMES[length];
+    };
+    std::vector<std::string> names;
+    std::string expected = "{";
+    for (int length = 0; length <= 18; ++length) {
+        names.push_back(std::string("abcdefghijklmnopqr").substr(0, length));
+        expected += fmt::format("{}\"{}\":{}", length == 0 ? "" : ",", names.back(), length);
+    }
+    expected += "}";
+    EXPECT_EQ(TextOf([&](JsonWriter& writer) { writeAll(writer, literal); }), expected);
+    EXPECT_EQ(TextOf([&](JsonWriter& writer) { writeAll(writer, [&](int length) { return names[length]; }); }),
+              expected);
+}
+
 TEST_F(JsonTest, FloatsAreWrittenInTheirShortestForm) {
     const std::pair<float, std::string_view> cases[] = {
         {1, "1.0"},         {0, "0.0"},          {-0.0f, "-0.0"},          {-7, "-7.0"},         {9999, "9999.0"},
@@ -128,6 +167,26 @@ TEST_F(JsonTest, EveryKindOfFloatComesBackBitForBit) {
         EXPECT_EQ(std::bit_cast<int>(RoundTrip(value)), std::bit_cast<int>(value)) << value;
     }
     EXPECT_TRUE(std::isnan(RoundTrip(NAN)));
+}
+
+TEST_F(JsonTest, AnArrayOfWholeNumbersIsWrittenAsItsValuesOneByOne) {
+    const std::vector<int> cases[] = {
+        {}, {7}, {0, 9, 10, 99, 100, 101, 999, 1000, 1234, 9999, 10000, -1, -10, -100, INT_MAX, INT_MIN}};
+    for (const std::vector<int>& values : cases) {
+        for (const bool indented : {false, true}) {
+            JsonWriter together(indented);
+            JsonWriter oneByOne(indented);
+            together.WriteIntegers(values);
+            oneByOne.WriteStartArray();
+            for (const int value : values) oneByOne.WriteValue(value);
+            oneByOne.WriteEndArray();
+            EXPECT_EQ(together.Finish(), oneByOne.Finish()) << values.size() << " values, indented " << indented;
+        }
+    }
+    EXPECT_EQ(TextOf([](JsonWriter& writer) {
+                  WritePropertyNameAndValue(writer, "At", Vec2i{-3, 40});
+              }),
+              R"({"At":[-3,40]})");
 }
 
 TEST_F(JsonTest, CollectionsHaveTheirSavedForm) {

@@ -55,7 +55,7 @@ void GameComponent::UpdateBuildingSprite() {
     if (BuildingRenderer && GameEntityData) BuildingRenderer->Sprite = GameEntityData->Icon();
 }
 
-std::string GameComponent::ClassUID() const {
+const std::string& GameComponent::ClassUID() const {
     return Helper::ClassToLowercaseClassname(typeid(*this));
 }
 

@@ -77,7 +77,7 @@ public:
     virtual void LoadFromJson(const JsonValue& /*json*/) {}
 
     /// The component's key in a save: its class name in lower case. Renaming a class orphans its saved state.
-    [[nodiscard]] std::string ClassUID() const;
+    [[nodiscard]] const std::string& ClassUID() const;
     void WriteComponentState(JsonWriter& writer) const;
     /// Restores the state from the entity's "components" object, if that has any for this class.
     void DeserializeComponentState(const JsonValue& json);

@@ -18,6 +18,56 @@ Vec2 SavedView(const JsonValue& json, std::string_view key) {
     return std::isfinite(view.x) && std::isfinite(view.y) ? view : Vec2{};
 }
 
+// Writing a save waits on the fields, entities and behaviours it reads more than on the writing, as they lie all over
+// the heap. The walk asks for the lines it will read a few steps ahead, so that they come in meanwhile.
+constexpr std::size_t STEPS_AHEAD = 4;
+
+/// The lines a field's save reads: its first two and its coordinate's.
+void PrefetchForSave(const GridField* field) {
+    __builtin_prefetch(field);
+    __builtin_prefetch(&field->IsUnlocked);
+    __builtin_prefetch(&field->Coordinate);
+}
+
+void WriteFields(JsonWriter& writer, const std::vector<GridField*>& fields) {
+    writer.WritePropertyName("Grid");
+    writer.WriteStartArray();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i + 2 * STEPS_AHEAD < fields.size()) PrefetchForSave(fields[i + 2 * STEPS_AHEAD]);
+        WriteObject(writer, *fields[i]);
+    }
+    writer.WriteEndArray();
+}
+
+/// Asks for an entity's own lines first, then for the list of its behaviours, then for their first three lines.
+void WriteEntities(JsonWriter& writer, const std::vector<GridField*>& fields) {
+    std::vector<const GameEntity*> entities;
+    for (const GridField* field : fields) {
+        if (field->Object) entities.push_back(field->Object);
+    }
+    writer.WritePropertyName("GameEntities");
+    writer.WriteStartArray();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i + 3 * STEPS_AHEAD < entities.size()) {
+            const auto* entity = reinterpret_cast<const char*>(entities[i + 3 * STEPS_AHEAD]);
+            __builtin_prefetch(entity);
+            __builtin_prefetch(entity + 64);
+        }
+        if (i + 2 * STEPS_AHEAD < entities.size())
+            __builtin_prefetch(entities[i + 2 * STEPS_AHEAD]->Components().data());
+        if (i + STEPS_AHEAD < entities.size()) {
+            for (const GameComponent* component : entities[i + STEPS_AHEAD]->Components()) {
+                const auto* lines = reinterpret_cast<const char*>(component);
+                __builtin_prefetch(lines);
+                __builtin_prefetch(lines + 64);
+                __builtin_prefetch(lines + 128);
+            }
+        }
+        WriteObject(writer, *entities[i]);
+    }
+    writer.WriteEndArray();
+}
+
 std::unique_ptr<MapGeneratorSettings> SavedSettings(const JsonValue& json) {
     auto settings = std::make_unique<MapGeneratorSettings>();
     settings->LoadFromJson(AsObject(json, "MapSettings"));
@@ -41,14 +91,8 @@ void Island::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndValue(writer, "DiscoveryStartedAt", DiscoveryStartedAt);
     WritePropertyNameAndValue(writer, "DiscoveryNotificationUID", DiscoveryNotificationUID);
     WritePropertyNameAndObject(writer, "MapSettings", *MapSettings);
-    WriteObjectList(writer, "Grid", GridList);
-
-    writer.WritePropertyName("GameEntities");
-    writer.WriteStartArray();
-    for (const GridField* field : GridList) {
-        if (field->Object) WriteObject(writer, *field->Object);
-    }
-    writer.WriteEndArray();
+    WriteFields(writer, GridList);
+    WriteEntities(writer, GridList);
 
     writer.WritePropertyName("Sectors");
     writer.WriteStartArray();

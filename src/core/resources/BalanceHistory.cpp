@@ -17,7 +17,7 @@ constexpr int TICKS_PER_PERIOD =
 
 /// A save holds the ring as three arrays.
 struct Series {
-    std::string_view Key;
+    JsonName Key;
     int BalanceHistory::Point::*Part;
 };
 constexpr std::array<Series, 3> SERIES{{{"BalanceHistory", &BalanceHistory::Point::Balance},
@@ -28,8 +28,8 @@ constexpr std::array<Series, 3> SERIES{{{"BalanceHistory", &BalanceHistory::Poin
 bool ReadSeries(const JsonValue& json, BalanceHistory::Ring& ring) {
     ring.fill({});
     for (const auto& [key, part] : SERIES) {
-        if (!json.Has(key)) continue;
-        const std::vector<int> values = DeserializeArray(json, key);
+        if (!json.Has(key.Text())) continue;
+        const std::vector<int> values = DeserializeArray(json, key.Text());
         if (values.size() != ring.size()) return false;
         for (size_t i = 0; i < ring.size(); ++i) ring[i].*part = values[i];
     }
@@ -101,9 +101,9 @@ void BalanceHistory::WriteAsJson(JsonWriter& writer) const {
                 points, [](int value) { return value == 0; }, series.Part))
             continue;
         writer.WritePropertyName(series.Key);
-        writer.WriteStartArray();
-        for (const Point& point : points) writer.WriteValue(point.*series.Part);
-        writer.WriteEndArray();
+        std::array<int, HISTORY_RESOLUTION> values{};
+        std::ranges::transform(points, values.begin(), series.Part);
+        writer.WriteIntegers(values);
     }
     writer.WriteEndObject();
 }

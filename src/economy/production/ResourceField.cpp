@@ -191,6 +191,13 @@ void ResourceField::PlayBuildAnimation() {
 }
 
 void ResourceField::WriteAsJson(JsonWriter& writer) const {
+    // The spots lie apart; asking for all of them at once lets their lines come in together.
+    for (const Resource* spot : ResourceSpots) {
+        const auto* lines = reinterpret_cast<const char*>(spot);
+        __builtin_prefetch(lines);
+        __builtin_prefetch(lines + 64);
+        __builtin_prefetch(lines + 128);
+    }
     writer.WritePropertyName("spots");
     writer.WriteStartArray();
     for (std::size_t i = 0; i < ResourceSpots.size(); ++i) {

@@ -30,7 +30,7 @@ struct JsonEntryKey<std::pair<First, Second>> {
 };
 
 template <class Sequence>
-void WriteObjectList(JsonWriter& writer, std::string_view identifier, const Sequence& list) {
+void WriteObjectList(JsonWriter& writer, JsonName identifier, const Sequence& list) {
     writer.WritePropertyName(identifier);
     writer.WriteStartArray();
     for (const auto& element : list) WriteObject(writer, Items::Target(element));
@@ -39,8 +39,7 @@ void WriteObjectList(JsonWriter& writer, std::string_view identifier, const Sequ
 
 /// An array of entries, each with its key and a "value" that `writeValue(value)` writes.
 template <class K, class V, class WriteValue>
-void WriteEntries(JsonWriter& writer, std::string_view identifier, const Dictionary<K, V>& dictionary,
-                  WriteValue writeValue) {
+void WriteEntries(JsonWriter& writer, JsonName identifier, const Dictionary<K, V>& dictionary, WriteValue writeValue) {
     writer.WritePropertyName(identifier);
     writer.WriteStartArray();
     for (const auto& [key, value] : dictionary) {
@@ -54,28 +53,28 @@ void WriteEntries(JsonWriter& writer, std::string_view identifier, const Diction
 }
 
 template <class K, class V>
-void WriteObjectDictionary(JsonWriter& writer, std::string_view identifier, const Dictionary<K, V>& dictionary) {
+void WriteObjectDictionary(JsonWriter& writer, JsonName identifier, const Dictionary<K, V>& dictionary) {
     WriteEntries(writer, identifier, dictionary, [&](const V& value) { WriteObject(writer, Items::Target(value)); });
 }
 
 template <class K, class V>
-void WriteDictionary(JsonWriter& writer, std::string_view identifier, const Dictionary<K, V>& dictionary) {
+void WriteDictionary(JsonWriter& writer, JsonName identifier, const Dictionary<K, V>& dictionary) {
     WriteEntries(writer, identifier, dictionary, [&](const V& value) { Transformer<V>::Write(writer, value); });
 }
 
 template <class K>
-void WriteCountDictionary(JsonWriter& writer, std::string_view identifier, const CountDictionary<K>& counter) {
+void WriteCountDictionary(JsonWriter& writer, JsonName identifier, const CountDictionary<K>& counter) {
     WriteDictionary(writer, identifier, counter);
 }
 
 template <class Sequence>
-void WriteArray(JsonWriter& writer, std::string_view identifier, const Sequence& list) {
+void WriteArray(JsonWriter& writer, JsonName identifier, const Sequence& list) {
     writer.WritePropertyName(identifier);
     Transformer<std::vector<Items::Of<Sequence>>>::Write(writer, list);
 }
 
 template <class T>
-void WriteHashSet(JsonWriter& writer, std::string_view identifier, const HashSet<T>& set) {
+void WriteHashSet(JsonWriter& writer, JsonName identifier, const HashSet<T>& set) {
     WriteArray(writer, identifier, set);
 }
 

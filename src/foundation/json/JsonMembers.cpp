@@ -18,7 +18,8 @@ void WriteVector2(JsonWriter& writer, Vec2 value) {
 }
 
 void WriteVector2Int(JsonWriter& writer, Vec2i value) {
-    WritePair(writer, value.x, value.y);
+    const int pair[] = {value.x, value.y};
+    writer.WriteIntegers(pair);
 }
 
 void WriteRational(JsonWriter& writer, Rational value) {

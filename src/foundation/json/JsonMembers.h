@@ -12,7 +12,7 @@ namespace rz {
 
 /// Writes a member of any type that `Transformer` knows: flag, number, text, enumeration, vector, fraction, date.
 template <class T>
-void WritePropertyNameAndValue(JsonWriter& writer, std::string_view propertyName, const T& value) {
+void WritePropertyNameAndValue(JsonWriter& writer, JsonName propertyName, const T& value) {
     writer.WritePropertyName(propertyName);
     Transformer<std::decay_t<const T>>::Write(writer, value);
 }
@@ -26,7 +26,7 @@ void WriteObject(JsonWriter& writer, const T& value) {
 }
 
 template <class T>
-void WritePropertyNameAndObject(JsonWriter& writer, std::string_view propertyName, const T& value) {
+void WritePropertyNameAndObject(JsonWriter& writer, JsonName propertyName, const T& value) {
     writer.WritePropertyName(propertyName);
     WriteObject(writer, value);
 }

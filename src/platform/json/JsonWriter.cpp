@@ -30,43 +30,6 @@ private:
     std::size_t length;
 };
 
-/// Whether one of eight bytes is a control character, not ASCII, a quote or a backslash. A byte below the space
-/// borrows in the subtraction, and so may mark the bytes above it too; that only sends the eight the slow way.
-constexpr bool NeedsEscapeOrDecoding(std::uint64_t bytes) {
-    constexpr std::uint64_t ONES = 0x0101'0101'0101'0101;
-    constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
-    const auto anyZero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGH_BITS; };
-    return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
-           anyZero(bytes ^ (ONES * '\\')) != 0;
-}
-
-/// Where the bytes from `position` on stop being printable ASCII that needs no escape.
-std::size_t PlainStretchEnd(std::string_view value, std::size_t position) {
-    constexpr std::size_t WORD = sizeof(std::uint64_t);
-    const std::size_t size = value.size();
-    for (; position + WORD <= size; position += WORD) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, value.data() + position, WORD);
-        if (NeedsEscapeOrDecoding(bytes)) break;
-    }
-    if (size - position < WORD) {
-        // The rest in one word: the last eight bytes, or a shorter text padded with a plain letter.
-        std::uint64_t bytes = 0x6161'6161'6161'6161;
-        if (size >= WORD) {
-            std::memcpy(&bytes, value.data() + size - WORD, WORD);
-        } else {
-            std::memcpy(&bytes, value.data() + position, size - position);
-        }
-        if (!NeedsEscapeOrDecoding(bytes)) return size;
-    }
-    while (position < size) {
-        const auto byte = static_cast<unsigned char>(value[position]);
-        if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
-        ++position;
-    }
-    return position;
-}
-
 /// A float that is a whole number of at most four digits; the shortest form of any other may be shorter than its
 /// digits, or written with an exponent.
 std::optional<int> SmallWholeNumber(float value) {
@@ -79,22 +42,10 @@ std::optional<int> SmallWholeNumber(float value) {
 }  // namespace
 
 JsonWriter::JsonWriter(bool indented, std::string_view preamble, std::size_t capacity) : indented(indented) {
-    text.resize(std::max(capacity, preamble.size()));
+    text.reserve(std::max(capacity, preamble.size()));
+    cursor = limit = text.data();
     Append(preamble);
-    documentStart = length;
-}
-
-void JsonWriter::WritePropertyName(std::string_view name) {
-    if (!openBrackets.ends_with('{') || awaitsValue) throw Error("JSON member \"{}\" is out of place", name);
-    BeginEntry();
-    AppendQuoted(name);
-    Append(indented ? ": " : ":");
-    awaitsValue = true;
-}
-
-void JsonWriter::WriteValue(std::string_view value) {
-    BeginValue();
-    AppendQuoted(value);
+    documentStart = Length();
 }
 
 void JsonWriter::WriteValue(const JsonValue& tree) {
@@ -119,56 +70,105 @@ void JsonWriter::WriteValue(const JsonValue& tree) {
     std::visit(write, tree.Raw());
 }
 
-std::string JsonWriter::Finish() {
-    if (!openBrackets.empty()) throw Error("The JSON document ends inside an object or array");
-    text.resize(length);
-    length = 0;
-    return std::move(text);
-}
-
-void JsonWriter::Grow(std::size_t count) {
-    constexpr std::size_t SMALLEST = 256;
-    text.resize(std::max({SMALLEST, 2 * text.size(), length + count}));
-}
-
-void JsonWriter::Open(char bracket) {
-    BeginValue();
-    Append(bracket);
-    openBrackets += bracket;
-    isFirstEntry = true;
-}
-
-void JsonWriter::Close(char opening, char closing) {
-    if (!openBrackets.ends_with(opening) || awaitsValue) throw Error("JSON bracket '{}' is out of place", closing);
-    openBrackets.pop_back();
-    if (!isFirstEntry && indented) BreakLine();
-    Append(closing);
+void JsonWriter::WriteIntegers(std::span<const int> values) {
+    if (indented) {
+        WriteStartArray();
+        for (const int value : values) WriteValue(value);
+        WriteEndArray();
+        return;
+    }
+    // The numbers of a history or a coordinate, with their brackets and commas, in one stretch of room. The array
+    // closes where it opens, so the brackets open around it stay as they are.
+    constexpr std::size_t LONGEST = 11;
+    char* out = BeginValue(values.size() * (LONGEST + 1) + 2);
+    *out++ = '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i != 0) *out++ = ',';
+        const int value = values[i];
+        const auto digits = static_cast<unsigned>(value);
+        if (digits < 10) {
+            *out++ = static_cast<char>('0' + digits);
+        } else if (digits < 100) {
+            out[0] = static_cast<char>('0' + digits / 10);
+            out[1] = static_cast<char>('0' + digits % 10);
+            out += 2;
+        } else if (digits < 10'000) {
+            const unsigned high = digits / 100;
+            const unsigned low = digits % 100;
+            if (high >= 10) *out++ = static_cast<char>('0' + high / 10);
+            out[0] = static_cast<char>('0' + high % 10);
+            out[1] = static_cast<char>('0' + low / 10);
+            out[2] = static_cast<char>('0' + low % 10);
+            out += 3;
+        } else {
+            out = std::to_chars(out, out + LONGEST, value).ptr;
+        }
+    }
+    *out++ = ']';
+    cursor = out;
     isFirstEntry = false;
 }
 
+std::string JsonWriter::Finish() {
+    if (depth != 0) throw Error("The JSON document ends inside an object or array");
+    text.resize(Length());
+    std::string document = std::move(text);
+    text.clear();
+    cursor = limit = text.data();
+    return document;
+}
+
+void JsonWriter::Grow(std::size_t count) {
+    // The room is cleared a stretch at a time as it is taken, so that its lines are still at hand when they are
+    // written; the text's capacity grows by doubling as ever.
+    constexpr std::size_t SMALLEST = 256;
+    constexpr std::size_t STRETCH = 16 * 1024;
+    const std::size_t length = Length();
+    text.resize(std::max({SMALLEST, std::min(2 * text.size(), text.size() + STRETCH), length + count}));
+    cursor = text.data() + length;
+    limit = text.data() + text.size();
+}
+
+void JsonWriter::WriteAnyPropertyName(std::string_view name) {
+    BeginEntry();
+    AppendQuoted(name);
+    Append(indented ? ": " : ":");
+    awaitsValue = true;
+}
+
+void JsonWriter::DeepenBrackets() {
+    constexpr std::size_t SHALLOWEST = 16;
+    openBrackets.resize(std::max(SHALLOWEST, 2 * depth));
+}
+
+char* JsonWriter::BreakLineBefore(char* out, std::size_t room) {
+    cursor = out;
+    BreakLine();
+    Reserve(room);
+    return cursor;
+}
+
 void JsonWriter::BreakLine() {
-    const std::size_t width = openBrackets.size() * INDENT_WIDTH;
+    const std::size_t width = depth * INDENT_WIDTH;
     Reserve(1 + width);
-    text[length++] = '\n';
-    std::fill_n(text.data() + length, width, ' ');
-    length += width;
+    *cursor++ = '\n';
+    cursor = std::fill_n(cursor, width, ' ');
 }
 
 void JsonWriter::ThrowMissingName() {
     throw Error("A JSON value lacks its member name");
 }
 
-void JsonWriter::WriteToken(std::string_view token) {
-    BeginValue();
-    Append(token);
+void JsonWriter::ThrowMisplacedName(std::string_view name) {
+    throw Error("JSON member \"{}\" is out of place", name);
 }
 
-void JsonWriter::WriteInteger(std::int64_t value) {
-    constexpr std::size_t LONGEST = 20;
-    BeginValue();
-    Reserve(LONGEST);
-    char* const start = text.data() + length;
-    length += static_cast<std::size_t>(std::to_chars(start, start + LONGEST, value).ptr - start);
+void JsonWriter::ThrowMisplacedBracket(char bracket) {
+    throw Error("JSON bracket '{}' is out of place", bracket);
+}
+
+char* JsonWriter::WriteDigits(char* out, char* end, std::int64_t value) {
+    return std::to_chars(out, end, value).ptr;
 }
 
 void JsonWriter::WriteNumber(float value) {
@@ -201,13 +201,41 @@ void JsonWriter::WriteNumber(double value) {
 
 void JsonWriter::WriteDecimal(std::string_view digits) {
     WriteToken(digits);
-    if (digits.find_first_of(".e") == std::string_view::npos) Append(".0");
+    if (std::ranges::none_of(digits, [](char character) { return character == '.' || character == 'e'; })) {
+        Append(".0");
+    }
 }
 
-void JsonWriter::AppendQuoted(std::string_view value) {
+std::size_t JsonWriter::PlainStretchEnd(std::string_view value, std::size_t position) {
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const std::size_t size = value.size();
+    for (; position + WORD <= size; position += WORD) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, value.data() + position, WORD);
+        if (NeedsEscapeOrDecoding(bytes)) break;
+    }
+    if (size - position < WORD) {
+        // The rest in one word: the last eight bytes, or a shorter text padded with a plain letter.
+        std::uint64_t bytes = 0x6161'6161'6161'6161;
+        if (size >= WORD) {
+            std::memcpy(&bytes, value.data() + size - WORD, WORD);
+        } else {
+            std::memcpy(&bytes, value.data() + position, size - position);
+        }
+        if (!NeedsEscapeOrDecoding(bytes)) return size;
+    }
+    while (position < size) {
+        const auto byte = static_cast<unsigned char>(value[position]);
+        if (byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\') break;
+        ++position;
+    }
+    return position;
+}
+
+void JsonWriter::AppendQuotedSlowly(std::string_view value) {
     Append('"');
     for (std::size_t position = 0; position < value.size();) {
-        // Names and identifiers are plain ASCII; such a stretch stands as it is, in one piece.
+        // A plain stretch stands as it is, in one piece.
         const std::size_t plainEnd = PlainStretchEnd(value, position);
         if (plainEnd != position) {
             Append(value.substr(position, plainEnd - position));

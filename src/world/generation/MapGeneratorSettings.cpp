@@ -15,7 +15,7 @@ namespace {
 
 /// No research leads anywhere near this; a save that claims more is damaged.
 constexpr int LARGEST_LOADED_SIZE = 256;
-constexpr std::array STATE_WORD_NAMES{"s0", "s1", "s2", "s3"};
+constexpr std::array<std::string_view, 4> STATE_WORD_NAMES{"s0", "s1", "s2", "s3"};
 
 /// Tells apart the records that are made within one millisecond, such as the islands of a new game.
 std::uint32_t seedsDrawn = 0;
