@@ -56,12 +56,13 @@ Harvester::Target Harvester::TargetResource() {
         for (ResourceField* crop : NearbyResourceFields()) visitSpots(crop, std::nullopt);
         return target;
     }
-    for (const CropCounts* counts : NearbyResourceFieldsOf(HarvestedResource)) {
+    const EnumResource good = HarvestedResource;
+    for (const CropCounts* counts : NearbyResourceFieldsOf(good)) {
         // The counts know whether the good grows there at all. Most crops in range are growing, and one without a
         // ripe spot need not be visited further; a field that more reach than the best found so far cannot hold a
         // better spot. Where all spots grow the harvested good, the counts know the best of them too, and only the
         // spot that is taken is read.
-        if (!counts->HasSpotOf(HarvestedResource)) continue;
+        if (!counts->HasSpotOf(good)) continue;
         target.AnySpotInRange = true;
         if (counts->RipeSpotCount == 0) continue;
         const int harvesters = counts->Harvesters;
