@@ -179,5 +179,33 @@ TEST_F(GoodsEventTest, ListenersThatComeWhileItIsRaisedWaitForTheNextTime) {
                                    std::pair(4, EnumResource::Wood), std::pair(5, EnumResource::Wood)));
 }
 
+TEST_F(GoodsEventTest, ListenersFarDownTheListAreHeardAsWellAsTheFirst) {
+    // The first listeners' places are kept in the event in short; those of the last ones are too large for that.
+    std::vector<Listener> crowd(300);
+    std::vector<QuietMark> marks(crowd.size());
+    for (std::size_t at = 0; at < crowd.size(); ++at) {
+        crowd[at] = {&heard, static_cast<int>(at)};
+        event.Subscribe<&Listener::Hear>(&crowd[at], &marks[at]);
+    }
+    for (const std::size_t at : {0, 2, 297, 299}) {
+        event.Care<&Listener::Hear>(&crowd[at], at < 100 ? EnumResource::Fish : EnumResource::Wood, true);
+    }
+    marks[297].Set(true);
+    for (int raise = 0; raise < 2; ++raise) {
+        heard.clear();
+        event.Raise(EnumResource::Wood);
+        event.Raise(EnumResource::Fish);
+        EXPECT_THAT(heard, ElementsAre(std::pair(299, EnumResource::Wood), std::pair(0, EnumResource::Fish),
+                                       std::pair(2, EnumResource::Fish)));
+    }
+    marks[297].Set(false);
+    marks[2].Set(true);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    event.Raise(EnumResource::Fish);
+    EXPECT_THAT(heard, ElementsAre(std::pair(297, EnumResource::Wood), std::pair(299, EnumResource::Wood),
+                                   std::pair(0, EnumResource::Fish)));
+}
+
 }  // namespace
 }  // namespace rz
