@@ -32,7 +32,8 @@ namespace rz {
 /// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
 /// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
 /// and the marks of as many of those runs as fit in eight short words, which it then reads inside: each holds the
-/// mark's place in the pool of marks and the subscriber's position.
+/// mark's place in the pool of marks and the subscriber's position. By that place, an awake subscriber's call is read
+/// from a table that all the events share, as long as every subscription with that mark calls the same.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -47,6 +48,7 @@ public:
             throw Error("A mark lies beyond the addresses that an event by good keeps");
         if (EntryCount == EntryCapacity) Resize(Grown(EntryCapacity), PairCapacity);
         Entries()[EntryCount++] = {subscriber, mark};
+        KnowCall(mark, subscriber);
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -130,10 +132,13 @@ public:
         while (at < end) {
             const std::uint8_t* quiet = nullptr;
             std::size_t position = 0;
+            Subscriber call;
             if (words) {
                 const ShortWord shortWord = words[at - begin];
-                quiet = &MarkPool::At(shortWord >> SHORT_POSITION_BITS);
+                const std::uint32_t place = shortWord >> SHORT_POSITION_BITS;
+                quiet = &MarkPool::At(place);
                 position = shortWord & SHORT_POSITION_MASK;
+                if (*quiet == 0) call = KnownCallOf(place);
             } else {
                 const MarkWord mark = Marks()[at];
                 quiet = MarkOf(mark);
@@ -147,7 +152,7 @@ public:
             if (position >= count) return;
             const bool movedBefore = PairsMoved;
             PairsMoved = false;
-            const Subscriber call = Entries()[position].Call;
+            if (!call) call = Entries()[position].Call;
             call(resource);
             const bool moved = PairsMoved;
             PairsMoved = movedBefore || moved;
@@ -277,10 +282,45 @@ private:
         for (const MarkWord mark : marks) {
             const std::size_t position = mark >> ADDRESS_BITS;
             const std::uint32_t place = MarkPool::PlaceOf(MarkOf(mark));
+            // A subscription always tells the known calls of its mark; one whose place has no short form cannot.
             if (position > SHORT_POSITION_MASK || place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return false;
             *shortWords++ = place << SHORT_POSITION_BITS | static_cast<ShortWord>(position);
         }
         return true;
+    }
+
+    /// What every subscription with a mark calls, by the mark's place, as long as all of them call the same: the one
+    /// subscription of an owner to the events of every field in range is then read in one place rather than in each
+    /// event's block. A mark that came with two calls, or one whose slot was given back and taken again for another,
+    /// is read in the blocks from then on.
+    struct KnownCalls {
+        static constexpr unsigned BITS = 10;
+        std::array<Subscriber, std::size_t{1} << BITS> Calls{};
+        std::array<bool, std::size_t{1} << BITS> Mixed{};
+    };
+    static constexpr std::uint32_t MAX_KNOWN_BLOCKS = std::uint32_t{1} << (32 - SHORT_POSITION_BITS - KnownCalls::BITS);
+    static inline constinit std::array<KnownCalls*, MAX_KNOWN_BLOCKS> Known{};
+
+    /// Null where the subscriptions must be asked.
+    static Subscriber KnownCallOf(std::uint32_t place) {
+        constexpr std::uint32_t mask = (std::uint32_t{1} << KnownCalls::BITS) - 1;
+        return Known[place >> KnownCalls::BITS]->Calls[place & mask];
+    }
+
+    static void KnowCall(const std::uint8_t* mark, Subscriber subscriber) {
+        const std::uint32_t place = MarkPool::PlaceOf(mark);
+        if (place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return;
+        KnownCalls*& block = Known[place >> KnownCalls::BITS];
+        if (!block) block = new KnownCalls;
+        const std::size_t at = place & ((std::uint32_t{1} << KnownCalls::BITS) - 1);
+        Subscriber& known = block->Calls[at];
+        if (block->Mixed[at] || known == subscriber) return;
+        if (!known) {
+            known = subscriber;
+            return;
+        }
+        known = {};
+        block->Mixed[at] = true;
     }
 
     /// The mark of a subscriber that came without one, which is never set, in the pool so that its words have a short

@@ -207,5 +207,28 @@ TEST_F(GoodsEventTest, ListenersFarDownTheListAreHeardAsWellAsTheFirst) {
                                    std::pair(0, EnumResource::Fish)));
 }
 
+TEST_F(GoodsEventTest, ListenersThatShareAMarkAreEachHeard) {
+    // One owner's mark, as the first listener's subscriptions to two events carry it, and then a second listener's too.
+    QuietMark mark;
+    GoodsEvent other;
+    event.Subscribe<&Listener::Hear>(&first, &mark);
+    other.Subscribe<&Listener::Hear>(&first, &mark);
+    for (GoodsEvent* raised : {&event, &other}) raised->Care<&Listener::Hear>(&first, EnumResource::Wood, true);
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(1, EnumResource::Wood)));
+
+    other.Subscribe<&Listener::Hear>(&second, &mark);
+    other.Care<&Listener::Hear>(&second, EnumResource::Wood, true);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    mark.Set(true);
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(1, EnumResource::Wood),
+                                   std::pair(2, EnumResource::Wood)));
+}
+
 }  // namespace
 }  // namespace rz
