@@ -243,5 +243,27 @@ TEST_F(FieldWork, ASeederThatFoundNothingToSeedSeesASpotStopGrowing) {
     EXPECT_TRUE(forester.Seed());
 }
 
+TEST_F(FieldWork, WorkersHearTheSpotsOfAWoodBuiltBeforeOrAfterThem) {
+    Begin();
+    for (const bool workersFirst : {true, false}) {
+        SCOPED_TRACE(workersFirst ? "the workers first" : "the wood first");
+        const Vec2i origin{workersFirst ? 0 : 10, 0};
+        const auto placeWorkers = [&] {
+            Build("Lumberjack", origin + Vec2i{5, 5});
+            Build("Forester", origin + Vec2i{3, 5});
+        };
+        if (workersFirst) placeWorkers();
+        Resource& tree = PlaceRipe("Forest", origin + Vec2i{4, 5});
+        if (!workersFirst) placeWorkers();
+
+        // The use of the tree wakes the forester, and the tree grown again the lumberjack, both asleep by then.
+        PlaySeconds(30);
+        EXPECT_EQ(Outputs(origin + Vec2i{5, 5}).Balance(Wood), 1);
+        EXPECT_TRUE(tree.IsGrowing());
+        PlaySeconds(120);
+        EXPECT_EQ(Outputs(origin + Vec2i{5, 5}).Balance(Wood), 2);
+    }
+}
+
 }  // namespace
 }  // namespace rz

@@ -132,7 +132,7 @@ void Harvester::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Subscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Subscribe<&Harvester::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->HearRefills<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
 }
 
@@ -140,7 +140,7 @@ void Harvester::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Unsubscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Unsubscribe<&Harvester::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->StopHearingRefills<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
 }
 

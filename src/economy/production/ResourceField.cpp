@@ -92,11 +92,13 @@ void ResourceField::ReadyInGrid(GridField* field) {
     // Only a change of the field's effects changes how many harvesters reach it.
     field->OnEffectsChanged.Subscribe<&ResourceField::CountHarvesters>(this);
     CountHarvesters();
+    field->KeepSpotsHeardIn(&Counts->SpotsHeard);
     if (!SavegameManager::IsLoadingGame) InitSpots(IslandManager::IsGeneratingIsland && !IsWasteland());
 }
 
 void ResourceField::RemoveFromGrid(GridField* field) {
     field->OnEffectsChanged.Unsubscribe<&ResourceField::CountHarvesters>(this);
+    field->ForgetSpotsHeardIn(&Counts->SpotsHeard);
     Counts->Harvesters = 0;
     GameComponent::RemoveFromGrid(field);
 }

@@ -31,8 +31,11 @@ struct alignas(32) CropCounts {
     std::uint16_t SpotCount = 0;
     std::uint16_t RipeSpotCount = 0;
     EnumResource SharedSpotGood = EnumResource::None;
-    bool SpotsShareGood = true;
-    bool MayHaveUncultivatedSpot = true;
+    bool SpotsShareGood : 1 = true;
+    bool MayHaveUncultivatedSpot : 1 = true;
+    /// Whether a refill or a use of a spot may be heard, in the bits of `GridField::KeepSpotsHeardIn`: all of them
+    /// until the field is placed.
+    std::uint8_t SpotsHeard = UINT8_MAX;
     /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
     std::uint16_t Harvesters = 0;
     int OldestRipeTick = 0;
