@@ -153,6 +153,35 @@ TEST_F(FieldWork, AHarvesterFollowsTheSpotsAgeAndWhoElseReachesTheField) {
     }
 }
 
+TEST_F(FieldWork, AHarvesterReachingManyFieldsWeighsThemAll) {
+    Begin({"[Entity.Lumberjack]\nUse = 'Lumberjack'\nHarvester.Range = 2"});
+    Harvester& lumberjack = Place<Harvester>("Lumberjack", {5, 5});
+    lumberjack.OnPause();
+    // Planted from the last field of the range to the first, so that the longest rested lies at the end.
+    std::vector<Vec2i> cells = SelectF(FieldAt({5, 5})->GetNeighbours(2, 0), &GridField::Coordinate);
+    std::ranges::reverse(cells);
+    std::vector<Resource*> spots;
+    for (const Vec2i cell : cells) {
+        spots.push_back(&PlaceRipe("Forest", cell));
+        PlaySeconds(1);
+    }
+    ASSERT_EQ(spots.size(), 24u);
+
+    int strength = 0;
+    for (std::size_t taken = 0; taken < 4; ++taken) {
+        ASSERT_EQ(lumberjack.TargetResource().Spot, spots[taken]);
+        EXPECT_TRUE(spots[taken]->Harvest(strength = 100));
+    }
+    // Down to a few fields in range, and a field that another harvester reaches comes last.
+    for (std::size_t cleared = 4; cleared < 19; ++cleared) FieldAt(cells[cleared])->Clear();
+    Place<Harvester>("Lumberjack", cells[19] + Vec2i{-2, 2}).OnPause();
+    for (Resource* expected : {spots[20], spots[21], spots[22], spots[23], spots[19]}) {
+        ASSERT_EQ(lumberjack.TargetResource().Spot, expected);
+        EXPECT_TRUE(expected->Harvest(strength = 100));
+    }
+    EXPECT_EQ(lumberjack.TargetResource().Spot, nullptr);
+}
+
 TEST_F(FieldWork, ABoostedFarmGetsTwoFromASpotAndReseedsIt) {
     Begin();
     Resource& wheat = PlaceRipe("WheatField", {4, 5});
@@ -212,6 +241,28 @@ TEST_F(FieldWork, ASeederThatFoundNothingToSeedSeesASpotStopGrowing) {
     strength = 100;
     tree.Harvest(strength);
     EXPECT_TRUE(forester.Seed());
+}
+
+TEST_F(FieldWork, WorkersHearTheSpotsOfAWoodBuiltBeforeOrAfterThem) {
+    Begin();
+    for (const bool workersFirst : {true, false}) {
+        SCOPED_TRACE(workersFirst ? "the workers first" : "the wood first");
+        const Vec2i origin{workersFirst ? 0 : 10, 0};
+        const auto placeWorkers = [&] {
+            Build("Lumberjack", origin + Vec2i{5, 5});
+            Build("Forester", origin + Vec2i{3, 5});
+        };
+        if (workersFirst) placeWorkers();
+        Resource& tree = PlaceRipe("Forest", origin + Vec2i{4, 5});
+        if (!workersFirst) placeWorkers();
+
+        // The use of the tree wakes the forester, and the tree grown again the lumberjack, both asleep by then.
+        PlaySeconds(30);
+        EXPECT_EQ(Outputs(origin + Vec2i{5, 5}).Balance(Wood), 1);
+        EXPECT_TRUE(tree.IsGrowing());
+        PlaySeconds(120);
+        EXPECT_EQ(Outputs(origin + Vec2i{5, 5}).Balance(Wood), 2);
+    }
 }
 
 }  // namespace

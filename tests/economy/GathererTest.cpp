@@ -74,6 +74,23 @@ TEST_F(Gathering, SleepsWithoutFieldsOrRoomAndWakesWhenThatChanges) {
     EXPECT_EQ(Indicator(farm), std::nullopt);
 }
 
+TEST_F(Gathering, CountsTheFieldsThatTheGridGainsInRange) {
+    Begin();
+    Gatherer& farm = Place<Gatherer>("Sheepfarm", {0, 0});
+    const Rational before = farm.GatherCount(farm.Field, false);
+    PlaySeconds(10);
+    ASSERT_EQ(farm.AmountRemainder, before / 8);
+
+    // Nothing is built or changed on the new fields: only the grid tells that the neighbourhood has grown.
+    ASSERT_EQ(FieldAt({-1, 0}), nullptr);
+    for (const Vec2i cell : {Vec2i{-1, -1}, Vec2i{-1, 0}, Vec2i{0, -1}})
+        ActiveIsland().GetField(cell, /*createIfMissing=*/true)->Type = EnumTileType::Grass;
+    const Rational after = farm.GatherCount(farm.Field, false);
+    ASSERT_GT(after, before);
+    PlaySeconds(10);
+    EXPECT_EQ(Outputs({0, 0}).Balance(Yarn) + farm.AmountRemainder, before / 8 + after / 8);
+}
+
 TEST_F(Gathering, AMineNeverSharesItsDeposit) {
     Begin();
     FieldAt({5, 5})->DepositType = FieldAt({6, 5})->DepositType = EnumDeposit::Copper;

@@ -23,6 +23,7 @@ GridField* FieldGrid::Add(std::unique_ptr<GridField> field) {
     if (Find(cell)) throw Error("The island has two fields at ({}, {})", cell.x, cell.y);
 
     if (!Bounds.Contains(cell)) GrowToHold(cell);
+    ++ChangeCount;
     return Cells[IndexOf(cell)] = Fields.emplace_back(std::move(field)).get();
 }
 
@@ -41,6 +42,7 @@ void FieldGrid::Clear() {
         field->ExpireHandles();
         FreeAtEndOfFrame(std::move(field));
     }
+    if (!Fields.empty()) ++ChangeCount;
     Fields.clear();
     Cells.clear();
     Bounds = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,17 @@ public:
     /// The fields stay in memory until the frame ends.
     void Clear();
 
+    /// Counts every field added to or cleared from any island, so that what was worked out from a neighbourhood can
+    /// tell whether the grid around it may have changed without reading the island.
+    [[nodiscard]] static std::uint32_t Changes() { return ChangeCount; }
+
 private:
     [[nodiscard]] size_t IndexOf(Vec2i cell) const {
         return static_cast<size_t>((cell.x - Bounds.xMin) * Bounds.height + (cell.y - Bounds.yMin));
     }
     void GrowToHold(Vec2i cell);
+
+    static inline std::uint32_t ChangeCount = 0;
 
     RectInt Bounds;
     std::vector<GridField*> Cells;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Error.h"
 #include "platform/base/QuietMark.h"
+#include "platform/base/SlotPool.h"
 #include "platform/base/Subscriptions.h"
 
 namespace rz {
@@ -29,7 +31,9 @@ namespace rz {
 ///
 /// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
 /// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
-/// and the marks' words of as many of those runs as fit in four words, which it then reads inside.
+/// and the marks of as many of those runs as fit in eight short words, which it then reads inside: each holds the
+/// mark's place in the pool of marks and the subscriber's position. By that place, an awake subscriber's call is read
+/// from a table that all the events share, as long as every subscription with that mark calls the same.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -39,11 +43,12 @@ public:
     GoodsEvent& operator=(const GoodsEvent&) = delete;
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
-        const std::uint8_t* mark = quiet ? quiet->Byte() : &QuietMark::NEVER;
+        const std::uint8_t* mark = quiet ? quiet->Byte() : Never();
         if (reinterpret_cast<MarkWord>(mark) >> ADDRESS_BITS != 0)
             throw Error("A mark lies beyond the addresses that an event by good keeps");
         if (EntryCount == EntryCapacity) Resize(Grown(EntryCapacity), PairCapacity);
         Entries()[EntryCount++] = {subscriber, mark};
+        KnowCall(mark, subscriber);
     }
 
     /// Removes the latest matching subscription, if there is one.
@@ -121,21 +126,33 @@ public:
         std::size_t word = NO_WORDS;
         if (!FindRun(good, at, end, word)) return;
         // A run whose words lie inside is read there until the pairs change; nothing else moves them meanwhile.
-        const MarkWord* words = word == NO_WORDS ? nullptr : &Words[word];
+        const ShortWord* words = word == NO_WORDS ? nullptr : &Words[word];
         const std::size_t begin = at;
         const Walk walk(*this);
         while (at < end) {
-            const MarkWord mark = words ? words[at - begin] : Marks()[at];
-            if (*MarkOf(mark) != 0) {
+            const std::uint8_t* quiet = nullptr;
+            std::size_t position = 0;
+            Subscriber call;
+            if (words) {
+                const ShortWord shortWord = words[at - begin];
+                const std::uint32_t place = shortWord >> SHORT_POSITION_BITS;
+                quiet = &MarkPool::At(place);
+                position = shortWord & SHORT_POSITION_MASK;
+                if (*quiet == 0) call = KnownCallOf(place);
+            } else {
+                const MarkWord mark = Marks()[at];
+                quiet = MarkOf(mark);
+                position = mark >> ADDRESS_BITS;
+            }
+            if (*quiet != 0) {
                 ++at;
                 continue;
             }
-            const std::size_t position = mark >> ADDRESS_BITS;
             // The run is ordered by position: this subscriber and those after it came during the raise.
             if (position >= count) return;
             const bool movedBefore = PairsMoved;
             PairsMoved = false;
-            const Subscriber call = Entries()[position].Call;
+            if (!call) call = Entries()[position].Call;
             call(resource);
             const bool moved = PairsMoved;
             PairsMoved = movedBefore || moved;
@@ -175,6 +192,11 @@ private:
 
     /// The address of a mark, and in the bits above it the position of the subscription.
     using MarkWord = std::uintptr_t;
+    /// The place of a mark in its pool, and in the low bits the position of the subscription.
+    using ShortWord = std::uint32_t;
+    using MarkPool = SlotPool<std::uint8_t>;
+    static constexpr int SHORT_POSITION_BITS = 8;
+    static constexpr ShortWord SHORT_POSITION_MASK = (ShortWord{1} << SHORT_POSITION_BITS) - 1;
     static constexpr int ADDRESS_BITS = 48;
     static_assert(sizeof(MarkWord) == 8 && MAX_CAPACITY < std::size_t{1} << (64 - ADDRESS_BITS));
     static MarkWord Tag(const std::uint8_t* mark, std::size_t position) {
@@ -241,7 +263,7 @@ private:
         return true;
     }
 
-    /// Copies the words of the kept runs inside, the latest first, as many as there is room for.
+    /// Copies the words of the kept runs inside in their short form, the latest first, as many as there is room for.
     void FillWords() {
         std::uint8_t used = 0;
         const MarkWord* marks = Marks();
@@ -249,10 +271,63 @@ private:
             HintWords[hint] = NO_WORDS;
             const std::uint8_t count = HintCounts[hint];
             if (count == 0 || used + count > WORDS) continue;
-            std::copy_n(marks + HintBegins[hint], count, Words.begin() + used);
+            if (!Shorten(std::span(marks + HintBegins[hint], count), Words.data() + used)) continue;
             HintWords[hint] = used;
             used = static_cast<std::uint8_t>(used + count);
         }
+    }
+
+    /// Whether every word has a short form, which is then written.
+    static bool Shorten(std::span<const MarkWord> marks, ShortWord* shortWords) {
+        for (const MarkWord mark : marks) {
+            const std::size_t position = mark >> ADDRESS_BITS;
+            const std::uint32_t place = MarkPool::PlaceOf(MarkOf(mark));
+            // A subscription always tells the known calls of its mark; one whose place has no short form cannot.
+            if (position > SHORT_POSITION_MASK || place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return false;
+            *shortWords++ = place << SHORT_POSITION_BITS | static_cast<ShortWord>(position);
+        }
+        return true;
+    }
+
+    /// What every subscription with a mark calls, by the mark's place, as long as all of them call the same: the one
+    /// subscription of an owner to the events of every field in range is then read in one place rather than in each
+    /// event's block. A mark that came with two calls, or one whose slot was given back and taken again for another,
+    /// is read in the blocks from then on.
+    struct KnownCalls {
+        static constexpr unsigned BITS = 10;
+        std::array<Subscriber, std::size_t{1} << BITS> Calls{};
+        std::array<bool, std::size_t{1} << BITS> Mixed{};
+    };
+    static constexpr std::uint32_t MAX_KNOWN_BLOCKS = std::uint32_t{1} << (32 - SHORT_POSITION_BITS - KnownCalls::BITS);
+    static inline constinit std::array<KnownCalls*, MAX_KNOWN_BLOCKS> Known{};
+
+    /// Null where the subscriptions must be asked.
+    static Subscriber KnownCallOf(std::uint32_t place) {
+        constexpr std::uint32_t mask = (std::uint32_t{1} << KnownCalls::BITS) - 1;
+        return Known[place >> KnownCalls::BITS]->Calls[place & mask];
+    }
+
+    static void KnowCall(const std::uint8_t* mark, Subscriber subscriber) {
+        const std::uint32_t place = MarkPool::PlaceOf(mark);
+        if (place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return;
+        KnownCalls*& block = Known[place >> KnownCalls::BITS];
+        if (!block) block = new KnownCalls;
+        const std::size_t at = place & ((std::uint32_t{1} << KnownCalls::BITS) - 1);
+        Subscriber& known = block->Calls[at];
+        if (block->Mixed[at] || known == subscriber) return;
+        if (!known) {
+            known = subscriber;
+            return;
+        }
+        known = {};
+        block->Mixed[at] = true;
+    }
+
+    /// The mark of a subscriber that came without one, which is never set, in the pool so that its words have a short
+    /// form too.
+    static const std::uint8_t* Never() {
+        static const std::uint8_t* const never = MarkPool::Take();
+        return never;
     }
 
     /// Every change of the pairs goes through here.
@@ -337,9 +412,9 @@ private:
     }
 
     std::unique_ptr<std::byte[]> Block;
-    /// The marks' words of the kept runs that fit, for the goods a field is booked in most.
-    static constexpr std::size_t WORDS = 4;
-    std::array<MarkWord, WORDS> Words{};
+    /// The marks' words of the kept runs that fit, for the goods a field is booked in most, in their short form.
+    static constexpr std::size_t WORDS = 8;
+    std::array<ShortWord, WORDS> Words{};
     std::uint16_t EntryCount = 0;
     /// Sorted: one pair for each subscription and good it cares for.
     std::uint16_t PairCount = 0;

@@ -100,6 +100,19 @@ void GridField::UpdateGrassUnder(const GameEntity* entity, bool visible) {
         MapManager::Instance()->UpdateGrassVisibility(this, visible);
 }
 
+void GridField::KeepSpotsHeardIn(std::uint8_t* heard) {
+    // A second crop on the field takes the byte over, and the first one's spots are heard whatever happens.
+    if (SpotsHeard) *SpotsHeard = ALL_SPOTS_HEARD;
+    SpotsHeard = heard;
+    *heard = static_cast<std::uint8_t>((OnResourceRefilled.HasSubscribers() ? REFILLS_HEARD : 0) |
+                                       (OnResourceDepleted.HasSubscribers() ? DEPLETIONS_HEARD : 0));
+}
+
+void GridField::ForgetSpotsHeardIn(std::uint8_t* heard) {
+    *heard = ALL_SPOTS_HEARD;
+    if (SpotsHeard == heard) SpotsHeard = nullptr;
+}
+
 void GridField::Unlock() {
     IsUnlocked = true;
     BeforeObjectChanged(Object);

@@ -91,8 +91,12 @@ public:
     bool IsReachable = false;
     EnumTileType TempType = EnumTileType::None;
 
+private:
+    // A spot of the crop or tree on this field grew ripe again, or was used up; heard by the workers in range.
     Event<> OnResourceRefilled;
     Event<> OnResourceDepleted;
+
+public:
     Event<> OnObjectsChanged;
     /// With the new entity, or null.
     Event<GameEntity*> OnObjectChanged;
@@ -102,6 +106,36 @@ public:
 
     void ResourceRefilled() { OnResourceRefilled.Raise(); }
     void ResourceDepleted() { OnResourceDepleted.Raise(); }
+
+    /// The bits of a byte that the crop on the field keeps beside what its spots read, so that a spot need not read the
+    /// field to learn that nobody would hear it. A bit is clear only while its event has had no subscriber since the
+    /// crop was placed.
+    static constexpr std::uint8_t REFILLS_HEARD = 1;
+    static constexpr std::uint8_t DEPLETIONS_HEARD = 2;
+    static constexpr std::uint8_t ALL_SPOTS_HEARD = REFILLS_HEARD | DEPLETIONS_HEARD;
+    /// The crop's byte, written now and whenever someone begins to listen.
+    void KeepSpotsHeardIn(std::uint8_t* heard);
+    /// The crop goes; its byte says from now on that everything is heard.
+    void ForgetSpotsHeardIn(std::uint8_t* heard);
+
+    template <auto Method, class Owner>
+    void HearRefills(Owner* owner) {
+        OnResourceRefilled.Subscribe<Method>(owner);
+        if (SpotsHeard) *SpotsHeard |= REFILLS_HEARD;
+    }
+    template <auto Method, class Owner>
+    void StopHearingRefills(Owner* owner) {
+        OnResourceRefilled.Unsubscribe<Method>(owner);
+    }
+    template <auto Method, class Owner>
+    void HearDepletions(Owner* owner) {
+        OnResourceDepleted.Subscribe<Method>(owner);
+        if (SpotsHeard) *SpotsHeard |= DEPLETIONS_HEARD;
+    }
+    template <auto Method, class Owner>
+    void StopHearingDepletions(Owner* owner) {
+        OnResourceDepleted.Unsubscribe<Method>(owner);
+    }
     void ObjectsChanged() { OnObjectsChanged.Raise(); }
     void ObjectChanged(GameEntity* newObject) { OnObjectChanged.Raise(newObject); }
     void BeforeObjectChanged(GameEntity* currentObject) { OnBeforeObjectChanged.Raise(currentObject); }
@@ -318,6 +352,8 @@ private:
 
     /// The counts that are not kept inline.
     std::vector<EffectCount> ActiveEffectCounts;
+    /// See `KeepSpotsHeardIn`.
+    std::uint8_t* SpotsHeard = nullptr;
 };
 
 }  // namespace rz

@@ -1,7 +1,12 @@
 #include "economy/production/FieldWorker.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "core/islands/GridField.h"
 #include "economy/production/ResourceField.h"
+#include "platform/base/Error.h"
 
 namespace rz {
 
@@ -16,18 +21,27 @@ const std::vector<ResourceField*>& FieldWorker::NearbyResourceFields() {
     return *NearbyResourceFieldCache;
 }
 
-const std::vector<CropCounts*>& FieldWorker::FindNearbyResourceFieldsOf(EnumResource good) {
-    NearbyResourceFieldOfCache.emplace();
+void FieldWorker::FindNearbyResourceFieldsOf(EnumResource good) {
+    std::vector<std::uint32_t> places;
     for (ResourceField* crop : NearbyResourceFields()) {
-        if (crop->MayGrow(good)) NearbyResourceFieldOfCache->push_back(&crop->SpotCounts());
+        if (crop->MayGrow(good)) places.push_back(crop->SpotCountsPlace());
     }
-    NearbyResourceFieldOfGood = good;
-    return *NearbyResourceFieldOfCache;
+    if (places.size() > UINT16_MAX) throw Error("A field worker reaches {} crop fields", places.size());
+    NearbyCountsSize = static_cast<std::uint16_t>(places.size());
+    MoreCounts.reset();
+    if (places.size() <= INLINE_COUNTS) {
+        std::ranges::copy(places, InlineCounts.begin());
+    } else {
+        MoreCounts = std::make_unique_for_overwrite<std::uint32_t[]>(places.size());
+        std::ranges::copy(places, MoreCounts.get());
+    }
+    NearbyCountsGood = good;
+    NearbyCountsKnown = true;
 }
 
 void FieldWorker::ForgetNearbyResourceFields() {
     NearbyResourceFieldCache.reset();
-    NearbyResourceFieldOfCache.reset();
+    NearbyCountsKnown = false;
 }
 
 void FieldWorker::OnObjectsChanged() {

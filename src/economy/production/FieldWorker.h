@@ -1,17 +1,22 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include "core/entities/RangedComponent.h"
 #include "core/resources/EnumResource.h"
+#include "economy/production/ResourceField.h"
 #include "platform/base/Color.h"
 
 namespace rz {
 
 class GridField;
-class ResourceField;
-struct CropCounts;
 
 /// A building that works the spots of the crop and tree fields in its range.
 class FieldWorker : public RangedComponent {
@@ -34,18 +39,29 @@ protected:
     /// Those on the unlocked fields in range.
     const std::vector<ResourceField*>& NearbyResourceFields();
     /// The counts of those of them where the good grows or may come to grow, in the same order.
-    const std::vector<CropCounts*>& NearbyResourceFieldsOf(EnumResource good) {
-        if (NearbyResourceFieldOfCache && NearbyResourceFieldOfGood == good) return *NearbyResourceFieldOfCache;
-        return FindNearbyResourceFieldsOf(good);
+    auto NearbyResourceFieldsOf(EnumResource good) {
+        if (!NearbyCountsKnown || NearbyCountsGood != good) FindNearbyResourceFieldsOf(good);
+        const std::uint32_t* places = NearbyCountsSize <= INLINE_COUNTS ? InlineCounts.data() : MoreCounts.get();
+        return std::span(places, NearbyCountsSize) |
+               std::views::transform([](std::uint32_t place) { return &CropCountsPool::At(place); });
     }
 
 private:
-    const std::vector<CropCounts*>& FindNearbyResourceFieldsOf(EnumResource good);
+    void FindNearbyResourceFieldsOf(EnumResource good);
     void ForgetNearbyResourceFields();
 
     std::optional<std::vector<ResourceField*>> NearbyResourceFieldCache;
-    std::optional<std::vector<CropCounts*>> NearbyResourceFieldOfCache;
-    EnumResource NearbyResourceFieldOfGood = EnumResource::None;
+
+    // What a cycle reads of the fields in range begins a cache line, which the kind's own members that a cycle reads
+    // fill up.
+
+    static constexpr std::size_t INLINE_COUNTS = 8;
+    alignas(64) EnumResource NearbyCountsGood = EnumResource::None;
+    bool NearbyCountsKnown = false;
+    std::uint16_t NearbyCountsSize = 0;
+    /// The places of the counts in their pool: here where they fit, else all of them behind the pointer.
+    std::unique_ptr<std::uint32_t[]> MoreCounts;
+    std::array<std::uint32_t, INLINE_COUNTS> InlineCounts{};
 };
 
 }  // namespace rz

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/clock/Shortcuts.h"
+#include "core/islands/FieldGrid.h"
 #include "core/islands/GridField.h"
 #include "core/islands/Island.h"
 #include "core/resources/InternalStorage.h"
@@ -102,25 +103,29 @@ Rational Gatherer::UnitsPerCycle(Rational shares) const {
 
 Rational Gatherer::CycleShares() {
     if (!Shortcuts::Enabled) return GatherCount(Field, /*previewGatherer=*/false);
-    // A grid that grew would give another neighbourhood. With range 0 the field in range is its own.
-    const std::size_t gridSize = Island()->GridList.size();
-    if (!KnownShares || KnownGridSize != gridSize) {
+    // A grid that grew gives another neighbourhood. With range 0 the field in range is its own.
+    const std::uint32_t gridChanges = FieldGrid::Changes();
+    if (!SharesKnown || KnownGridChanges != gridChanges) {
         ForgetShares();
         KnownShares = GatherCount(Field, /*previewGatherer=*/false);
-        KnownGridSize = gridSize;
+        SharesKnown = true;
+        KnownGridChanges = gridChanges;
     }
-    return *KnownShares;
+    return KnownShares;
 }
 
 Rational Gatherer::CycleUnits(Rational shares) {
-    if (!Shortcuts::Enabled || !KnownShares) return UnitsPerCycle(shares);
-    if (!KnownUnits) KnownUnits = UnitsPerCycle(shares);
-    return *KnownUnits;
+    if (!Shortcuts::Enabled || !SharesKnown) return UnitsPerCycle(shares);
+    if (!UnitsKnown) {
+        KnownUnits = UnitsPerCycle(shares);
+        UnitsKnown = true;
+    }
+    return KnownUnits;
 }
 
 void Gatherer::ForgetShares() {
-    KnownShares.reset();
-    KnownUnits.reset();
+    SharesKnown = false;
+    UnitsKnown = false;
 }
 
 bool Gatherer::OnExecute() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "core/entities/RangedComponent.h"
@@ -29,22 +29,6 @@ struct Sprite;
 /// the same `BlockFlag` share the fields they both reach.
 class Gatherer final : public RangedComponent {
 public:
-    // What a cycle reads lies together, right after the timer, ahead of what only working out the shares, the displays
-    // and the panel read.
-
-    EnumResource GatheredResource = EnumResource::None;
-    Rational AmountRemainder = Rational::zero;
-
-private:
-    /// The shares of the fields in range as the last cycle found them, and the units they gave. Whatever the shares
-    /// depend on raises an event of a field in range when it changes: its entity, its lock or its effects, and so the
-    /// users sharing it; whether the production is doubled, one of the gatherer's own field. The terrain stays as it
-    /// was generated.
-    std::optional<Rational> KnownShares;
-    std::optional<Rational> KnownUnits;
-    std::size_t KnownGridSize = 0;
-
-public:
     /// A field qualifies by any of: this deposit, this tile type, a river, a tree.
     EnumDeposit GatherDepositType = EnumDeposit::None;
     EnumTileType GatherTileType = EnumTileType::None;
@@ -60,10 +44,34 @@ public:
     EnumFieldFlag DoubleProductionFlag = EnumFieldFlag::None;
     /// Field shares per unit produced.
     int VirtualGatherCap = 1;
-
     /// What the gatherer puts on its fields, such as sheep; see `AssembleDisplay`.
     Template GatherDisplayPrefab;
     int MaxGatherDisplays = 3;
+
+    // What a cycle reads of the gatherer fills a cache line of its own, the one line of the kind's own members that it
+    // reads; what only working out the shares, the displays and the panel read lies around it.
+
+    alignas(64) EnumResource GatheredResource = EnumResource::None;
+
+private:
+    /// Whether `KnownShares` and `KnownUnits` hold what the last cycle found.
+    bool SharesKnown = false;
+    bool UnitsKnown = false;
+    /// `FieldGrid::Changes` when the shares were worked out: a grid that grew gives another neighbourhood.
+    std::uint32_t KnownGridChanges = 0;
+
+public:
+    Rational AmountRemainder = Rational::zero;
+
+private:
+    /// The shares of the fields in range as the last cycle found them, and the units they gave. Whatever the shares
+    /// depend on raises an event of a field in range when it changes: its entity, its lock or its effects, and so the
+    /// users sharing it; whether the production is doubled, one of the gatherer's own field. The terrain stays as it
+    /// was generated.
+    Rational KnownShares = Rational::zero;
+    Rational KnownUnits = Rational::zero;
+
+public:
     CellPadding GatherDisplayPaddingPercentage;
     Color InhabitantShirtColor{0, 0, 0, 0};
 
@@ -109,7 +117,7 @@ private:
     /// Something was built, removed or unlocked in range.
     void OnObjectsInRangeChanged();
     void ForgetShares();
-    void ForgetUnits() { KnownUnits.reset(); }
+    void ForgetUnits() { UnitsKnown = false; }
     bool IsOfGatheredKind(const GridField& field, bool theoretical) const;
     Rational SumShares(const std::vector<GridField*>& fields, bool previewGatherer) const;
     Rational SumSharesOneByOne(const std::vector<GridField*>& fields, bool previewGatherer) const;

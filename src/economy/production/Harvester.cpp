@@ -56,12 +56,13 @@ Harvester::Target Harvester::TargetResource() {
         for (ResourceField* crop : NearbyResourceFields()) visitSpots(crop, std::nullopt);
         return target;
     }
-    for (const CropCounts* counts : NearbyResourceFieldsOf(HarvestedResource)) {
+    const EnumResource good = HarvestedResource;
+    for (const CropCounts* counts : NearbyResourceFieldsOf(good)) {
         // The counts know whether the good grows there at all. Most crops in range are growing, and one without a
         // ripe spot need not be visited further; a field that more reach than the best found so far cannot hold a
         // better spot. Where all spots grow the harvested good, the counts know the best of them too, and only the
         // spot that is taken is read.
-        if (!counts->HasSpotOf(HarvestedResource)) continue;
+        if (!counts->HasSpotOf(good)) continue;
         target.AnySpotInRange = true;
         if (counts->RipeSpotCount == 0) continue;
         const int harvesters = counts->Harvesters;
@@ -131,7 +132,7 @@ void Harvester::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Subscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Subscribe<&Harvester::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->HearRefills<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
 }
 
@@ -139,7 +140,7 @@ void Harvester::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Unsubscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange()) field->OnResourceRefilled.Unsubscribe<&Harvester::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->StopHearingRefills<&Harvester::WakeUp>(this);
     InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
 }
 

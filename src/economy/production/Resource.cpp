@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/clock/GameTimeManager.h"
+#include "core/clock/Shortcuts.h"
 #include "core/islands/GridField.h"
 #include "economy/production/ResourceField.h"
 #include "foundation/json/JsonMembers.h"
@@ -44,7 +45,7 @@ bool Resource::Harvest(int& strength) {
     }
     strength -= CurrentHealth;
     BecomeEmpty();
-    SpotField->ResourceDepleted();
+    if (MayBeHeard(GridField::DEPLETIONS_HEARD)) SpotField->ResourceDepleted();
     return true;
 }
 
@@ -64,6 +65,10 @@ void Resource::SetRipe(bool isRipe) {
         }
     }
     if (!isRipe) MayBecomeUncultivated();
+}
+
+bool Resource::MayBeHeard(std::uint8_t event) const {
+    return !Shortcuts::Enabled || !Crop || (Crop->SpotsHeard & event) != 0;
 }
 
 void Resource::MayBecomeUncultivated() {
@@ -88,7 +93,7 @@ void Resource::Refill() {
     if (IsRipe) return;
     SetRipe(true);
     CurrentHealth = MaxHealth;
-    SpotField->ResourceRefilled();
+    if (MayBeHeard(GridField::REFILLS_HEARD)) SpotField->ResourceRefilled();
     UpdateSprite();
 }
 

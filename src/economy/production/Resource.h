@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,8 @@ private:
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
     void MayBecomeUncultivated();
+    /// Whether anyone may hear of a refill or a use of this spot, as its field's counts tell without the field.
+    [[nodiscard]] bool MayBeHeard(std::uint8_t event) const;
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/content/GameEntityData.h"
 #include "core/islands/GridField.h"
@@ -15,6 +16,7 @@
 #include "foundation/math/Vectors.h"
 #include "meta/ascension/AscensionManager.h"
 #include "meta/ascension/EnumChallenge.h"
+#include "platform/base/Error.h"
 #include "platform/system/RandomGenerator.h"
 #include "ui/animation/AnimatorHelper.h"
 #include "world/map/MapManager.h"
@@ -31,41 +33,35 @@ bool IsWasteland() {
     return AscensionManager::Has(EnumChallenge::NorthernWasteland);
 }
 
-/// Where the fields keep their counts: records side by side, which stay in place, and those of removed fields taken
-/// again by the next.
-class CropCountsPool {
-public:
-    CropCounts* Take(ResourceField* crop) {
-        CropCounts* counts = nullptr;
-        if (Returned.empty()) {
-            counts = &Records.emplace_back();
-        } else {
-            counts = Returned.back();
-            Returned.pop_back();
-            *counts = CropCounts{};
-        }
-        counts->Crop = crop;
-        return counts;
-    }
-    void Give(CropCounts* counts) { Returned.push_back(counts); }
-
-private:
-    std::deque<CropCounts> Records;
-    std::vector<CropCounts*> Returned;
-};
-
-/// Never destroyed, so that a field that outlives the end of the program's statics can still give its record back.
-CropCountsPool& Pool() {
-    static auto* const pool = new CropCountsPool;
-    return *pool;
-}
-
 }  // namespace
 
-ResourceField::ResourceField() : Counts(Pool().Take(this)) {}
+std::uint32_t CropCountsPool::Take(ResourceField* crop) {
+    std::uint32_t place = 0;
+    if (Returned && !Returned->empty()) {
+        place = Returned->back();
+        Returned->pop_back();
+    } else {
+        if ((Taken & BLOCK_MASK) == 0) {
+            if (Taken >> BLOCK_BITS == MAX_BLOCKS) throw Error("More than {} crop and tree fields", Taken);
+            Blocks[Taken >> BLOCK_BITS] = new CropCounts[BLOCK_MASK + 1];
+        }
+        place = Taken++;
+    }
+    CropCounts& counts = At(place);
+    counts = CropCounts{};
+    counts.Crop = crop;
+    return place;
+}
+
+void CropCountsPool::Give(std::uint32_t place) {
+    if (!Returned) Returned = new std::vector<std::uint32_t>;
+    Returned->push_back(place);
+}
+
+ResourceField::ResourceField() : CountsPlace(CropCountsPool::Take(this)), Counts(&CropCountsPool::At(CountsPlace)) {}
 
 ResourceField::~ResourceField() {
-    Pool().Give(Counts);
+    CropCountsPool::Give(CountsPlace);
 }
 
 bool ResourceField::IsCrop() const {
@@ -96,11 +92,13 @@ void ResourceField::ReadyInGrid(GridField* field) {
     // Only a change of the field's effects changes how many harvesters reach it.
     field->OnEffectsChanged.Subscribe<&ResourceField::CountHarvesters>(this);
     CountHarvesters();
+    field->KeepSpotsHeardIn(&Counts->SpotsHeard);
     if (!SavegameManager::IsLoadingGame) InitSpots(IslandManager::IsGeneratingIsland && !IsWasteland());
 }
 
 void ResourceField::RemoveFromGrid(GridField* field) {
     field->OnEffectsChanged.Unsubscribe<&ResourceField::CountHarvesters>(this);
+    field->ForgetSpotsHeardIn(&Counts->SpotsHeard);
     Counts->Harvesters = 0;
     GameComponent::RemoveFromGrid(field);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,8 +31,11 @@ struct alignas(32) CropCounts {
     std::uint16_t SpotCount = 0;
     std::uint16_t RipeSpotCount = 0;
     EnumResource SharedSpotGood = EnumResource::None;
-    bool SpotsShareGood = true;
-    bool MayHaveUncultivatedSpot = true;
+    bool SpotsShareGood : 1 = true;
+    bool MayHaveUncultivatedSpot : 1 = true;
+    /// Whether a refill or a use of a spot may be heard, in the bits of `GridField::KeepSpotsHeardIn`: all of them
+    /// until the field is placed.
+    std::uint8_t SpotsHeard = UINT8_MAX;
     /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
     std::uint16_t Harvesters = 0;
     int OldestRipeTick = 0;
@@ -57,6 +61,28 @@ private:
     void SpotStoppedBeingRipe(const Resource& spot);
 };
 static_assert(sizeof(CropCounts) == 32);
+
+/// Where the fields keep their counts: records side by side in blocks that stay in place, each found by its place, so
+/// that a harvester can keep the places of those in its range in a few bytes. Those of removed fields are taken again
+/// by the next.
+class CropCountsPool {
+public:
+    [[nodiscard]] static CropCounts& At(std::uint32_t place) { return Blocks[place >> BLOCK_BITS][place & BLOCK_MASK]; }
+    /// A clear record for the field, and its place.
+    static std::uint32_t Take(ResourceField* crop);
+    static void Give(std::uint32_t place);
+
+private:
+    static constexpr unsigned BLOCK_BITS = 7;
+    static constexpr std::uint32_t BLOCK_MASK = (std::uint32_t{1} << BLOCK_BITS) - 1;
+    /// Room for half a million fields, far more than any archipelago holds.
+    static constexpr std::uint32_t MAX_BLOCKS = 4096;
+
+    // Never freed, so that a field that outlives the end of the program's statics can still give its record back.
+    static inline constinit std::array<CropCounts*, MAX_BLOCKS> Blocks{};
+    static inline constinit std::uint32_t Taken = 0;
+    static inline constinit std::vector<std::uint32_t>* Returned = nullptr;
+};
 
 /// A crop or tree field. Its plants are spots, child objects that are addressed by index and never go away.
 class ResourceField final : public GameComponent {
@@ -90,6 +116,7 @@ public:
     void FoundNoUncultivatedSpot() { Counts->MayHaveUncultivatedSpot = false; }
     /// The counts in their pool, which stay in place as long as the field does.
     [[nodiscard]] CropCounts& SpotCounts() const { return *Counts; }
+    [[nodiscard]] std::uint32_t SpotCountsPlace() const { return CountsPlace; }
     /// The spots of a field that the player lays out.
     int BuiltSpotCount() const;
     int RandomSpotCount(bool randomize) const;
@@ -124,6 +151,7 @@ private:
     /// Finds `CropCounts::OldestRipe` among the spots again.
     void FindOldestRipeSpot();
 
+    const std::uint32_t CountsPlace;
     CropCounts* const Counts;
 };
 

@@ -56,12 +56,12 @@ void Seeder::AddSeedTask(Vec2 toPosition, int spotIndex) {
 
 void Seeder::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->OnResourceDepleted.Subscribe<&Seeder::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->HearDepletions<&Seeder::WakeUp>(this);
 }
 
 void Seeder::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->OnResourceDepleted.Unsubscribe<&Seeder::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->StopHearingDepletions<&Seeder::WakeUp>(this);
 }
 
 }  // namespace rz

@@ -179,5 +179,56 @@ TEST_F(GoodsEventTest, ListenersThatComeWhileItIsRaisedWaitForTheNextTime) {
                                    std::pair(4, EnumResource::Wood), std::pair(5, EnumResource::Wood)));
 }
 
+TEST_F(GoodsEventTest, ListenersFarDownTheListAreHeardAsWellAsTheFirst) {
+    // The first listeners' places are kept in the event in short; those of the last ones are too large for that.
+    std::vector<Listener> crowd(300);
+    std::vector<QuietMark> marks(crowd.size());
+    for (std::size_t at = 0; at < crowd.size(); ++at) {
+        crowd[at] = {&heard, static_cast<int>(at)};
+        event.Subscribe<&Listener::Hear>(&crowd[at], &marks[at]);
+    }
+    for (const std::size_t at : {0, 2, 297, 299}) {
+        event.Care<&Listener::Hear>(&crowd[at], at < 100 ? EnumResource::Fish : EnumResource::Wood, true);
+    }
+    marks[297].Set(true);
+    for (int raise = 0; raise < 2; ++raise) {
+        heard.clear();
+        event.Raise(EnumResource::Wood);
+        event.Raise(EnumResource::Fish);
+        EXPECT_THAT(heard, ElementsAre(std::pair(299, EnumResource::Wood), std::pair(0, EnumResource::Fish),
+                                       std::pair(2, EnumResource::Fish)));
+    }
+    marks[297].Set(false);
+    marks[2].Set(true);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    event.Raise(EnumResource::Fish);
+    EXPECT_THAT(heard, ElementsAre(std::pair(297, EnumResource::Wood), std::pair(299, EnumResource::Wood),
+                                   std::pair(0, EnumResource::Fish)));
+}
+
+TEST_F(GoodsEventTest, ListenersThatShareAMarkAreEachHeard) {
+    // One owner's mark, as the first listener's subscriptions to two events carry it, and then a second listener's too.
+    QuietMark mark;
+    GoodsEvent other;
+    event.Subscribe<&Listener::Hear>(&first, &mark);
+    other.Subscribe<&Listener::Hear>(&first, &mark);
+    for (GoodsEvent* raised : {&event, &other}) raised->Care<&Listener::Hear>(&first, EnumResource::Wood, true);
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(1, EnumResource::Wood)));
+
+    other.Subscribe<&Listener::Hear>(&second, &mark);
+    other.Care<&Listener::Hear>(&second, EnumResource::Wood, true);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    mark.Set(true);
+    event.Raise(EnumResource::Wood);
+    other.Raise(EnumResource::Wood);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, EnumResource::Wood), std::pair(1, EnumResource::Wood),
+                                   std::pair(2, EnumResource::Wood)));
+}
+
 }  // namespace
 }  // namespace rz
