@@ -204,6 +204,33 @@ TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
     EXPECT_THAT((std::array{marked.Calls, plain.Calls}), ElementsAre(2, 4)) << "unsubscribing ignores the mark";
 }
 
+TEST(EventTest, AnEventGivenItsFirstMarkWhileItIsRaisedCountsThoseThereAlready) {
+    QuietEvent<> event;
+    Listener first, leaving, plain, marked;
+    QuietMark mark;
+    // The fourth subscription outgrows the first block in the middle of the raise, and leaves a gap before the mark.
+    first.Action = [&] {
+        if (first.Calls > 1) return;
+        event.Unsubscribe<&Listener::Hear>(&leaving);
+        event.Subscribe<&Listener::Hear>(&marked, &mark);
+    };
+    for (Listener* listener : {&first, &leaving, &plain}) event.Subscribe<&Listener::Hear>(listener);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, leaving.Calls, plain.Calls, marked.Calls}), ElementsAre(1, 0, 1, 0));
+    event.Raise();
+    mark.Set(true);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, plain.Calls, marked.Calls}), ElementsAre(3, 3, 1));
+
+    // With the plain ones gone, the marked one is heard exactly while its mark is clear.
+    event.Unsubscribe<&Listener::Hear>(&first);
+    event.Unsubscribe<&Listener::Hear>(&plain);
+    event.Raise();
+    mark.Set(false);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, plain.Calls, marked.Calls}), ElementsAre(3, 3, 2));
+}
+
 TEST(EventTest, TheCountOfAwakeSubscribersFollowsTheirMarksThroughLeavingAndMoving) {
     QuietEvent<> event;
     Listener awake, leaving, late;
