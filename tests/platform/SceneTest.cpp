@@ -271,6 +271,22 @@ TEST(EventTest, TheCountOfAwakeSubscribersFollowsTheirMarksThroughLeavingAndMovi
     EXPECT_THAT((std::array{awake.Calls, late.Calls}), ElementsAre(4, 2)) << "a cleared event counts afresh";
 }
 
+TEST(EventTest, MarksRunOutAsAnErrorAndTheirPlacesAreTakenAgain) {
+    std::vector<std::unique_ptr<QuietMark>> marks;
+    EXPECT_THROW(
+        while (marks.size() <= (std::size_t{1} << 20)) {
+            marks.push_back(std::make_unique<QuietMark>());
+            marks.back()->Set(true);
+        },
+        Error);
+    const std::uint32_t place = marks.back()->Place();
+    marks.pop_back();
+    const QuietMark again;
+    EXPECT_EQ(again.Place(), place);
+    EXPECT_FALSE(again.IsSet()) << "a place given back is clear";
+    EXPECT_EQ(QuietMark::All()[QuietMark::NEVER_PLACE], 0);
+}
+
 RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );
 
 TEST(EnumTest, KnowsNamesAcrossGapsAndSurvivesUnknownValues) {

@@ -31,7 +31,7 @@ public:
 
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
         Listeners& list = ListFor(key);
-        list.Quiet.push_back(quiet ? quiet->Byte() : &QuietMark::NEVER);
+        list.Quiet.push_back(quiet ? quiet->Place() : QuietMark::NEVER_PLACE);
         list.Calls.push_back(action);
     }
     void Subscribe(Wildcard action) { TheLists().Proxies.push_back(action); }
@@ -88,10 +88,10 @@ private:
     /// Keys from here on, and negative ones, are searched.
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
-    /// A key's callbacks, and beside them, by the same position, the byte of each owner's mark or one that is never
-    /// set. An invocation reads every mark and only a few callbacks, so the marks lie close together.
+    /// A key's callbacks, and beside them, by the same position, the place of each owner's mark or of one that is
+    /// never set. An invocation reads every mark and only a few callbacks, so the places lie close together.
     struct Listeners {
-        std::vector<const std::uint8_t*> Quiet;
+        std::vector<std::uint32_t> Quiet;
         std::vector<Action> Calls;
     };
 
@@ -111,10 +111,11 @@ private:
         if (!list) return;
         // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
         // after a call, the one thing that can change it.
-        const std::uint8_t* const* quiet = list->Quiet.data();
+        const std::uint8_t* const marks = QuietMark::All();
+        const std::uint32_t* quiet = list->Quiet.data();
         std::size_t count = list->Quiet.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (*quiet[i] != 0) continue;
+            if (marks[quiet[i]] != 0) continue;
             const Action action = list->Calls[i];
             action();
             list = ListOf(key);
