@@ -204,6 +204,33 @@ TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
     EXPECT_THAT((std::array{marked.Calls, plain.Calls}), ElementsAre(2, 4)) << "unsubscribing ignores the mark";
 }
 
+TEST(EventTest, AnEventGivenItsFirstMarkWhileItIsRaisedCountsThoseThereAlready) {
+    QuietEvent<> event;
+    Listener first, leaving, plain, marked;
+    QuietMark mark;
+    // The fourth subscription outgrows the first block in the middle of the raise, and leaves a gap before the mark.
+    first.Action = [&] {
+        if (first.Calls > 1) return;
+        event.Unsubscribe<&Listener::Hear>(&leaving);
+        event.Subscribe<&Listener::Hear>(&marked, &mark);
+    };
+    for (Listener* listener : {&first, &leaving, &plain}) event.Subscribe<&Listener::Hear>(listener);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, leaving.Calls, plain.Calls, marked.Calls}), ElementsAre(1, 0, 1, 0));
+    event.Raise();
+    mark.Set(true);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, plain.Calls, marked.Calls}), ElementsAre(3, 3, 1));
+
+    // With the plain ones gone, the marked one is heard exactly while its mark is clear.
+    event.Unsubscribe<&Listener::Hear>(&first);
+    event.Unsubscribe<&Listener::Hear>(&plain);
+    event.Raise();
+    mark.Set(false);
+    event.Raise();
+    EXPECT_THAT((std::array{first.Calls, plain.Calls, marked.Calls}), ElementsAre(3, 3, 2));
+}
+
 TEST(EventTest, TheCountOfAwakeSubscribersFollowsTheirMarksThroughLeavingAndMoving) {
     QuietEvent<> event;
     Listener awake, leaving, late;
@@ -242,6 +269,22 @@ TEST(EventTest, TheCountOfAwakeSubscribersFollowsTheirMarksThroughLeavingAndMovi
     leavingMark.Set(false);
     moved.Raise();
     EXPECT_THAT((std::array{awake.Calls, late.Calls}), ElementsAre(4, 2)) << "a cleared event counts afresh";
+}
+
+TEST(EventTest, MarksRunOutAsAnErrorAndTheirPlacesAreTakenAgain) {
+    std::vector<std::unique_ptr<QuietMark>> marks;
+    EXPECT_THROW(
+        while (marks.size() <= (std::size_t{1} << 20)) {
+            marks.push_back(std::make_unique<QuietMark>());
+            marks.back()->Set(true);
+        },
+        Error);
+    const std::uint32_t place = marks.back()->Place();
+    marks.pop_back();
+    const QuietMark again;
+    EXPECT_EQ(again.Place(), place);
+    EXPECT_FALSE(again.IsSet()) << "a place given back is clear";
+    EXPECT_EQ(QuietMark::All()[QuietMark::NEVER_PLACE], 0);
 }
 
 RZ_ENUM(EnumSample, None = -1, Far = 0x10, Next, Near = 2, );

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,9 +21,9 @@ namespace rz {
 /// their list in a table by value; other keys are searched, as few of them have listeners.
 ///
 /// A keyed callback may come with a `QuietMark` of its owner: while the mark is set, a call would change nothing, and
-/// the callback is passed over without reaching its owner. A key's callbacks lie in one list with their marks, so an
-/// invocation reads the table's slot and that list. Most of these never have a subscriber, and one without any is a
-/// single pointer that an invocation reads.
+/// the callback is passed over without reaching its owner. A key's callbacks lie in one block with their marks' places,
+/// so an invocation reads the table's slot and that block. Most of these never have a subscriber, and one without any
+/// is a single pointer that an invocation reads.
 template <class K>
 class EventDictionary {
 public:
@@ -30,20 +31,13 @@ public:
     using Wildcard = Delegate<K>;
 
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
-        Listeners& list = ListFor(key);
-        list.Quiet.push_back(quiet ? quiet->Byte() : &QuietMark::NEVER);
-        list.Calls.push_back(action);
+        ListFor(key).Add(quiet ? quiet->Place() : QuietMark::NEVER_PLACE, action);
     }
     void Subscribe(Wildcard action) { TheLists().Proxies.push_back(action); }
 
     /// Removes the first matching subscription, if there is one.
     void Unsubscribe(K key, Action action) {
-        Listeners* list = ListOf(key);
-        if (!list) return;
-        const auto found = std::ranges::find(list->Calls, action);
-        if (found == list->Calls.end()) return;
-        list->Quiet.erase(list->Quiet.begin() + (found - list->Calls.begin()));
-        list->Calls.erase(found);
+        if (Listeners* list = ListOf(key)) list->Remove(action);
     }
     void Unsubscribe(Wildcard action) {
         if (!lists) return;
@@ -88,11 +82,80 @@ private:
     /// Keys from here on, and negative ones, are searched.
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
-    /// A key's callbacks, and beside them, by the same position, the byte of each owner's mark or one that is never
-    /// set. An invocation reads every mark and only a few callbacks, so the marks lie close together.
-    struct Listeners {
-        std::vector<const std::uint8_t*> Quiet;
-        std::vector<Action> Calls;
+    /// A key's callbacks in one block: its head, the places of their owners' marks (or of one that is never set), then
+    /// the callbacks by the same position. An invocation reads every mark and only a few callbacks, so the places come
+    /// first, close together, and a short list lies in a line or two.
+    class Listeners {
+    public:
+        Listeners() = default;
+        Listeners(const Listeners&) = delete;
+        Listeners& operator=(const Listeners&) = delete;
+        Listeners(Listeners&& other) noexcept : Data(std::exchange(other.Data, nullptr)) {}
+        Listeners& operator=(Listeners&& other) noexcept {
+            std::swap(Data, other.Data);
+            return *this;
+        }
+        ~Listeners() { ::operator delete(Data); }
+
+        [[nodiscard]] std::size_t Size() const { return Data ? Data->Size : 0; }
+        /// Null while there is none.
+        [[nodiscard]] const std::uint32_t* Places() const { return Data ? PlacesOf(Data) : nullptr; }
+        [[nodiscard]] const Action& Call(std::size_t position) const { return CallsOf(Data)[position]; }
+
+        void Add(std::uint32_t place, Action action) {
+            if (!Data || Data->Size == Data->Capacity) Grow();
+            PlacesOf(Data)[Data->Size] = place;
+            new (CallsOf(Data) + Data->Size) Action(action);
+            ++Data->Size;
+        }
+
+        /// The first matching callback, if there is one.
+        void Remove(Action action) {
+            if (!Data) return;
+            const std::size_t size = Data->Size;
+            Action* const calls = CallsOf(Data);
+            const auto position = static_cast<std::size_t>(std::find(calls, calls + size, action) - calls);
+            if (position == size) return;
+            std::uint32_t* const places = PlacesOf(Data);
+            std::copy(places + position + 1, places + size, places + position);
+            std::copy(calls + position + 1, calls + size, calls + position);
+            --Data->Size;
+        }
+
+    private:
+        struct Head {
+            std::uint32_t Size = 0;
+            std::uint32_t Capacity = 0;
+        };
+        static_assert(std::is_trivially_copyable_v<Action> && alignof(Action) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+        static std::size_t CallsOffset(std::uint32_t capacity) {
+            const std::size_t end = sizeof(Head) + capacity * sizeof(std::uint32_t);
+            return (end + alignof(Action) - 1) / alignof(Action) * alignof(Action);
+        }
+        static std::uint32_t* PlacesOf(Head* head) {
+            return std::launder(reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(head) + sizeof(Head)));
+        }
+        static Action* CallsOf(Head* head) {
+            return std::launder(
+                reinterpret_cast<Action*>(reinterpret_cast<std::byte*>(head) + CallsOffset(head->Capacity)));
+        }
+
+        /// Most keys have a few listeners, an island's goods a dozen or two.
+        void Grow() {
+            const std::uint32_t capacity = Data ? 2 * Data->Capacity : 4;
+            auto* grown = new (::operator new(CallsOffset(capacity) + capacity * sizeof(Action))) Head{0, capacity};
+            if (Data) {
+                std::uninitialized_copy_n(PlacesOf(Data), Data->Size, PlacesOf(grown));
+                std::uninitialized_copy_n(CallsOf(Data), Data->Size, CallsOf(grown));
+                grown->Size = Data->Size;
+                ::operator delete(Data);
+            }
+            Data = grown;
+        }
+
+        /// Null until the first callback.
+        Head* Data = nullptr;
     };
 
     struct Lists {
@@ -111,16 +174,17 @@ private:
         if (!list) return;
         // The marks are read first, and a callback only when its owner is not quiet. The list is looked up again only
         // after a call, the one thing that can change it.
-        const std::uint8_t* const* quiet = list->Quiet.data();
-        std::size_t count = list->Quiet.size();
+        const std::uint8_t* const marks = QuietMark::All();
+        const std::uint32_t* places = list->Places();
+        std::size_t count = list->Size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (*quiet[i] != 0) continue;
-            const Action action = list->Calls[i];
+            if (marks[places[i]] != 0) continue;
+            const Action action = list->Call(i);
             action();
             list = ListOf(key);
             if (!list) return;
-            quiet = list->Quiet.data();
-            count = list->Quiet.size();
+            places = list->Places();
+            count = list->Size();
         }
     }
 
