@@ -14,7 +14,6 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Error.h"
 #include "platform/base/QuietMark.h"
-#include "platform/base/SlotPool.h"
 #include "platform/base/Subscriptions.h"
 
 namespace rz {
@@ -32,8 +31,8 @@ namespace rz {
 /// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
 /// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
 /// and the marks of as many of those runs as fit in eight short words, which it then reads inside: each holds the
-/// mark's place in the pool of marks and the subscriber's position. By that place, an awake subscriber's call is read
-/// from a table that all the events share, as long as every subscription with that mark calls the same.
+/// mark's place in the array of all marks and the subscriber's position. By that place, an awake subscriber's call is
+/// read from a table that all the events share, as long as every subscription with that mark calls the same.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -136,7 +135,7 @@ public:
             if (words) {
                 const ShortWord shortWord = words[at - begin];
                 const std::uint32_t place = shortWord >> SHORT_POSITION_BITS;
-                quiet = &MarkPool::At(place);
+                quiet = QuietMark::All() + place;
                 position = shortWord & SHORT_POSITION_MASK;
                 if (*quiet == 0) call = KnownCallOf(place);
             } else {
@@ -192,9 +191,8 @@ private:
 
     /// The address of a mark, and in the bits above it the position of the subscription.
     using MarkWord = std::uintptr_t;
-    /// The place of a mark in its pool, and in the low bits the position of the subscription.
+    /// The place of a mark among all marks, and in the low bits the position of the subscription.
     using ShortWord = std::uint32_t;
-    using MarkPool = SlotPool<std::uint8_t>;
     static constexpr int SHORT_POSITION_BITS = 8;
     static constexpr ShortWord SHORT_POSITION_MASK = (ShortWord{1} << SHORT_POSITION_BITS) - 1;
     static constexpr int ADDRESS_BITS = 48;
@@ -281,7 +279,7 @@ private:
     static bool Shorten(std::span<const MarkWord> marks, ShortWord* shortWords) {
         for (const MarkWord mark : marks) {
             const std::size_t position = mark >> ADDRESS_BITS;
-            const std::uint32_t place = MarkPool::PlaceOf(MarkOf(mark));
+            const std::uint32_t place = PlaceOf(MarkOf(mark));
             // A subscription always tells the known calls of its mark; one whose place has no short form cannot.
             if (position > SHORT_POSITION_MASK || place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return false;
             *shortWords++ = place << SHORT_POSITION_BITS | static_cast<ShortWord>(position);
@@ -308,7 +306,7 @@ private:
     }
 
     static void KnowCall(const std::uint8_t* mark, Subscriber subscriber) {
-        const std::uint32_t place = MarkPool::PlaceOf(mark);
+        const std::uint32_t place = PlaceOf(mark);
         if (place >= std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) return;
         KnownCalls*& block = Known[place >> KnownCalls::BITS];
         if (!block) block = new KnownCalls;
@@ -323,11 +321,11 @@ private:
         block->Mixed[at] = true;
     }
 
-    /// The mark of a subscriber that came without one, which is never set, in the pool so that its words have a short
-    /// form too.
-    static const std::uint8_t* Never() {
-        static const std::uint8_t* const never = MarkPool::Take();
-        return never;
+    /// The mark of a subscriber that came without one, which is never set, among the others so that its words have a
+    /// short form too.
+    static const std::uint8_t* Never() { return QuietMark::All() + QuietMark::NEVER_PLACE; }
+    static std::uint32_t PlaceOf(const std::uint8_t* mark) {
+        return static_cast<std::uint32_t>(mark - QuietMark::All());
     }
 
     /// Every change of the pairs goes through here.
