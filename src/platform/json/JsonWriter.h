@@ -184,6 +184,16 @@ private:
         return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
                anyZero(bytes ^ (ONES * '\\')) != 0;
     }
+    /// Copies `size` bytes, at least one word's and at most two words', as the first word and the last, which overlap.
+    template <class Word>
+    static void CopyOverlapping(char* out, const char* in, std::size_t size) {
+        Word first = 0;
+        Word last = 0;
+        std::memcpy(&first, in, sizeof(Word));
+        std::memcpy(&last, in + size - sizeof(Word), sizeof(Word));
+        std::memcpy(out, &first, sizeof(Word));
+        std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
+    }
     /// Copies the bytes to `out`, those of a short text in a few overlapping words.
     static void Copy(char* out, std::string_view bytes) {
         const char* const in = bytes.data();
@@ -191,19 +201,9 @@ private:
         if (size > SHORT_TEXT) {
             std::memcpy(out, in, size);
         } else if (size >= 8) {
-            std::uint64_t first = 0;
-            std::uint64_t last = 0;
-            std::memcpy(&first, in, 8);
-            std::memcpy(&last, in + size - 8, 8);
-            std::memcpy(out, &first, 8);
-            std::memcpy(out + size - 8, &last, 8);
+            CopyOverlapping<std::uint64_t>(out, in, size);
         } else if (size >= 4) {
-            std::uint32_t first = 0;
-            std::uint32_t last = 0;
-            std::memcpy(&first, in, 4);
-            std::memcpy(&last, in + size - 4, 4);
-            std::memcpy(out, &first, 4);
-            std::memcpy(out + size - 4, &last, 4);
+            CopyOverlapping<std::uint32_t>(out, in, size);
         } else if (size > 0) {
             const char first = in[0];
             const char middle = in[size / 2];
