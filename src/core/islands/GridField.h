@@ -118,24 +118,22 @@ public:
     /// The crop goes; its byte says from now on that everything is heard.
     void ForgetSpotsHeardIn(std::uint8_t* heard);
 
+    /// What a worker hears of the spots on the field: one raised, or one used up, as the bit of the crop's byte.
+    enum class SpotEvent : std::uint8_t { Refilled = REFILLS_HEARD, Depleted = DEPLETIONS_HEARD };
     template <auto Method, class Owner>
-    void HearRefills(Owner* owner) {
-        OnResourceRefilled.Subscribe<Method>(owner);
-        if (SpotsHeard) *SpotsHeard |= REFILLS_HEARD;
+    void HearSpots(SpotEvent which, Owner* owner) {
+        EventOf(which).Subscribe<Method>(owner);
+        if (SpotsHeard) *SpotsHeard |= static_cast<std::uint8_t>(which);
     }
     template <auto Method, class Owner>
-    void StopHearingRefills(Owner* owner) {
-        OnResourceRefilled.Unsubscribe<Method>(owner);
+    void StopHearingSpots(SpotEvent which, Owner* owner) {
+        EventOf(which).Unsubscribe<Method>(owner);
     }
-    template <auto Method, class Owner>
-    void HearDepletions(Owner* owner) {
-        OnResourceDepleted.Subscribe<Method>(owner);
-        if (SpotsHeard) *SpotsHeard |= DEPLETIONS_HEARD;
-    }
-    template <auto Method, class Owner>
-    void StopHearingDepletions(Owner* owner) {
-        OnResourceDepleted.Unsubscribe<Method>(owner);
-    }
+
+private:
+    Event<>& EventOf(SpotEvent which) { return which == SpotEvent::Refilled ? OnResourceRefilled : OnResourceDepleted; }
+
+public:
     void ObjectsChanged() { OnObjectsChanged.Raise(); }
     void ObjectChanged(GameEntity* newObject) { OnObjectChanged.Raise(newObject); }
     void BeforeObjectChanged(GameEntity* currentObject) { OnBeforeObjectChanged.Raise(currentObject); }

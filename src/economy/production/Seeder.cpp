@@ -56,12 +56,13 @@ void Seeder::AddSeedTask(Vec2 toPosition, int spotIndex) {
 
 void Seeder::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->HearDepletions<&Seeder::WakeUp>(this);
+    for (GridField* field : FieldsInRange()) field->HearSpots<&Seeder::WakeUp>(GridField::SpotEvent::Depleted, this);
 }
 
 void Seeder::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->StopHearingDepletions<&Seeder::WakeUp>(this);
+    for (GridField* field : FieldsInRange())
+        field->StopHearingSpots<&Seeder::WakeUp>(GridField::SpotEvent::Depleted, this);
 }
 
 }  // namespace rz

@@ -121,15 +121,7 @@ public:
             if (marks->Awake.Value() != 0) RaiseMarked(args...);
             return;
         }
-        const std::uint32_t count = block->Size;
-        if (count == 0) return;
-        ++block->Depth;
-        const ScopeExit leave([this] { Leave(); });
-        // The subscribers that came since the raise began are not called, so none of those it calls has a mark.
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const Subscriber entry = EntriesOf(Data)[i];
-            if (entry) entry(args...);
-        }
+        Walk<false>(args...);
     }
 
 private:
@@ -170,17 +162,25 @@ private:
         return static_cast<std::uint32_t>(((LINE << block->LinesLog) - sizeof(Block)) / sizeof(Subscriber));
     }
 
-    [[gnu::noinline]] void RaiseMarked(Args... args) {
+    [[gnu::noinline]] void RaiseMarked(Args... args) { Walk<true>(args...); }
+
+    /// Calls the subscribers that were there when the raise began; with `Marked`, only those whose mark is clear.
+    template <bool Marked>
+    [[gnu::always_inline]] void Walk(Args... args) {
         const std::uint32_t count = Data->Size;
         if (count == 0) return;
         ++Data->Depth;
         const ScopeExit leave([this] { Leave(); });
+        // The subscribers that came since the raise began are not called, so a walk without marks calls none that has
+        // one.
         for (std::uint32_t i = 0; i < count; ++i) {
             const Subscriber entry = EntriesOf(Data)[i];
             if (!entry) continue;
-            // A clear while the raise runs leaves only gaps behind, and may take the marks with it.
-            const Marks* marks = Data->Marked;
-            if (marks && *marks->ByPosition[i].Quiet != 0) continue;
+            if constexpr (Marked) {
+                // A clear while the raise runs leaves only gaps behind, and may take the marks with it.
+                const Marks* marks = Data->Marked;
+                if (marks && *marks->ByPosition[i].Quiet != 0) continue;
+            }
             entry(args...);
         }
     }

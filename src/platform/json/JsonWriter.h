@@ -184,15 +184,21 @@ private:
         return (((bytes - ONES * ' ') | bytes) & HIGH_BITS) != 0 || anyZero(bytes ^ (ONES * '"')) != 0 ||
                anyZero(bytes ^ (ONES * '\\')) != 0;
     }
-    /// Copies `size` bytes, at least one word's and at most two words', as the first word and the last, which overlap.
     template <class Word>
-    static void CopyOverlapping(char* out, const char* in, std::size_t size) {
-        Word first = 0;
-        Word last = 0;
-        std::memcpy(&first, in, sizeof(Word));
-        std::memcpy(&last, in + size - sizeof(Word), sizeof(Word));
-        std::memcpy(out, &first, sizeof(Word));
-        std::memcpy(out + size - sizeof(Word), &last, sizeof(Word));
+    struct Ends {
+        Word First = 0;
+        Word Last = 0;
+    };
+    /// Copies `size` bytes, at least one word's and at most two words', as the first word and the last, which overlap,
+    /// and hands back those words.
+    template <class Word>
+    static Ends<Word> CopyOverlapping(char* out, const char* in, std::size_t size) {
+        Ends<Word> ends;
+        std::memcpy(&ends.First, in, sizeof(Word));
+        std::memcpy(&ends.Last, in + size - sizeof(Word), sizeof(Word));
+        std::memcpy(out, &ends.First, sizeof(Word));
+        std::memcpy(out + size - sizeof(Word), &ends.Last, sizeof(Word));
+        return ends;
     }
     /// Copies the bytes to `out`, those of a short text in a few overlapping words.
     static void Copy(char* out, std::string_view bytes) {
@@ -221,21 +227,11 @@ private:
         const char* const in = value.data();
         const std::size_t size = value.size();
         if (size >= 8) {
-            std::uint64_t first = 0;
-            std::uint64_t last = 0;
-            std::memcpy(&first, in, 8);
-            std::memcpy(&last, in + size - 8, 8);
-            std::memcpy(out, &first, 8);
-            std::memcpy(out + size - 8, &last, 8);
+            const auto [first, last] = CopyOverlapping<std::uint64_t>(out, in, size);
             return !NeedsEscapeOrDecoding(first) && !NeedsEscapeOrDecoding(last);
         }
         if (size >= 4) {
-            std::uint32_t first = 0;
-            std::uint32_t last = 0;
-            std::memcpy(&first, in, 4);
-            std::memcpy(&last, in + size - 4, 4);
-            std::memcpy(out, &first, 4);
-            std::memcpy(out + size - 4, &last, 4);
+            const auto [first, last] = CopyOverlapping<std::uint32_t>(out, in, size);
             return !NeedsEscapeOrDecoding((PLAIN << 32) | first) && !NeedsEscapeOrDecoding((PLAIN << 32) | last);
         }
         if (size == 0) return true;
