@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -46,7 +47,9 @@ constexpr std::string_view USAGE =
   --in-process         replay in the bench's own process, for a profiler, rather than each replay in a fresh one
 Otherwise it builds the empire (and one twice as large) in temporary folders and measures the replay against a bare
 heap of timers, loading, saving, generating and the preview of the largest battle. Each replay runs in a fresh process
-of its own, as a player's start does. The options of the measuring library pass through.
+of its own, as a player's start does. The options of the measuring library pass through: on a busy machine,
+--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true runs everything five times by turns, and the
+lines at the end tell the medians.
 )";
 
 constexpr double LARGEST_SCALE = 20;
@@ -86,26 +89,39 @@ public:
     FilePath Folder;
 };
 
+/// What the lines at the end tell. With repetitions of the benchmarks, each is the median of its runs: on a shared
+/// machine a single run of a replay can take a tenth longer than the next, and runs by turns
+/// (`--benchmark_enable_random_interleaving=true`) meet the same neighbours.
 struct Figures {
-    double NanosecondsPerHeapEvent = 0;
-    double ReplaySeconds = 0;
+    std::vector<double> NanosecondsPerHeapEvent;
+    std::vector<double> ReplaySeconds;
     std::int64_t ReplayEvents = 0;
     /// The peak memory of the week's replay, when it ran in a process of its own.
     double ReplayPeakMebibytes = 0;
-    double TwiceSeconds = 0;
+    std::vector<double> TwiceSeconds;
 };
+
+double Median(std::vector<double> runs) {
+    if (runs.empty()) return 0;
+    const auto middle = runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2);
+    std::nth_element(runs.begin(), middle, runs.end());
+    if (runs.size() % 2 != 0) return *middle;
+    return (*middle + *std::max_element(runs.begin(), middle)) / 2;
+}
 
 Figures figures;
 
 void MeasureYardstick(benchmark::State& state) {
+    double nanoseconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Yardstick::Fire(YARDSTICK_EVENTS));
         const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
-        figures.NanosecondsPerHeapEvent = seconds * 1e9 / YARDSTICK_EVENTS;
+        nanoseconds = seconds * 1e9 / YARDSTICK_EVENTS;
     }
-    state.counters["ns_per_event"] = figures.NanosecondsPerHeapEvent;
+    figures.NanosecondsPerHeapEvent.push_back(nanoseconds);
+    state.counters["ns_per_event"] = nanoseconds;
 }
 
 /// What one replay of the absence took.
@@ -190,11 +206,11 @@ void MeasureReplay(benchmark::State& state, const FilePath& empire, double days,
         state.counters["ns_per_event"] =
             replayed.Seconds * 1e9 / static_cast<double>(std::max<std::int64_t>(replayed.Events, 1));
         if (kept == Kept::Week) {
-            figures.ReplaySeconds = replayed.Seconds;
+            figures.ReplaySeconds.push_back(replayed.Seconds);
             figures.ReplayEvents = replayed.Events;
             if (!replaysInProcess) figures.ReplayPeakMebibytes = replayed.PeakMebibytes;
         }
-        if (kept == Kept::Twice) figures.TwiceSeconds = replayed.Seconds;
+        if (kept == Kept::Twice) figures.TwiceSeconds.push_back(replayed.Seconds);
     }
 }
 
@@ -353,12 +369,17 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
     fmt::print("peak memory {:.0f} MiB\n", PeakMebibytes());
     if (figures.ReplayPeakMebibytes > 0)
         fmt::print("peak memory of the replay {:.0f} MiB\n", figures.ReplayPeakMebibytes);
-    if (figures.TwiceSeconds > 0 && figures.ReplaySeconds > 0)
-        fmt::print("twice the empire {:.2f} x the time\n", figures.TwiceSeconds / figures.ReplaySeconds);
-    if (figures.ReplayEvents == 0 || figures.NanosecondsPerHeapEvent == 0) return;
-    const double heapSeconds = figures.NanosecondsPerHeapEvent * 1e-9 * static_cast<double>(figures.ReplayEvents);
-    fmt::print("replay {:.2f} x heap, {} events, {:.2f} s\n", figures.ReplaySeconds / heapSeconds, figures.ReplayEvents,
-               figures.ReplaySeconds);
+    const double replaySeconds = Median(figures.ReplaySeconds);
+    const double twiceSeconds = Median(figures.TwiceSeconds);
+    const double heapNanoseconds = Median(figures.NanosecondsPerHeapEvent);
+    const std::string medians =
+        figures.ReplaySeconds.size() > 1 ? fmt::format(", medians of {} runs", figures.ReplaySeconds.size()) : "";
+    if (twiceSeconds > 0 && replaySeconds > 0)
+        fmt::print("twice the empire {:.2f} x the time{}\n", twiceSeconds / replaySeconds, medians);
+    if (figures.ReplayEvents == 0 || heapNanoseconds == 0) return;
+    const double heapSeconds = heapNanoseconds * 1e-9 * static_cast<double>(figures.ReplayEvents);
+    fmt::print("replay {:.2f} x heap, {} events, {:.2f} s{}\n", replaySeconds / heapSeconds, figures.ReplayEvents,
+               replaySeconds, medians);
 }
 
 void Run(int argc, char** argv) {
