@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/resources/EnumResource.h"
@@ -192,6 +195,41 @@ TEST_F(Transport, ACarrierHearsEachOfTenSourcesThatFillOneAfterAnother) {
         PlaySeconds(30);
         EXPECT_EQ(std::tuple(piles[filled]->Balance(Wood), Stock(Wood)), std::tuple(0, before + 2 * (filled + 1)))
             << "pile " << filled;
+    }
+}
+
+TEST_F(Transport, ACarrierTakesFromTheFullestSourceAndAmongEquallyFullOnesFromTheOneAheadInItsOrder) {
+    Begin(
+        {"[Entity.Depot]\nUse = 'Storehouse'\nTransporter = { Range = 3, Cap = 1, HasSplash = false, "
+         "IsSelfHeated = true }"});
+    // Distinct at first, so that the first order is the fills'; ties follow as the carrier takes one at a time.
+    const std::vector<int> start{3, 6, 1, 5, 4, 0};
+    std::vector<ResourceStorage*> piles;
+    for (std::size_t pile = 0; pile < start.size(); ++pile) {
+        piles.push_back(&Woodpile({static_cast<int>(pile) + 2, 3}, start[pile]));
+    }
+    Build("Depot", {5, 5});
+    // What the carrier must do: each cycle sorts its order stably by fill, then takes from the first that holds any.
+    std::vector<int> held = start;
+    std::vector<std::size_t> order{1, 3, 4, 0, 2, 5};
+    // Between cycles, sources change outside the carrier: several at once, from the front, the middle and the empty
+    // end, so that it has to place more than one again, and sources behind those that changed must move too.
+    const std::vector<std::vector<std::pair<std::size_t, int>>> changes{
+        {}, {}, {{2, 3}, {5, 2}}, {}, {{1, -3}}, {{0, 2}, {4, -2}, {3, 1}}, {{0, -3}, {2, -3}}, {}, {{5, 4}}, {},
+        {}, {}};
+    for (std::size_t cycle = 0; cycle < changes.size(); ++cycle) {
+        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t pile) { return held[pile]; });
+        const auto taken = std::ranges::find_if(order, [&](std::size_t pile) { return held[pile] > 0; });
+        ASSERT_NE(taken, order.end());
+        --held[*taken];
+        PlaySeconds(1);
+        for (std::size_t pile = 0; pile < piles.size(); ++pile) {
+            ASSERT_EQ(piles[pile]->Balance(Wood), held[pile]) << "cycle " << cycle << ", pile " << pile;
+        }
+        for (const auto& [pile, amount] : changes[cycle]) {
+            piles[pile]->Transact(Wood, amount);
+            held[pile] += amount;
+        }
     }
 }
 
