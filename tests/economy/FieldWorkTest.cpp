@@ -265,5 +265,35 @@ TEST_F(FieldWork, WorkersHearTheSpotsOfAWoodBuiltBeforeOrAfterThem) {
     }
 }
 
+TEST_F(FieldWork, ARefillWakesEveryHarvesterStillInRange) {
+    // One listener is called straight from the crop's counts, several through the field: each as it comes and goes.
+    Begin();
+    Resource& tree = PlaceRipe("Forest", {4, 5});
+    const auto woodAt = [this](Vec2i cell) { return Outputs(cell).Balance(Wood); };
+    const auto regrowAndWait = [&] {
+        ASSERT_FALSE(tree.IsRipe);
+        tree.Refill();
+        PlaySeconds(30);
+    };
+    Build("Lumberjack", {5, 5});
+    Build("Lumberjack", {3, 5});
+    PlaySeconds(30);
+    EXPECT_EQ(woodAt({5, 5}) + woodAt({3, 5}), 1);
+    regrowAndWait();
+    EXPECT_EQ(woodAt({5, 5}) + woodAt({3, 5}), 2);
+
+    FieldAt({3, 5})->Clear();
+    const int before = woodAt({5, 5});
+    regrowAndWait();
+    EXPECT_EQ(woodAt({5, 5}), before + 1);
+
+    FieldAt({5, 5})->Clear();
+    Build("Lumberjack", {3, 5});
+    PlaySeconds(30);
+    EXPECT_EQ(woodAt({3, 5}), 0);
+    regrowAndWait();
+    EXPECT_EQ(woodAt({3, 5}), 1);
+}
+
 }  // namespace
 }  // namespace rz

@@ -31,8 +31,9 @@ namespace rz {
 /// A field hears of the goods of every transporter in range but is booked in the few its building holds: the event, one
 /// cache line, keeps where the pairs of the last three goods raised lie, so a raise of one of those searches nothing,
 /// and the marks of as many of those runs as fit in eight short words, which it then reads inside: each holds the
-/// mark's place in the array of all marks and the subscriber's position. By that place, an awake subscriber's call is
-/// read from a table that all the events share, as long as every subscription with that mark calls the same.
+/// mark's place in the array of all marks and the subscriber's position. By its mark's place, an awake subscriber's
+/// call is read from a table that all the events share, as long as every subscription with that mark calls the same; so
+/// too in a run whose marks are read in the block.
 class GoodsEvent : public MethodSubscriptions<GoodsEvent, Delegate<EnumResource>> {
 public:
     using Subscriber = Delegate<EnumResource>;
@@ -142,6 +143,9 @@ public:
                 const MarkWord mark = Marks()[at];
                 quiet = MarkOf(mark);
                 position = mark >> ADDRESS_BITS;
+                // The shared table is read rather than the subscription, where the mark has a place in it.
+                const std::uint32_t place = PlaceOf(quiet);
+                if (*quiet == 0 && place < std::uint32_t{1} << (32 - SHORT_POSITION_BITS)) call = KnownCallOf(place);
             }
             if (*quiet != 0) {
                 ++at;

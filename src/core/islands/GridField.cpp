@@ -100,17 +100,53 @@ void GridField::UpdateGrassUnder(const GameEntity* entity, bool visible) {
         MapManager::Instance()->UpdateGrassVisibility(this, visible);
 }
 
-void GridField::KeepSpotsHeardIn(std::uint8_t* heard) {
-    // A second crop on the field takes the byte over, and the first one's spots are heard whatever happens.
-    if (SpotsHeard) *SpotsHeard = ALL_SPOTS_HEARD;
-    SpotsHeard = heard;
-    *heard = static_cast<std::uint8_t>((OnResourceRefilled.HasSubscribers() ? REFILLS_HEARD : 0) |
-                                       (OnResourceDepleted.HasSubscribers() ? DEPLETIONS_HEARD : 0));
+std::uint32_t SpotListeners::Take(Delegate<> call) {
+    if (!Calls) {
+        Calls = new std::vector<Delegate<>>(1);
+        Returned = new std::vector<std::uint32_t>;
+    }
+    if (!Returned->empty()) {
+        const std::uint32_t place = Returned->back();
+        Returned->pop_back();
+        (*Calls)[place] = call;
+        return place;
+    }
+    Calls->push_back(call);
+    return static_cast<std::uint32_t>(Calls->size() - 1);
 }
 
-void GridField::ForgetSpotsHeardIn(std::uint8_t* heard) {
+void SpotListeners::Give(std::uint32_t place) {
+    (*Calls)[place] = {};
+    Returned->push_back(place);
+}
+
+void GridField::KeepSpotsHeardIn(std::uint32_t* heard) {
+    // A second crop on the field takes the word over, and the first one's spots are heard whatever happens.
+    if (SpotsHeard) *SpotsHeard = ALL_SPOTS_HEARD;
+    SpotsHeard = heard;
+    *heard = SpotsHeardWord((OnResourceRefilled.HasSubscribers() ? REFILLS_HEARD : 0) |
+                            (OnResourceDepleted.HasSubscribers() ? DEPLETIONS_HEARD : 0));
+}
+
+void GridField::ForgetSpotsHeardIn(std::uint32_t* heard) {
     *heard = ALL_SPOTS_HEARD;
     if (SpotsHeard == heard) SpotsHeard = nullptr;
+}
+
+void GridField::HearSpots(SpotEvent which, std::uint32_t listener) {
+    Event<>& event = EventOf(which);
+    const bool first = !event.HasSubscribers();
+    event.Subscribe(SpotListeners::At(listener));
+    SoleListenerOf(which) = first && listener <= MAX_SOLE_LISTENER ? static_cast<std::uint16_t>(listener) : 0;
+    if (SpotsHeard) *SpotsHeard = SpotsHeardWord((*SpotsHeard & ALL_SPOTS_HEARD) | static_cast<std::uint32_t>(which));
+}
+
+void GridField::StopHearingSpots(SpotEvent which, std::uint32_t listener) {
+    Event<>& event = EventOf(which);
+    event.Unsubscribe(SpotListeners::At(listener));
+    // Of several, the one left is not known here: the event goes on being raised for it.
+    if (!event.HasSubscribers()) SoleListenerOf(which) = 0;
+    if (SpotsHeard) *SpotsHeard = SpotsHeardWord(*SpotsHeard & ALL_SPOTS_HEARD);
 }
 
 void GridField::Unlock() {

@@ -18,12 +18,28 @@
 #include "core/islands/GoodsEvent.h"
 #include "core/resources/EnumResource.h"
 #include "foundation/Rational.h"
+#include "platform/base/Delegate.h"
 #include "platform/base/Event.h"
 #include "platform/base/Geometry.h"
 
 namespace rz {
 
 class GameEntity;
+
+/// The calls of the workers that hear of the spots on the fields in their range, each at a place, so that a crop can
+/// keep its field's one listener in a few bits beside what its spots read. Place 0 is nobody's.
+class SpotListeners {
+public:
+    [[nodiscard]] static const Delegate<>& At(std::uint32_t place) { return (*Calls)[place]; }
+    /// A place for the call, which stays there until it is given back.
+    static std::uint32_t Take(Delegate<> call);
+    static void Give(std::uint32_t place);
+
+private:
+    // Never freed, so that a worker that outlives the end of the program's statics can still give its place back.
+    static inline constinit std::vector<Delegate<>>* Calls = nullptr;
+    static inline constinit std::vector<std::uint32_t>* Returned = nullptr;
+};
 
 /// One cell of an island: its terrain, the entity on it, that entity's behaviours and the effects laid on it.
 ///
@@ -104,34 +120,44 @@ public:
     Event<GameEntity*> OnBeforeObjectChanged;
     Event<> OnEffectsChanged;
 
-    void ResourceRefilled() { OnResourceRefilled.Raise(); }
-    void ResourceDepleted() { OnResourceDepleted.Raise(); }
+    /// The word that the crop on the field keeps beside what its spots read, so that a spot need not read the field to
+    /// learn who would hear it. In its two low bits, whether each event may be heard: a bit is clear only while its
+    /// event has had no subscriber since the crop was placed. Above them, for each event, while it has exactly one
+    /// subscriber whose place among the `SpotListeners` fits, that place, which the spot then calls directly; else 0.
+    static constexpr std::uint32_t REFILLS_HEARD = 1;
+    static constexpr std::uint32_t DEPLETIONS_HEARD = 2;
+    static constexpr std::uint32_t ALL_SPOTS_HEARD = REFILLS_HEARD | DEPLETIONS_HEARD;
+    /// The crop's word, written now and whenever someone begins or stops listening.
+    void KeepSpotsHeardIn(std::uint32_t* heard);
+    /// The crop goes; its word says from now on that everything is heard, through the events.
+    void ForgetSpotsHeardIn(std::uint32_t* heard);
 
-    /// The bits of a byte that the crop on the field keeps beside what its spots read, so that a spot need not read the
-    /// field to learn that nobody would hear it. A bit is clear only while its event has had no subscriber since the
-    /// crop was placed.
-    static constexpr std::uint8_t REFILLS_HEARD = 1;
-    static constexpr std::uint8_t DEPLETIONS_HEARD = 2;
-    static constexpr std::uint8_t ALL_SPOTS_HEARD = REFILLS_HEARD | DEPLETIONS_HEARD;
-    /// The crop's byte, written now and whenever someone begins to listen.
-    void KeepSpotsHeardIn(std::uint8_t* heard);
-    /// The crop goes; its byte says from now on that everything is heard.
-    void ForgetSpotsHeardIn(std::uint8_t* heard);
-
-    /// What a worker hears of the spots on the field: one raised, or one used up, as the bit of the crop's byte.
+    /// What a worker hears of the spots on the field: one grown ripe again, or one used up, as the bit of the crop's
+    /// word. The worker is its place among the `SpotListeners`.
     enum class SpotEvent : std::uint8_t { Refilled = REFILLS_HEARD, Depleted = DEPLETIONS_HEARD };
-    template <auto Method, class Owner>
-    void HearSpots(SpotEvent which, Owner* owner) {
-        EventOf(which).Subscribe<Method>(owner);
-        if (SpotsHeard) *SpotsHeard |= static_cast<std::uint8_t>(which);
-    }
-    template <auto Method, class Owner>
-    void StopHearingSpots(SpotEvent which, Owner* owner) {
-        EventOf(which).Unsubscribe<Method>(owner);
+    void HearSpots(SpotEvent which, std::uint32_t listener);
+    void StopHearingSpots(SpotEvent which, std::uint32_t listener);
+    void RaiseSpotEvent(SpotEvent which) { EventOf(which).Raise(); }
+    /// The one listener to the event that the crop's word holds, or 0 where the field's event must be raised.
+    [[nodiscard]] static std::uint32_t SoleSpotListenerIn(std::uint32_t heard, SpotEvent which) {
+        return heard >> ListenerShift(which) & MAX_SOLE_LISTENER;
     }
 
 private:
+    static constexpr int SOLE_LISTENER_BITS = 15;
+    static constexpr std::uint32_t MAX_SOLE_LISTENER = (std::uint32_t{1} << SOLE_LISTENER_BITS) - 1;
+    static constexpr int ListenerShift(SpotEvent which) {
+        return which == SpotEvent::Refilled ? 2 : 2 + SOLE_LISTENER_BITS;
+    }
     Event<>& EventOf(SpotEvent which) { return which == SpotEvent::Refilled ? OnResourceRefilled : OnResourceDepleted; }
+    std::uint16_t& SoleListenerOf(SpotEvent which) {
+        return which == SpotEvent::Refilled ? SoleRefillListener : SoleDepletionListener;
+    }
+    /// The crop's word as it stands now, with the bits of the events heard so far.
+    [[nodiscard]] std::uint32_t SpotsHeardWord(std::uint32_t heardBits) const {
+        return heardBits | std::uint32_t{SoleRefillListener} << ListenerShift(SpotEvent::Refilled) |
+               std::uint32_t{SoleDepletionListener} << ListenerShift(SpotEvent::Depleted);
+    }
 
 public:
     void ObjectsChanged() { OnObjectsChanged.Raise(); }
@@ -351,7 +377,10 @@ private:
     /// The counts that are not kept inline.
     std::vector<EffectCount> ActiveEffectCounts;
     /// See `KeepSpotsHeardIn`.
-    std::uint8_t* SpotsHeard = nullptr;
+    std::uint32_t* SpotsHeard = nullptr;
+    /// The place of each event's one subscriber while it has exactly one and the place fits the crop's word, else 0.
+    std::uint16_t SoleRefillListener = 0;
+    std::uint16_t SoleDepletionListener = 0;
 };
 
 }  // namespace rz

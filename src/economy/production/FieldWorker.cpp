@@ -10,6 +10,15 @@
 
 namespace rz {
 
+FieldWorker::~FieldWorker() {
+    if (SpotListenerPlace != 0) SpotListeners::Give(SpotListenerPlace);
+}
+
+std::uint32_t FieldWorker::SpotListener() {
+    if (SpotListenerPlace == 0) SpotListenerPlace = SpotListeners::Take(Delegate<>::Bind<&FieldWorker::WakeUp>(this));
+    return SpotListenerPlace;
+}
+
 const std::vector<GridField*>& FieldWorker::FieldsInRange() const {
     return Field->GetNeighbours(Range, RangeCornerCutting);
 }

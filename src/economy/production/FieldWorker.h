@@ -23,6 +23,11 @@ class FieldWorker : public RangedComponent {
 public:
     Color InhabitantShirtColor{0, 0, 0, 0};
 
+    FieldWorker() = default;
+    FieldWorker(const FieldWorker&) = delete;
+    FieldWorker& operator=(const FieldWorker&) = delete;
+    ~FieldWorker() override;
+
     /// Something in range was built, removed or unlocked.
     void OnObjectsChanged();
 
@@ -36,6 +41,8 @@ protected:
     static constexpr float STANDING_DISTANCE = 0.05f;
 
     const std::vector<GridField*>& FieldsInRange() const;
+    /// This worker's wake-up among the `SpotListeners`, for hearing of the spots in range.
+    std::uint32_t SpotListener();
     /// Those on the unlocked fields in range.
     const std::vector<ResourceField*>& NearbyResourceFields();
     /// The counts of those of them where the good grows or may come to grow, in the same order.
@@ -51,6 +58,8 @@ private:
     void ForgetNearbyResourceFields();
 
     std::optional<std::vector<ResourceField*>> NearbyResourceFieldCache;
+    /// Taken when first asked for, given back as the worker goes.
+    std::uint32_t SpotListenerPlace = 0;
 
     // What a cycle reads of the fields in range begins a cache line, which the kind's own members that a cycle reads
     // fill up.

@@ -132,7 +132,7 @@ void Harvester::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Subscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange()) field->HearSpots<&Harvester::WakeUp>(GridField::SpotEvent::Refilled, this);
+    for (GridField* field : FieldsInRange()) field->HearSpots(GridField::SpotEvent::Refilled, SpotListener());
     InternalStorage()->OnStorageChanged.Subscribe<&Harvester::WakeUp>(this);
 }
 
@@ -140,8 +140,7 @@ void Harvester::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
     ForgetDoubled();
     Field->OnEffectsChanged.Unsubscribe<&Harvester::ForgetDoubled>(this);
-    for (GridField* field : FieldsInRange())
-        field->StopHearingSpots<&Harvester::WakeUp>(GridField::SpotEvent::Refilled, this);
+    for (GridField* field : FieldsInRange()) field->StopHearingSpots(GridField::SpotEvent::Refilled, SpotListener());
     InternalStorage()->OnStorageChanged.Unsubscribe<&Harvester::WakeUp>(this);
 }
 

@@ -45,7 +45,7 @@ bool Resource::Harvest(int& strength) {
     }
     strength -= CurrentHealth;
     BecomeEmpty();
-    if (MayBeHeard(GridField::DEPLETIONS_HEARD)) SpotField->ResourceDepleted();
+    Tell(GridField::SpotEvent::Depleted);
     return true;
 }
 
@@ -67,8 +67,18 @@ void Resource::SetRipe(bool isRipe) {
     if (!isRipe) MayBecomeUncultivated();
 }
 
-bool Resource::MayBeHeard(std::uint8_t event) const {
-    return !Shortcuts::Enabled || !Crop || (Crop->SpotsHeard & event) != 0;
+void Resource::Tell(GridField::SpotEvent which) {
+    if (!Shortcuts::Enabled || !Crop) {
+        SpotField->RaiseSpotEvent(which);
+        return;
+    }
+    const std::uint32_t heard = Crop->SpotsHeard;
+    if ((heard & static_cast<std::uint32_t>(which)) == 0) return;
+    if (const std::uint32_t listener = GridField::SoleSpotListenerIn(heard, which)) {
+        SpotListeners::At(listener)();
+    } else {
+        SpotField->RaiseSpotEvent(which);
+    }
 }
 
 void Resource::MayBecomeUncultivated() {
@@ -93,7 +103,7 @@ void Resource::Refill() {
     if (IsRipe) return;
     SetRipe(true);
     CurrentHealth = MaxHealth;
-    if (MayBeHeard(GridField::REFILLS_HEARD)) SpotField->ResourceRefilled();
+    Tell(GridField::SpotEvent::Refilled);
     UpdateSprite();
 }
 

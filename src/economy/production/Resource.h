@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/entities/GameTimeComponent.h"
+#include "core/islands/GridField.h"
 #include "core/resources/EnumResource.h"
 #include "platform/base/Geometry.h"
 #include "ui/input/Timer.h"
@@ -13,7 +14,6 @@
 namespace rz {
 
 class AnimatorHelper;
-class GridField;
 class IsRipe;
 class JsonValue;
 class JsonWriter;
@@ -108,8 +108,9 @@ private:
     void SetRipe(bool isRipe);
     /// Tells the field that a seeder must look at its spots again: this one is unripe and its timer may have stopped.
     void MayBecomeUncultivated();
-    /// Whether anyone may hear of a refill or a use of this spot, as its field's counts tell without the field.
-    [[nodiscard]] bool MayBeHeard(std::uint8_t event) const;
+    /// Tells those who hear of the event on the field, if the field's counts say that anyone may: the one listener
+    /// that the counts know directly, any others through the field.
+    void Tell(GridField::SpotEvent which);
     void BecomeEmpty();
     const Sprite* GrowthSprite() const;
 

@@ -170,8 +170,11 @@ Resource& ResourceField::CreateSpot(Vec2 offset) {
     spot.Crop = Counts;
     spot.Index = Counts->SpotCount;
     if (spot.IsRipe) Counts->SpotRipened(spot);
-    if (Counts->SpotCount == 0) Counts->SharedSpotGood = spot.ResourceType;
-    Counts->SpotsShareGood = Counts->SpotsShareGood && spot.ResourceType == Counts->SharedSpotGood;
+    // A good whose index the record cannot hold counts as mixed, so that the spots themselves are asked.
+    const auto good = static_cast<std::uint32_t>(spot.ResourceType);
+    if (Counts->SpotCount == 0) Counts->SharedSpotGoodIndex = static_cast<std::uint8_t>(good);
+    Counts->SpotsShareGood =
+        Counts->SpotsShareGood && good <= UINT8_MAX && spot.ResourceType == Counts->SharedSpotGood();
     ++Counts->SpotCount;
     Counts->MayHaveUncultivatedSpot = true;
     return spot;

@@ -30,14 +30,20 @@ class ResourceField;
 struct alignas(32) CropCounts {
     std::uint16_t SpotCount = 0;
     std::uint16_t RipeSpotCount = 0;
-    EnumResource SharedSpotGood = EnumResource::None;
+
+private:
+    /// The good of the first spot, as its index, so that the record keeps room for `SpotsHeard`.
+    std::uint8_t SharedSpotGoodIndex = 0;
+
+public:
     bool SpotsShareGood : 1 = true;
     bool MayHaveUncultivatedSpot : 1 = true;
-    /// Whether a refill or a use of a spot may be heard, in the bits of `GridField::KeepSpotsHeardIn`: all of them
-    /// until the field is placed.
-    std::uint8_t SpotsHeard = UINT8_MAX;
     /// How many harvesters reach the field: its `UsedByHarvester` count, read again whenever its effects change.
     std::uint16_t Harvesters = 0;
+    /// Whether a refill or a use of a spot may be heard, and by whom where one alone listens, as
+    /// `GridField::KeepSpotsHeardIn` writes it: everything heard, through the field's events, until the field is
+    /// placed.
+    std::uint32_t SpotsHeard = UINT8_MAX;
     int OldestRipeTick = 0;
     /// Of the ripe spots, the one used up longest ago, the first of them where several were used up at the same tick;
     /// null while none is ripe.
@@ -50,8 +56,9 @@ struct alignas(32) CropCounts {
     /// False where every spot grows another good. Every spot comes from the field's one `ResourcePrefab`, so every
     /// later spot will grow that good too.
     [[nodiscard]] bool MayGrow(EnumResource good) const {
-        return !SpotsShareGood || SpotCount == 0 || good == SharedSpotGood;
+        return !SpotsShareGood || SpotCount == 0 || good == SharedSpotGood();
     }
+    [[nodiscard]] EnumResource SharedSpotGood() const { return static_cast<EnumResource>(SharedSpotGoodIndex); }
 
 private:
     friend class Resource;
@@ -156,7 +163,7 @@ private:
 };
 
 inline bool CropCounts::HasSpotOf(EnumResource good) const {
-    return SpotsShareGood ? SpotCount > 0 && good == SharedSpotGood : Crop->HasSpotOfMixed(good);
+    return SpotsShareGood ? SpotCount > 0 && good == SharedSpotGood() : Crop->HasSpotOfMixed(good);
 }
 
 }  // namespace rz

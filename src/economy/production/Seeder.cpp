@@ -56,13 +56,12 @@ void Seeder::AddSeedTask(Vec2 toPosition, int spotIndex) {
 
 void Seeder::SubscribeToWakeUpEvents() {
     FieldWorker::SubscribeToWakeUpEvents();
-    for (GridField* field : FieldsInRange()) field->HearSpots<&Seeder::WakeUp>(GridField::SpotEvent::Depleted, this);
+    for (GridField* field : FieldsInRange()) field->HearSpots(GridField::SpotEvent::Depleted, SpotListener());
 }
 
 void Seeder::UnsubscribeFromWakeUpEvents() {
     FieldWorker::UnsubscribeFromWakeUpEvents();
-    for (GridField* field : FieldsInRange())
-        field->StopHearingSpots<&Seeder::WakeUp>(GridField::SpotEvent::Depleted, this);
+    for (GridField* field : FieldsInRange()) field->StopHearingSpots(GridField::SpotEvent::Depleted, SpotListener());
 }
 
 }  // namespace rz

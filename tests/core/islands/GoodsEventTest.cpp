@@ -230,5 +230,29 @@ TEST_F(GoodsEventTest, ListenersThatShareAMarkAreEachHeard) {
                                    std::pair(2, EnumResource::Wood)));
 }
 
+TEST_F(GoodsEventTest, ListenersOfARunTooLongToKeepInsideAreEachHeardByTheirOwnCall) {
+    // Ten listeners of one good are more than the event keeps inside; two of them share a mark, so that the mark no
+    // longer tells one call.
+    std::vector<Listener> crowd(10);
+    std::vector<QuietMark> marks(crowd.size());
+    for (std::size_t at = 0; at < crowd.size(); ++at) {
+        crowd[at] = {&heard, static_cast<int>(at)};
+        event.Subscribe<&Listener::Hear>(&crowd[at], &marks[at == 7 ? 3 : at]);
+        event.Care<&Listener::Hear>(&crowd[at], EnumResource::Wood, true);
+    }
+    marks[5].Set(true);
+    event.Raise(EnumResource::Wood);
+    std::vector<std::pair<int, EnumResource>> expected;
+    for (const int name : {0, 1, 2, 3, 4, 6, 7, 8, 9}) expected.emplace_back(name, EnumResource::Wood);
+    EXPECT_EQ(heard, expected);
+
+    marks[3].Set(true);
+    heard.clear();
+    event.Raise(EnumResource::Wood);
+    expected.erase(expected.begin() + 6);
+    expected.erase(expected.begin() + 3);
+    EXPECT_EQ(heard, expected);
+}
+
 }  // namespace
 }  // namespace rz
