@@ -132,8 +132,9 @@ private:
         GameTimeEvent* head = bucket.Events[bucket.Head];
         head->Queue = nullptr;
         DropWheelHead(bucket, index);
-        // The events lie scattered in their owners. While this one runs, memory brings the owner of the next event of
-        // the tick, whose own fetch began at the last turn, and the event after that.
+        // The events lie scattered in their owners. While this one runs, memory brings what the run of the next event
+        // of the tick reads first, where its callback points, whose own fetch began at the last turn, and the event
+        // after that.
         if (bucket.Live != 0) {
             __builtin_prefetch(bucket.Events[bucket.Head]->Callback.Object());
             if (bucket.Head + 1 < bucket.Size) __builtin_prefetch(bucket.Events[bucket.Head + 1]);

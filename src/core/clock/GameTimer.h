@@ -63,8 +63,10 @@ public:
     /// them: for the timers of the buildings, which run by the million in a replay. The method begins with `NoteRun`.
     template <auto Method, class Owner>
     void ExecuteOn(Owner* owner) {
-        Execution.Callback = Delegate<>::Bind<Method>(owner);
+        ExecuteOn(Delegate<>::Bind<Method>(owner));
     }
+    /// The same with a callback made by the owner. The clock fetches what it points at ahead of the run.
+    void ExecuteOn(Delegate<> callback) { Execution.Callback = callback; }
     /// What a run begins with: its tick is the last run's.
     void NoteRun() { LastExecutionTick = GameTimeManager::CurrentTick; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "core/clock/GameTimer.h"
@@ -69,15 +70,23 @@ protected:
 
     /// For a final class whose cycles run by the hundred thousand, called after the base's `OnCreate`: the clock runs
     /// its `OnExecute` without looking it up in the table of virtual functions, so that a cycle that reads nothing
-    /// else of the component's first cache line does not read that line at all.
+    /// else of the component's first cache line does not read that line at all. The callback points at the kind's own
+    /// members, where such a cycle begins to read, as the clock fetches that ahead of the run; the first line, which
+    /// only a virtual call needs, is left alone.
     template <class Kind>
     void RunCyclesAs() {
         static_assert(std::is_final_v<Kind> && std::is_base_of_v<GameTimeComponent, Kind>);
-        Timer.ExecuteOn<&GameTimeComponent::RunCycleOf<Kind>>(this);
+        Timer.ExecuteOn(Delegate<>::Raw(reinterpret_cast<std::byte*>(this) + sizeof(GameTimeComponent),
+                                        &GameTimeComponent::RunCycleAt<Kind>));
     }
 
 private:
     void OnExecuteTimer();
+    template <class Kind>
+    static void RunCycleAt(void* ownMembers) {
+        reinterpret_cast<GameTimeComponent*>(static_cast<std::byte*>(ownMembers) - sizeof(GameTimeComponent))
+            ->RunCycleOf<Kind>();
+    }
     template <class Kind>
     void RunCycleOf() {
         Timer.NoteRun();

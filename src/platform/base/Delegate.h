@@ -25,6 +25,10 @@ public:
         return Delegate(nullptr, [](void*, Args... args) { Function(args...); });
     }
 
+    /// A function that is handed `target` as it stands: for an owner that finds itself from an address of its own
+    /// choosing.
+    static Delegate Raw(void* target, void (*call)(void*, Args...)) { return Delegate(target, call); }
+
     /// A lambda or other callable, which must outlive the delegate.
     template <class Callable>
     static Delegate Refer(Callable& callable) {
