@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/clock/GameTimeManager.h"
+#include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonExtensions.h"
@@ -14,6 +16,25 @@ namespace {
 int Negated(int amount) {
     return Saturate(-std::int64_t{amount});
 }
+
+/// The calls of the buildings' subscribers kept in their sides, by their places; the first is none. A handful of
+/// behaviours listen to their own storage, so this stays a line or two that every booking finds in the cache.
+struct KeptCalls {
+    std::array<Delegate<>::Function, 256> ByPlace{};
+    std::size_t Count = 1;
+
+    /// 0 when the table is full.
+    std::uint8_t PlaceOf(Delegate<>::Function call) {
+        const auto found = std::find(ByPlace.begin() + 1, ByPlace.begin() + static_cast<std::ptrdiff_t>(Count), call);
+        if (found != ByPlace.begin() + static_cast<std::ptrdiff_t>(Count)) {
+            return static_cast<std::uint8_t>(found - ByPlace.begin());
+        }
+        if (Count == ByPlace.size()) return 0;
+        ByPlace[Count] = call;
+        return static_cast<std::uint8_t>(Count++);
+    }
+};
+KeptCalls TheKeptCalls;
 
 void RecordCap(int cap) {
     // Warehouses still come down while the managers are being destroyed.
@@ -29,6 +50,11 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     OnStorageChanged = std::move(other.OnStorageChanged);
     OnSpecificStorageChanged = std::move(other.OnSpecificStorageChanged);
     Owner = other.Owner;
+    SpecificHeard = other.SpecificHeard;
+    KeptOwner = other.KeptOwner;
+    OwnerCall = other.OwnerCall;
+    OwnerTarget = other.OwnerTarget;
+    OwnerField = other.OwnerField;
     SlotCount = other.SlotCount;
     SlotsApart = other.SlotsApart;
     TrackBalance = other.TrackBalance;
@@ -37,6 +63,7 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     More = std::move(other.More);
     other.SlotCount = 0;
     other.SlotsApart = false;
+    other.KeptOwner = false;
     return *this;
 }
 
@@ -191,10 +218,26 @@ void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanc
     }
     if (SavegameManager::IsLoadingGame) return;
     const EnumResource type = slot.Type;
+    // Away from the game the building's storage shows nothing, so all it does is call its subscriber and tell its
+    // field, and a booking needs no line of it.
+    if (KeptOwner && GameTimeManager::IsOffline) {
+        if (OwnerCall != 0) TheKeptCalls.ByPlace[OwnerCall](OwnerTarget);
+        OnStorageChanged.Raise();
+        if (OwnerField) OwnerField->SpecificStorageChanged(type);
+        if (SpecificHeard) OnSpecificStorageChanged.Invoke(type);
+        return;
+    }
     if (Owner) Owner->StorageChanged();
     OnStorageChanged.Raise();
     if (Owner) Owner->SpecificStorageChanged(type);
     OnSpecificStorageChanged.Invoke(type);
+}
+
+void ResourceStorage::KeepOwner(bool kept, Delegate<> only, GridField* field) {
+    OwnerCall = kept && only ? TheKeptCalls.PlaceOf(only.Callee()) : 0;
+    KeptOwner = kept && (OwnerCall != 0 || !only);
+    OwnerTarget = only.Object();
+    OwnerField = field;
 }
 
 void ResourceStorage::UpdateFillStateExtent(float fillBefore, float fillAfter) {

@@ -62,6 +62,13 @@ public:
         return false;
     }
 
+    /// Whether there is one entry at most, the gaps included, and which: `only`, a gap when none.
+    [[nodiscard]] bool AtMostOne(Entry& only) const {
+        if (Count > 1) return false;
+        only = First;
+        return true;
+    }
+
     /// Hands a copy of each entry that was there when the walk began, and is still there, to `visit`.
     template <class Visit>
     void ForEach(Visit visit) {
