@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Delegate.h"
+#include "platform/base/Error.h"
 #include "platform/base/QuietMark.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Subscriptions.h"
@@ -21,9 +23,10 @@ namespace rz {
 /// their marks' help, and while none is awake, a raise reads no subscription at all.
 ///
 /// It is one pointer, which is null until something subscribes: storages, booked all the time, keep it beside their
-/// slots. Behind it lies one block that begins on a cache line of its own, a 16-byte head and the subscribers, so that
-/// a raise of the usual two or three reads one line. The marks, which only a few of these events are ever given, lie
-/// apart with the count, from the first marked subscriber on.
+/// slots. Behind it lies one block that begins on a cache line of its own, a 16-byte head and the subscribers, each in
+/// one word: its owner's address, and in the top byte the place of its call in a table that the events share, as a
+/// handful of functions ever subscribe. A raise of up to six subscribers, nearly every one, reads one line. The marks,
+/// which only a few of these events are ever given, lie apart with the count, from the first marked subscriber on.
 ///
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. A left one only leaves a gap, which is closed once no raise is running.
@@ -47,9 +50,10 @@ public:
     ~QuietEvent() { Free(); }
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
+        const Word word = Packed(subscriber);
         if (!Data || Data->Size == CapacityOf(Data)) Grow();
         Block& block = *Data;
-        new (EntriesOf(&block) + block.Size) Subscriber(subscriber);
+        EntriesOf(&block)[block.Size] = word;
         ++block.Size;
         if (!quiet) {
             if (block.Marked) {
@@ -63,7 +67,7 @@ public:
             block.Marked = new Marks{AwakeCount::New(), {}};
             block.Marked->ByPosition.reserve(block.Size);
             for (std::uint32_t position = 0; position + 1 < block.Size; ++position) {
-                const bool plain = bool(EntriesOf(&block)[position]);
+                const bool plain = EntriesOf(&block)[position] != GAP;
                 block.Marked->ByPosition.push_back(plain ? MarkOf{} : MarkOf{&QuietMark::ALWAYS, nullptr});
                 block.Marked->Awake.Value() += plain ? 1 : 0;
             }
@@ -75,12 +79,13 @@ public:
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
-        if (!Data) return;
-        Subscriber* const entries = EntriesOf(Data);
+        const Word word = Found(subscriber);
+        if (!Data || word == GAP) return;
+        Word* const entries = EntriesOf(Data);
         for (std::uint32_t position = Data->Size; position > 0; --position) {
-            if (entries[position - 1] != subscriber) continue;
+            if (entries[position - 1] != word) continue;
             Forget(position - 1);
-            entries[position - 1] = {};
+            entries[position - 1] = GAP;
             Data->HasGaps = true;
             CloseGaps();
             return;
@@ -100,15 +105,15 @@ public:
     /// The block stays, as a raise may be running; the event counts afresh from its next marked subscriber.
     void Clear() {
         if (!Data) return;
-        std::fill(EntriesOf(Data), EntriesOf(Data) + Data->Size, Subscriber{});
+        std::fill(EntriesOf(Data), EntriesOf(Data) + Data->Size, GAP);
         delete std::exchange(Data->Marked, nullptr);
         Data->HasGaps = true;
         CloseGaps();
     }
 
     [[nodiscard]] bool HasSubscribers() const {
-        return Data && std::any_of(EntriesOf(Data), EntriesOf(Data) + Data->Size,
-                                   [](const Subscriber& entry) { return bool(entry); });
+        return Data &&
+               std::any_of(EntriesOf(Data), EntriesOf(Data) + Data->Size, [](Word entry) { return entry != GAP; });
     }
 
     /// Calls each subscriber that was there when the raise began, is still there and is not quiet. A call may make
@@ -151,15 +156,57 @@ private:
         bool HasGaps = false;
     };
     static constexpr std::size_t LINE = 64;
-    static_assert(sizeof(Block) == 16 && sizeof(Block) + sizeof(Subscriber) <= LINE &&
-                  sizeof(Block) % alignof(Subscriber) == 0 && std::is_trivially_copyable_v<Subscriber>);
+    static_assert(sizeof(Block) == 16);
 
-    static Subscriber* EntriesOf(Block* block) {
-        return std::launder(reinterpret_cast<Subscriber*>(reinterpret_cast<std::byte*>(block) + sizeof(Block)));
+    /// A subscriber: its owner's address, and the place of its call in `Calls` in the top byte. A gap is 0, as no
+    /// call has the place 0.
+    using Word = std::uint64_t;
+    static constexpr Word GAP = 0;
+    static constexpr int ADDRESS_BITS = 56;
+    static constexpr Word ADDRESS_MASK = (Word{1} << ADDRESS_BITS) - 1;
+
+    /// Every call that ever subscribed to an event of this kind, by its place; the first place is none. It only grows,
+    /// and a call keeps its place.
+    struct CallTable {
+        std::array<typename Subscriber::Function, std::size_t{1} << (64 - ADDRESS_BITS)> ByPlace{};
+        std::size_t Count = 1;
+    };
+    static inline CallTable Calls;
+
+    /// An empty subscriber is a gap, never called, as it would be in a plain event.
+    static Word Packed(Subscriber subscriber) {
+        const auto address = reinterpret_cast<Word>(subscriber.Object());
+        if ((address & ~ADDRESS_MASK) != 0) throw Error("An owner lies beyond the addresses that a quiet event keeps");
+        if (!subscriber) return GAP;
+        Word place = PlaceOf(subscriber.Callee());
+        if (place == 0) {
+            if (Calls.Count == Calls.ByPlace.size()) throw Error("More calls subscribe to quiet events than they keep");
+            place = Calls.Count++;
+            Calls.ByPlace[place] = subscriber.Callee();
+        }
+        return address | place << ADDRESS_BITS;
     }
-    static const Subscriber* EntriesOf(const Block* block) { return EntriesOf(const_cast<Block*>(block)); }
+    /// The word of a subscriber that may have subscribed; a gap for one that cannot have.
+    static Word Found(Subscriber subscriber) {
+        const auto address = reinterpret_cast<Word>(subscriber.Object());
+        const Word place = subscriber ? PlaceOf(subscriber.Callee()) : 0;
+        if ((address & ~ADDRESS_MASK) != 0 || place == 0) return GAP;
+        return address | place << ADDRESS_BITS;
+    }
+    /// 0 for a call that never subscribed.
+    static Word PlaceOf(typename Subscriber::Function call) {
+        for (std::size_t place = 1; place < Calls.Count; ++place) {
+            if (Calls.ByPlace[place] == call) return place;
+        }
+        return 0;
+    }
+
+    static Word* EntriesOf(Block* block) {
+        return std::launder(reinterpret_cast<Word*>(reinterpret_cast<std::byte*>(block) + sizeof(Block)));
+    }
+    static const Word* EntriesOf(const Block* block) { return EntriesOf(const_cast<Block*>(block)); }
     static std::uint32_t CapacityOf(const Block* block) {
-        return static_cast<std::uint32_t>(((LINE << block->LinesLog) - sizeof(Block)) / sizeof(Subscriber));
+        return static_cast<std::uint32_t>(((LINE << block->LinesLog) - sizeof(Block)) / sizeof(Word));
     }
 
     [[gnu::noinline]] void RaiseMarked(Args... args) { Walk<true>(args...); }
@@ -174,14 +221,14 @@ private:
         // The subscribers that came since the raise began are not called, so a walk without marks calls none that has
         // one.
         for (std::uint32_t i = 0; i < count; ++i) {
-            const Subscriber entry = EntriesOf(Data)[i];
-            if (!entry) continue;
+            const Word entry = EntriesOf(Data)[i];
+            if (entry == GAP) continue;
             if constexpr (Marked) {
                 // A clear while the raise runs leaves only gaps behind, and may take the marks with it.
                 const Marks* marks = Data->Marked;
                 if (marks && *marks->ByPosition[i].Quiet != 0) continue;
             }
-            entry(args...);
+            Calls.ByPlace[entry >> ADDRESS_BITS](reinterpret_cast<void*>(entry & ADDRESS_MASK), args...);
         }
     }
 
@@ -204,7 +251,7 @@ private:
         mark = {&QuietMark::ALWAYS, nullptr};
     }
 
-    /// The first block is one line, the head and three subscribers; each next one is twice as large.
+    /// The first block is one line, the head and six subscribers; each next one is twice as large.
     void Grow() {
         const auto linesLog = static_cast<std::uint8_t>(Data ? Data->LinesLog + 1 : 0);
         void* memory = ::operator new (LINE << linesLog, std::align_val_t{LINE});
@@ -234,11 +281,11 @@ private:
 
     void CloseGaps() {
         if (!Data->HasGaps || Data->Depth > 0) return;
-        Subscriber* const entries = EntriesOf(Data);
+        Word* const entries = EntriesOf(Data);
         Marks* const marks = Data->Marked;
         std::uint32_t kept = 0;
         for (std::uint32_t position = 0; position < Data->Size; ++position) {
-            if (!entries[position]) continue;
+            if (entries[position] == GAP) continue;
             if (kept != position) {
                 entries[kept] = entries[position];
                 if (marks) marks->ByPosition[kept] = marks->ByPosition[position];
