@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "platform/base/Delegate.h"
-#include "platform/base/Error.h"
+#include "platform/base/DelegateWord.h"
 #include "platform/base/QuietMark.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Subscriptions.h"
@@ -24,9 +23,9 @@ namespace rz {
 ///
 /// It is one pointer, which is null until something subscribes: storages, booked all the time, keep it beside their
 /// slots. Behind it lies one block that begins on a cache line of its own, a 16-byte head and the subscribers, each in
-/// one word: its owner's address, and in the top byte the place of its call in a table that the events share, as a
-/// handful of functions ever subscribe. A raise of up to six subscribers, nearly every one, reads one line. The marks,
-/// which only a few of these events are ever given, lie apart with the count, from the first marked subscriber on.
+/// one word: its owner's address and the place of its call in a table that the events share (`DelegateWord`). A raise
+/// of up to six subscribers, nearly every one, reads one line. The marks, which only a few of these events are ever
+/// given, lie apart with the count, from the first marked subscriber on.
 ///
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. A left one only leaves a gap, which is closed once no raise is running.
@@ -158,48 +157,14 @@ private:
     static constexpr std::size_t LINE = 64;
     static_assert(sizeof(Block) == 16);
 
-    /// A subscriber: its owner's address, and the place of its call in `Calls` in the top byte. A gap is 0, as no
-    /// call has the place 0.
-    using Word = std::uint64_t;
-    static constexpr Word GAP = 0;
-    static constexpr int ADDRESS_BITS = 56;
-    static constexpr Word ADDRESS_MASK = (Word{1} << ADDRESS_BITS) - 1;
-
-    /// Every call that ever subscribed to an event of this kind, by its place; the first place is none. It only grows,
-    /// and a call keeps its place.
-    struct CallTable {
-        std::array<typename Subscriber::Function, std::size_t{1} << (64 - ADDRESS_BITS)> ByPlace{};
-        std::size_t Count = 1;
-    };
-    static inline CallTable Calls;
+    /// A subscriber in one word; a gap is none.
+    using Words = DelegateWord<Args...>;
+    using Word = typename Words::Word;
+    static constexpr Word GAP = Words::NONE;
 
     /// An empty subscriber is a gap, never called, as it would be in a plain event.
-    static Word Packed(Subscriber subscriber) {
-        const auto address = reinterpret_cast<Word>(subscriber.Object());
-        if ((address & ~ADDRESS_MASK) != 0) throw Error("An owner lies beyond the addresses that a quiet event keeps");
-        if (!subscriber) return GAP;
-        Word place = PlaceOf(subscriber.Callee());
-        if (place == 0) {
-            if (Calls.Count == Calls.ByPlace.size()) throw Error("More calls subscribe to quiet events than they keep");
-            place = Calls.Count++;
-            Calls.ByPlace[place] = subscriber.Callee();
-        }
-        return address | place << ADDRESS_BITS;
-    }
-    /// The word of a subscriber that may have subscribed; a gap for one that cannot have.
-    static Word Found(Subscriber subscriber) {
-        const auto address = reinterpret_cast<Word>(subscriber.Object());
-        const Word place = subscriber ? PlaceOf(subscriber.Callee()) : 0;
-        if ((address & ~ADDRESS_MASK) != 0 || place == 0) return GAP;
-        return address | place << ADDRESS_BITS;
-    }
-    /// 0 for a call that never subscribed.
-    static Word PlaceOf(typename Subscriber::Function call) {
-        for (std::size_t place = 1; place < Calls.Count; ++place) {
-            if (Calls.ByPlace[place] == call) return place;
-        }
-        return 0;
-    }
+    static Word Packed(Subscriber subscriber) { return Words::Packed(subscriber); }
+    static Word Found(Subscriber subscriber) { return Words::Found(subscriber); }
 
     static Word* EntriesOf(Block* block) {
         return std::launder(reinterpret_cast<Word*>(reinterpret_cast<std::byte*>(block) + sizeof(Block)));
@@ -228,7 +193,7 @@ private:
                 const Marks* marks = Data->Marked;
                 if (marks && *marks->ByPosition[i].Quiet != 0) continue;
             }
-            Calls.ByPlace[entry >> ADDRESS_BITS](reinterpret_cast<void*>(entry & ADDRESS_MASK), args...);
+            Words::Call(entry, args...);
         }
     }
 
