@@ -220,6 +220,32 @@ TEST(EventTest, AQuietEventTellsItsSubscribersApartByOwnerAndCall) {
     EXPECT_EQ(QuietOrder, "acdefgB");
 }
 
+TEST(EventTest, AQuietEventsOnlySubscriberMayBringAnotherAndLeave) {
+    QuietEvent<> event;
+    Listener alone, brought;
+    alone.Action = [&] {
+        event.Subscribe<&Listener::Hear>(&brought);
+        event.Unsubscribe<&Listener::Hear>(&alone);
+    };
+    event.Subscribe<&Listener::Hear>(&alone);
+    EXPECT_TRUE(event.HasSubscribers());
+    event.Raise();
+    event.Raise();
+    EXPECT_THAT((std::array{alone.Calls, brought.Calls}), ElementsAre(1, 1));
+    event.Unsubscribe<&Listener::Hear>(&brought);
+    EXPECT_FALSE(event.HasSubscribers());
+
+    // A lone subscriber goes with a move, and a clear takes it.
+    QuietEvent<> single, moved;
+    single.Subscribe<&Listener::Hear>(&brought);
+    moved = std::move(single);
+    single.Raise();
+    moved.Raise();
+    moved.Clear();
+    moved.Raise();
+    EXPECT_EQ(brought.Calls, 2);
+}
+
 TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {
     QuietEvent<> event;
     Listener marked, plain, leaving;

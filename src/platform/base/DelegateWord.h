@@ -42,6 +42,10 @@ public:
         return address | place << ADDRESS_BITS;
     }
 
+    /// Whether a word holds a delegate rather than an address of its kind's owners or none: its call's place is never
+    /// 0.
+    static bool IsDelegate(Word word) { return (word >> ADDRESS_BITS) != 0; }
+
     /// Of a word that is not none.
     static void Call(Word word, Args... args) {
         Calls.ByPlace[word >> ADDRESS_BITS](reinterpret_cast<void*>(word & ADDRESS_MASK), args...);

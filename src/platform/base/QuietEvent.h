@@ -21,11 +21,12 @@ namespace rz {
 /// subscriber is passed over without reaching its owner. The event counts its awake subscribers, the marked ones with
 /// their marks' help, and while none is awake, a raise reads no subscription at all.
 ///
-/// It is one pointer, which is null until something subscribes: storages, booked all the time, keep it beside their
-/// slots. Behind it lies one block that begins on a cache line of its own, a 16-byte head and the subscribers, each in
-/// one word: its owner's address and the place of its call in a table that the events share (`DelegateWord`). A raise
-/// of up to six subscribers, nearly every one, reads one line. The marks, which only a few of these events are ever
-/// given, lie apart with the count, from the first marked subscriber on.
+/// It is one word, which is null until something subscribes: storages, booked all the time, keep it beside their
+/// slots. While one plain subscriber is all it ever had, the word is that subscriber, and a raise reads nothing else.
+/// From the second or the first marked one on, it points to one block that begins on a cache line of its own, a 16-byte
+/// head and the subscribers, each in one word: its owner's address and the place of its call in a table that the events
+/// share (`DelegateWord`). A raise of up to six subscribers, nearly every one, reads one line. The marks, which only a
+/// few of these events are ever given, lie apart with the count, from the first marked subscriber on.
 ///
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. A left one only leaves a gap, which is closed once no raise is running.
@@ -50,6 +51,11 @@ public:
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
         const Word word = Packed(subscriber);
+        if (!Data && !quiet && word != GAP) {
+            Data = reinterpret_cast<Block*>(word);
+            return;
+        }
+        if (Alone()) Separate();
         if (!Data || Data->Size == CapacityOf(Data)) Grow();
         Block& block = *Data;
         EntriesOf(&block)[block.Size] = word;
@@ -80,6 +86,10 @@ public:
     void Unsubscribe(Subscriber subscriber) {
         const Word word = Found(subscriber);
         if (!Data || word == GAP) return;
+        if (Alone()) {
+            if (reinterpret_cast<Word>(Data) == word) Data = nullptr;
+            return;
+        }
         Word* const entries = EntriesOf(Data);
         for (std::uint32_t position = Data->Size; position > 0; --position) {
             if (entries[position - 1] != word) continue;
@@ -104,6 +114,10 @@ public:
     /// The block stays, as a raise may be running; the event counts afresh from its next marked subscriber.
     void Clear() {
         if (!Data) return;
+        if (Alone()) {
+            Data = nullptr;
+            return;
+        }
         std::fill(EntriesOf(Data), EntriesOf(Data) + Data->Size, GAP);
         delete std::exchange(Data->Marked, nullptr);
         Data->HasGaps = true;
@@ -111,6 +125,7 @@ public:
     }
 
     [[nodiscard]] bool HasSubscribers() const {
+        if (Alone()) return true;
         return Data &&
                std::any_of(EntriesOf(Data), EntriesOf(Data) + Data->Size, [](Word entry) { return entry != GAP; });
     }
@@ -121,6 +136,10 @@ public:
     [[gnu::always_inline]] void Raise(Args... args) {
         Block* const block = Data;
         if (!block) return;
+        if (Alone()) {
+            Words::Call(reinterpret_cast<Word>(block), args...);
+            return;
+        }
         if (const Marks* marks = block->Marked) {
             if (marks->Awake.Value() != 0) RaiseMarked(args...);
             return;
@@ -240,6 +259,10 @@ private:
 
     void Free() {
         if (!Data) return;
+        if (Alone()) {
+            Data = nullptr;
+            return;
+        }
         delete Data->Marked;
         Release(std::exchange(Data, nullptr));
     }
@@ -262,6 +285,19 @@ private:
         Data->HasGaps = false;
     }
 
+    /// Whether `Data` is the one subscriber's word rather than a block's address.
+    [[nodiscard]] bool Alone() const { return Words::IsDelegate(reinterpret_cast<Word>(Data)); }
+
+    /// Moves the one subscriber into a block, where the next one joins it.
+    void Separate() {
+        const Word one = reinterpret_cast<Word>(Data);
+        Data = nullptr;
+        Grow();
+        EntriesOf(Data)[0] = one;
+        Data->Size = 1;
+    }
+
+    /// Null, the block, or while `Alone`, the one subscriber's word, which is never a block's address.
     Block* Data = nullptr;
 };
 
