@@ -8,6 +8,7 @@
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonExtensions.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "platform/base/DelegateWord.h"
 #include "platform/base/Numbers.h"
 
 namespace rz {
@@ -17,24 +18,7 @@ int Negated(int amount) {
     return Saturate(-std::int64_t{amount});
 }
 
-/// The calls of the buildings' subscribers kept in their sides, by their places; the first is none. A handful of
-/// behaviours listen to their own storage, so this stays a line or two that every booking finds in the cache.
-struct KeptCalls {
-    std::array<Delegate<>::Function, 256> ByPlace{};
-    std::size_t Count = 1;
-
-    /// 0 when the table is full.
-    std::uint8_t PlaceOf(Delegate<>::Function call) {
-        const auto found = std::find(ByPlace.begin() + 1, ByPlace.begin() + static_cast<std::ptrdiff_t>(Count), call);
-        if (found != ByPlace.begin() + static_cast<std::ptrdiff_t>(Count)) {
-            return static_cast<std::uint8_t>(found - ByPlace.begin());
-        }
-        if (Count == ByPlace.size()) return 0;
-        ByPlace[Count] = call;
-        return static_cast<std::uint8_t>(Count++);
-    }
-};
-KeptCalls TheKeptCalls;
+using OwnerWords = DelegateWord<>;
 
 void RecordCap(int cap) {
     // Warehouses still come down while the managers are being destroyed.
@@ -53,7 +37,6 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     SpecificHeard = other.SpecificHeard;
     KeptOwner = other.KeptOwner;
     OwnerCall = other.OwnerCall;
-    OwnerTarget = other.OwnerTarget;
     OwnerField = other.OwnerField;
     SlotCount = other.SlotCount;
     SlotsApart = other.SlotsApart;
@@ -221,7 +204,7 @@ void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanc
     // Away from the game the building's storage shows nothing, so all it does is call its subscriber and tell its
     // field, and a booking needs no line of it.
     if (KeptOwner && GameTimeManager::IsOffline) {
-        if (OwnerCall != 0) TheKeptCalls.ByPlace[OwnerCall](OwnerTarget);
+        if (OwnerCall != OwnerWords::NONE) OwnerWords::Call(OwnerCall);
         OnStorageChanged.Raise();
         if (OwnerField) OwnerField->SpecificStorageChanged(type);
         if (SpecificHeard) OnSpecificStorageChanged.Invoke(type);
@@ -234,9 +217,8 @@ void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanc
 }
 
 void ResourceStorage::KeepOwner(bool kept, Delegate<> only, GridField* field) {
-    OwnerCall = kept && only ? TheKeptCalls.PlaceOf(only.Callee()) : 0;
-    KeptOwner = kept && (OwnerCall != 0 || !only);
-    OwnerTarget = only.Object();
+    OwnerCall = kept ? OwnerWords::Packed(only) : OwnerWords::NONE;
+    KeptOwner = kept;
     OwnerField = field;
 }
 

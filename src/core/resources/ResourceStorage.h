@@ -99,17 +99,16 @@ private:
     /// Whether anything ever subscribed to the event by resource.
     bool SpecificHeard = false;
     /// Whether the building's part of a booking lies here: while its general event has one subscriber at most, a
-    /// booking away from the game calls that one (`OwnerCall`, `OwnerTarget`) and the field's event by resource
-    /// (`OwnerField`) itself, and reads nothing of the building.
+    /// booking away from the game calls that one (`OwnerCall`) and the field's event by resource (`OwnerField`)
+    /// itself, and reads nothing of the building.
     bool KeptOwner = false;
-    /// The place of the subscriber's call in a table that all storages share, 0 for none.
-    std::uint8_t OwnerCall = 0;
 
 public:
     QuietEvent<> OnStorageChanged;
 
 private:
-    void* OwnerTarget = nullptr;
+    /// The subscriber as a `DelegateWord`, none without one.
+    std::uint64_t OwnerCall = 0;
     GridField* OwnerField = nullptr;
 
 private:
