@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <string>
+
 #include "platform/base/Enum.h"
 #include "platform/base/QuietEvent.h"
 #include "platform/scene/Template.h"
@@ -183,6 +186,64 @@ TEST(EventTest, AQuietEventKeepsItsWalkWhileItsSubscriptionsMoveToALargerBlock) 
     event.Raise();
     EXPECT_FALSE(event.HasSubscribers());
     EXPECT_EQ(first.Calls, 2);
+}
+
+std::string QuietOrder;
+struct Named {
+    char Name;
+    void Hear() const { QuietOrder += Name; }
+    void HearLoudly() const { QuietOrder += static_cast<char>(std::toupper(Name)); }
+};
+void HearFreely() {
+    QuietOrder += '!';
+}
+void NeverHeard() {}
+
+TEST(EventTest, AQuietEventTellsItsSubscribersApartByOwnerAndCall) {
+    QuietEvent<> event;
+    std::array<Named, 7> named{{{'a'}, {'b'}, {'c'}, {'d'}, {'e'}, {'f'}, {'g'}}};
+    // More subscribers than the first block holds, of three calls, one without an owner.
+    for (const Named& each : named) event.Subscribe<&Named::Hear>(&each);
+    event.Subscribe<&Named::HearLoudly>(&named[1]);
+    event.Subscribe(Delegate<>::Bind<&HearFreely>());
+    QuietOrder.clear();
+    event.Raise();
+    EXPECT_EQ(QuietOrder, "abcdefgB!");
+
+    event.Unsubscribe<&Named::Hear>(&named[1]);
+    event.Unsubscribe(Delegate<>::Bind<&HearFreely>());
+    // Neither was ever subscribed.
+    event.Unsubscribe<&Named::HearLoudly>(&named[0]);
+    event.Unsubscribe(Delegate<>::Bind<&NeverHeard>());
+    QuietOrder.clear();
+    event.Raise();
+    EXPECT_EQ(QuietOrder, "acdefgB");
+}
+
+TEST(EventTest, AQuietEventsOnlySubscriberMayBringAnotherAndLeave) {
+    QuietEvent<> event;
+    Listener alone, brought;
+    alone.Action = [&] {
+        event.Subscribe<&Listener::Hear>(&brought);
+        event.Unsubscribe<&Listener::Hear>(&alone);
+    };
+    event.Subscribe<&Listener::Hear>(&alone);
+    EXPECT_TRUE(event.HasSubscribers());
+    event.Raise();
+    event.Raise();
+    EXPECT_THAT((std::array{alone.Calls, brought.Calls}), ElementsAre(1, 1));
+    event.Unsubscribe<&Listener::Hear>(&brought);
+    EXPECT_FALSE(event.HasSubscribers());
+
+    // A lone subscriber goes with a move, and a clear takes it.
+    QuietEvent<> single, moved;
+    single.Subscribe<&Listener::Hear>(&brought);
+    moved = std::move(single);
+    single.Raise();
+    moved.Raise();
+    moved.Clear();
+    moved.Raise();
+    EXPECT_EQ(brought.Calls, 2);
 }
 
 TEST(EventTest, AQuietSubscriberIsPassedOverWhileItsMarkIsSet) {

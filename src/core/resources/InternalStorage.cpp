@@ -42,15 +42,22 @@ void InternalStorage::OnCreate() {
     // Each side tells this storage of its changes first, as a first subscriber of its events would hear of them.
     InputResources.Owner = this;
     OutputResources.Owner = this;
+    KeepInSides();
 }
 
 void InternalStorage::StorageChanged() {
-    OnStorageChanged.Raise();
+    OnStorageChanged.Subscribers.Raise();
     UpdateIndicator();
 }
 
+void InternalStorage::KeepInSides() {
+    Delegate<> only;
+    const bool kept = OnStorageChanged.Subscribers.AtMostOne(only);
+    InputResources.KeepOwner(kept, only, BookingField);
+    OutputResources.KeepOwner(kept, only, BookingField);
+}
+
 void InternalStorage::SpecificStorageChanged(EnumResource resource) {
-    OnSpecificStorageChanged.Invoke(resource);
     if (BookingField) BookingField->SpecificStorageChanged(resource);
     UpdateIndicator();
 }
@@ -64,12 +71,14 @@ void InternalStorage::ReadyInGrid(GridField* field) {
     GameComponent::ReadyInGrid(field);
     BookingField = Field;
     TheIslandStorage = field->Island->Storage.get();
+    KeepInSides();
 }
 
 void InternalStorage::RemoveFromGrid(GridField* field) {
     TheIslandStorage = nullptr;
     GameComponent::RemoveFromGrid(field);
     BookingField = Field;
+    KeepInSides();
 }
 
 ResourceStorage& InternalStorage::IslandStorage() const {

@@ -30,18 +30,45 @@ struct TransferResult {
 
 /// A building's own stores: the inputs that its production takes from and the outputs that it fills.
 ///
-/// It begins on a cache line of its own, and what every booking reads beside the side it books, the two events, the
-/// field they are passed on to and the island's storage, lies in one line after the component's own, whatever size
-/// that is. The two sides follow, two lines each.
+/// It begins on a cache line of its own. What it does on a booking, while its general event has one subscriber at
+/// most (nearly always the building's own behaviour), each side keeps in the line of its slots, so a booking away from
+/// the game reads nothing else of it. The general event, the field and the island's storage lie in one line after the
+/// component's own, whatever size that is; the two sides follow, two lines each.
 class alignas(64) InternalStorage final : public GameComponent {
 public:
-    /// Raised when either side changed, the one by good before the field's event by good. They come first, beside the
-    /// field the building stands on, as every booking reads both and seldom finds a subscriber.
-    alignas(64) Event<> OnStorageChanged;
-    EventDictionary<EnumResource> OnSpecificStorageChanged;
+    /// Raised when either side changed. It tells the sides whenever its subscribers change.
+    class ChangeEvent : public MethodSubscriptions<ChangeEvent, Delegate<>> {
+    public:
+        explicit ChangeEvent(InternalStorage& storage) : Storage(&storage) {}
+
+        void Subscribe(Delegate<> subscriber) {
+            Subscribers.Subscribe(subscriber);
+            Storage->KeepInSides();
+        }
+        void Unsubscribe(Delegate<> subscriber) {
+            Subscribers.Unsubscribe(subscriber);
+            Storage->KeepInSides();
+        }
+        using MethodSubscriptions<ChangeEvent, Delegate<>>::Subscribe;
+        using MethodSubscriptions<ChangeEvent, Delegate<>>::Unsubscribe;
+
+        void Clear() {
+            Subscribers.Clear();
+            Storage->KeepInSides();
+        }
+        [[nodiscard]] bool HasSubscribers() const { return Subscribers.HasSubscribers(); }
+
+    private:
+        friend class InternalStorage;
+
+        Event<> Subscribers;
+        InternalStorage* Storage;
+    };
+
+    alignas(64) ChangeEvent OnStorageChanged{*this};
 
 private:
-    /// `Field`, kept beside the events.
+    /// `Field`, kept beside the event.
     GridField* BookingField = nullptr;
     /// The storage of the island under the building while it stands in the grid, kept so that a transfer finds it
     /// without going through the field and the island. An island has its storage before it has buildings.
@@ -107,6 +134,8 @@ private:
 
     void StorageChanged();
     void SpecificStorageChanged(EnumResource resource);
+    /// Tells the sides what a booking of them has to do for this storage.
+    void KeepInSides();
     void UpdateIndicator();
 
     int AddPanelRows(FieldPanelHandler& handler, EnumStorageType side);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/clock/GameTimeManager.h"
+#include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonExtensions.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "platform/base/DelegateWord.h"
 #include "platform/base/Numbers.h"
 
 namespace rz {
@@ -14,6 +17,8 @@ namespace {
 int Negated(int amount) {
     return Saturate(-std::int64_t{amount});
 }
+
+using OwnerWords = DelegateWord<>;
 
 void RecordCap(int cap) {
     // Warehouses still come down while the managers are being destroyed.
@@ -29,6 +34,10 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     OnStorageChanged = std::move(other.OnStorageChanged);
     OnSpecificStorageChanged = std::move(other.OnSpecificStorageChanged);
     Owner = other.Owner;
+    SpecificHeard = other.SpecificHeard;
+    KeptOwner = other.KeptOwner;
+    OwnerCall = other.OwnerCall;
+    OwnerField = other.OwnerField;
     SlotCount = other.SlotCount;
     SlotsApart = other.SlotsApart;
     TrackBalance = other.TrackBalance;
@@ -37,6 +46,7 @@ ResourceStorage& ResourceStorage::operator=(ResourceStorage&& other) noexcept {
     More = std::move(other.More);
     other.SlotCount = 0;
     other.SlotsApart = false;
+    other.KeptOwner = false;
     return *this;
 }
 
@@ -191,10 +201,25 @@ void ResourceStorage::StorageChanged(const ResourceStorageItem& slot, int balanc
     }
     if (SavegameManager::IsLoadingGame) return;
     const EnumResource type = slot.Type;
+    // Away from the game the building's storage shows nothing, so all it does is call its subscriber and tell its
+    // field, and a booking needs no line of it.
+    if (KeptOwner && GameTimeManager::IsOffline) {
+        if (OwnerCall != OwnerWords::NONE) OwnerWords::Call(OwnerCall);
+        OnStorageChanged.Raise();
+        if (OwnerField) OwnerField->SpecificStorageChanged(type);
+        if (SpecificHeard) OnSpecificStorageChanged.Invoke(type);
+        return;
+    }
     if (Owner) Owner->StorageChanged();
     OnStorageChanged.Raise();
     if (Owner) Owner->SpecificStorageChanged(type);
     OnSpecificStorageChanged.Invoke(type);
+}
+
+void ResourceStorage::KeepOwner(bool kept, Delegate<> only, GridField* field) {
+    OwnerCall = kept ? OwnerWords::Packed(only) : OwnerWords::NONE;
+    KeptOwner = kept;
+    OwnerField = field;
 }
 
 void ResourceStorage::UpdateFillStateExtent(float fillBefore, float fillAfter) {

@@ -22,6 +22,7 @@
 
 namespace rz {
 
+class GridField;
 class InternalStorage;
 
 /// Whole amounts of resources in capped slots: the store of an island, of one side of a building, or of the realm.
@@ -29,10 +30,49 @@ class InternalStorage;
 /// Bookings clamp instead of failing; a caller that must not book partly asks first. Unless it says otherwise, an
 /// operation on a resource without a slot throws.
 class alignas(64) ResourceStorage final : public IJsonSerializableObject, public ILiveBindingObject {
+public:
+    /// The event by resource. It tells its storage when anything first subscribes, so that a booking of a building's
+    /// side, whose event by resource is seldom heard, reads it only from then on.
+    class SpecificEvent : public EventDictionary<EnumResource> {
+        using Base = EventDictionary<EnumResource>;
+
+    public:
+        explicit SpecificEvent(bool& heard) : Heard(&heard) {}
+        SpecificEvent(const SpecificEvent&) = delete;
+        /// The subscriptions move; each event keeps telling its own storage.
+        SpecificEvent& operator=(SpecificEvent&& other) noexcept {
+            Base::operator=(std::move(other));
+            return *this;
+        }
+
+        void Subscribe(EnumResource key, Action action, const QuietMark* quiet = nullptr) {
+            *Heard = true;
+            Base::Subscribe(key, action, quiet);
+        }
+        void Subscribe(Wildcard action) {
+            *Heard = true;
+            Base::Subscribe(action);
+        }
+        template <auto Method, class Listener>
+        void Subscribe(EnumResource key, Listener* listener, const QuietMark* quiet = nullptr) {
+            Subscribe(key, Action::Bind<Method>(listener), quiet);
+        }
+        template <auto Method, class Listener>
+        void Subscribe(Listener* listener) {
+            Subscribe(Wildcard::template Bind<Method>(listener));
+        }
+        using Base::Unsubscribe;
+
+    private:
+        bool* Heard;
+    };
+
+private:
     // A storage begins on a cache line of its own. A building's side has one or two slots, which lie in its second
-    // line with all that a booking of them reads besides: their count, the building they belong to and the heads of
-    // the events. The first line holds the two pointers of the interfaces, and, for a storage whose slots lie apart
-    // (an island's or the realm's), where they lie and their kept fill. The histories lie apart too.
+    // line with all that a booking of them reads besides: their count, the general event's head and what the building
+    // does on each booking, its one subscriber and its field. The first line holds the two pointers of the interfaces,
+    // the building, the event by resource and, for a storage whose slots lie apart (an island's or the realm's), where
+    // they lie and their kept fill. The histories lie apart too.
 
     /// Null while the slots lie inside.
     struct MoreSlots;
@@ -41,21 +81,35 @@ class alignas(64) ResourceStorage final : public IJsonSerializableObject, public
     /// Kept only where the slots lie apart; a building's one or two are read each time, in the line they share.
     mutable std::optional<std::pair<float, float>> FillstateExtentCache;
 
-    static constexpr std::size_t INLINE_SLOTS = 2;
-    alignas(64) std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
-    std::uint8_t SlotCount = 0;
-    /// Whether the slots lie in `More`: a storage with more than fit inside, or one that keeps their history.
-    bool SlotsApart = false;
-
     /// The building whose side this is. It hears of each change before the events' subscribers, as the first of them
-    /// would, but directly.
+    /// would, but directly; while it lets this side do that for it (`KeptOwner`), a booking needs it only in the game.
     rz::InternalStorage* Owner = nullptr;
 
 public:
     /// Raised inside each booking that changes something, first the general event, then the resource's. Both are
     /// silent while a save loads. The global storage changes all the time, and its listeners are mostly quiet.
+    SpecificEvent OnSpecificStorageChanged{SpecificHeard};
+
+private:
+    static constexpr std::size_t INLINE_SLOTS = 2;
+    alignas(64) std::array<ResourceStorageItem, INLINE_SLOTS> InlineSlots;
+    std::uint8_t SlotCount = 0;
+    /// Whether the slots lie in `More`: a storage with more than fit inside, or one that keeps their history.
+    bool SlotsApart = false;
+    /// Whether anything ever subscribed to the event by resource.
+    bool SpecificHeard = false;
+    /// Whether the building's part of a booking lies here: while its general event has one subscriber at most, a
+    /// booking away from the game calls that one (`OwnerCall`) and the field's event by resource (`OwnerField`)
+    /// itself, and reads nothing of the building.
+    bool KeptOwner = false;
+
+public:
     QuietEvent<> OnStorageChanged;
-    EventDictionary<EnumResource> OnSpecificStorageChanged;
+
+private:
+    /// The subscriber as a `DelegateWord`, none without one.
+    std::uint64_t OwnerCall = 0;
+    GridField* OwnerField = nullptr;
 
 private:
     struct MoreSlots {
@@ -194,6 +248,9 @@ private:
     [[noreturn]] static void ThrowNoSlot(EnumResource type);
 
     friend class InternalStorage;
+
+    /// What the building does on each booking of this side, while it can be kept here: `kept` says whether it can.
+    void KeepOwner(bool kept, Delegate<> only, GridField* field);
 
     void ChangeSlotCap(ResourceStorageItem& slot, int changedBy);
     void ChangeSlotThreshold(ResourceStorageItem& slot, int newThreshold);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Delegate.h"
+#include "platform/base/DelegateWord.h"
 #include "platform/base/QuietMark.h"
 
 namespace rz {
@@ -30,6 +31,11 @@ public:
     using Action = Delegate<>;
     using Wildcard = Delegate<K>;
 
+private:
+    using Words = DelegateWord<>;
+    using Word = Words::Word;
+
+public:
     void Subscribe(K key, Action action, const QuietMark* quiet = nullptr) {
         ListFor(key).Add(quiet ? quiet->Place() : QuietMark::NEVER_PLACE, action);
     }
@@ -83,8 +89,8 @@ private:
     static constexpr std::size_t TABLE_LIMIT = 1024;
 
     /// A key's callbacks in one block: its head, the places of their owners' marks (or of one that is never set), then
-    /// the callbacks by the same position. An invocation reads every mark and only a few callbacks, so the places come
-    /// first, close together, and a short list lies in a line or two.
+    /// the callbacks by the same position, each in one word (`DelegateWord`). An invocation reads every mark and only a
+    /// few callbacks, so the places come first, close together, and a short list lies in a line or two.
     class Listeners {
     public:
         Listeners() = default;
@@ -100,21 +106,23 @@ private:
         [[nodiscard]] std::size_t Size() const { return Data ? Data->Size : 0; }
         /// Null while there is none.
         [[nodiscard]] const std::uint32_t* Places() const { return Data ? PlacesOf(Data) : nullptr; }
-        [[nodiscard]] const Action& Call(std::size_t position) const { return CallsOf(Data)[position]; }
+        [[nodiscard]] Word Call(std::size_t position) const { return CallsOf(Data)[position]; }
 
         void Add(std::uint32_t place, Action action) {
+            const Word call = Words::Packed(action);
             if (!Data || Data->Size == Data->Capacity) Grow();
             PlacesOf(Data)[Data->Size] = place;
-            new (CallsOf(Data) + Data->Size) Action(action);
+            CallsOf(Data)[Data->Size] = call;
             ++Data->Size;
         }
 
         /// The first matching callback, if there is one.
         void Remove(Action action) {
-            if (!Data) return;
+            const Word call = Words::Found(action);
+            if (!Data || call == Words::NONE) return;
             const std::size_t size = Data->Size;
-            Action* const calls = CallsOf(Data);
-            const auto position = static_cast<std::size_t>(std::find(calls, calls + size, action) - calls);
+            Word* const calls = CallsOf(Data);
+            const auto position = static_cast<std::size_t>(std::find(calls, calls + size, call) - calls);
             if (position == size) return;
             std::uint32_t* const places = PlacesOf(Data);
             std::copy(places + position + 1, places + size, places + position);
@@ -127,24 +135,23 @@ private:
             std::uint32_t Size = 0;
             std::uint32_t Capacity = 0;
         };
-        static_assert(std::is_trivially_copyable_v<Action> && alignof(Action) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
         static std::size_t CallsOffset(std::uint32_t capacity) {
             const std::size_t end = sizeof(Head) + capacity * sizeof(std::uint32_t);
-            return (end + alignof(Action) - 1) / alignof(Action) * alignof(Action);
+            return (end + alignof(Word) - 1) / alignof(Word) * alignof(Word);
         }
         static std::uint32_t* PlacesOf(Head* head) {
             return std::launder(reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(head) + sizeof(Head)));
         }
-        static Action* CallsOf(Head* head) {
+        static Word* CallsOf(Head* head) {
             return std::launder(
-                reinterpret_cast<Action*>(reinterpret_cast<std::byte*>(head) + CallsOffset(head->Capacity)));
+                reinterpret_cast<Word*>(reinterpret_cast<std::byte*>(head) + CallsOffset(head->Capacity)));
         }
 
         /// Most keys have a few listeners, an island's goods a dozen or two.
         void Grow() {
             const std::uint32_t capacity = Data ? 2 * Data->Capacity : 4;
-            auto* grown = new (::operator new(CallsOffset(capacity) + capacity * sizeof(Action))) Head{0, capacity};
+            auto* grown = new (::operator new(CallsOffset(capacity) + capacity * sizeof(Word))) Head{0, capacity};
             if (Data) {
                 std::uninitialized_copy_n(PlacesOf(Data), Data->Size, PlacesOf(grown));
                 std::uninitialized_copy_n(CallsOf(Data), Data->Size, CallsOf(grown));
@@ -179,8 +186,7 @@ private:
         std::size_t count = list->Size();
         for (std::size_t i = 0; i < count; ++i) {
             if (marks[places[i]] != 0) continue;
-            const Action action = list->Call(i);
-            action();
+            Words::Call(list->Call(i));
             list = ListOf(key);
             if (!list) return;
             places = list->Places();

@@ -9,6 +9,9 @@ namespace rz {
 template <class... Args>
 class Delegate {
 public:
+    /// What a call runs, handed the owner.
+    using Function = void (*)(void*, Args...);
+
     Delegate() = default;
 
     template <auto Method, class Owner>
@@ -39,6 +42,8 @@ public:
     void operator()(Args... args) const { Call(Target, args...); }
     /// The owner, or the callable; null for a free function.
     [[nodiscard]] void* Object() const { return Target; }
+    /// Null for an empty delegate.
+    [[nodiscard]] Function Callee() const { return Call; }
     explicit operator bool() const { return Call != nullptr; }
     friend bool operator==(const Delegate&, const Delegate&) = default;
 
@@ -59,10 +64,10 @@ private:
         }
     }
 
-    Delegate(void* target, void (*call)(void*, Args...)) : Target(target), Call(call) {}
+    Delegate(void* target, Function call) : Target(target), Call(call) {}
 
     void* Target = nullptr;
-    void (*Call)(void*, Args...) = nullptr;
+    Function Call = nullptr;
 };
 
 }  // namespace rz

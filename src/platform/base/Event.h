@@ -27,6 +27,8 @@ public:
     void Clear() { Subscribers.Clear(); }
 
     [[nodiscard]] bool HasSubscribers() const { return Subscribers.Any(); }
+    /// Whether a raise would call one subscriber at most, and which: `only`, empty when none.
+    [[nodiscard]] bool AtMostOne(Subscriber& only) const { return Subscribers.AtMostOne(only); }
 
     void Raise(Args... args) {
         Subscribers.ForEach([&](Subscriber subscriber) { subscriber(args...); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Delegate.h"
+#include "platform/base/DelegateWord.h"
 #include "platform/base/QuietMark.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Subscriptions.h"
@@ -20,10 +21,12 @@ namespace rz {
 /// subscriber is passed over without reaching its owner. The event counts its awake subscribers, the marked ones with
 /// their marks' help, and while none is awake, a raise reads no subscription at all.
 ///
-/// It is one pointer, which is null until something subscribes: storages, booked all the time, keep it beside their
-/// slots. Behind it lies one block that begins on a cache line of its own, a 16-byte head and the subscribers, so that
-/// a raise of the usual two or three reads one line. The marks, which only a few of these events are ever given, lie
-/// apart with the count, from the first marked subscriber on.
+/// It is one word, which is null until something subscribes: storages, booked all the time, keep it beside their
+/// slots. While one plain subscriber is all it ever had, the word is that subscriber, and a raise reads nothing else.
+/// From the second or the first marked one on, it points to one block that begins on a cache line of its own, a 16-byte
+/// head and the subscribers, each in one word: its owner's address and the place of its call in a table that the events
+/// share (`DelegateWord`). A raise of up to six subscribers, nearly every one, reads one line. The marks, which only a
+/// few of these events are ever given, lie apart with the count, from the first marked subscriber on.
 ///
 /// Subscribers may come and go while it is raised: one that left is not called any more, one that came waits for the
 /// next time. A left one only leaves a gap, which is closed once no raise is running.
@@ -47,9 +50,15 @@ public:
     ~QuietEvent() { Free(); }
 
     void Subscribe(Subscriber subscriber, const QuietMark* quiet = nullptr) {
+        const Word word = Packed(subscriber);
+        if (!Data && !quiet && word != GAP) {
+            Data = reinterpret_cast<Block*>(word);
+            return;
+        }
+        if (Alone()) Separate();
         if (!Data || Data->Size == CapacityOf(Data)) Grow();
         Block& block = *Data;
-        new (EntriesOf(&block) + block.Size) Subscriber(subscriber);
+        EntriesOf(&block)[block.Size] = word;
         ++block.Size;
         if (!quiet) {
             if (block.Marked) {
@@ -63,7 +72,7 @@ public:
             block.Marked = new Marks{AwakeCount::New(), {}};
             block.Marked->ByPosition.reserve(block.Size);
             for (std::uint32_t position = 0; position + 1 < block.Size; ++position) {
-                const bool plain = bool(EntriesOf(&block)[position]);
+                const bool plain = EntriesOf(&block)[position] != GAP;
                 block.Marked->ByPosition.push_back(plain ? MarkOf{} : MarkOf{&QuietMark::ALWAYS, nullptr});
                 block.Marked->Awake.Value() += plain ? 1 : 0;
             }
@@ -75,12 +84,17 @@ public:
 
     /// Removes the latest matching subscription, if there is one.
     void Unsubscribe(Subscriber subscriber) {
-        if (!Data) return;
-        Subscriber* const entries = EntriesOf(Data);
+        const Word word = Found(subscriber);
+        if (!Data || word == GAP) return;
+        if (Alone()) {
+            if (reinterpret_cast<Word>(Data) == word) Data = nullptr;
+            return;
+        }
+        Word* const entries = EntriesOf(Data);
         for (std::uint32_t position = Data->Size; position > 0; --position) {
-            if (entries[position - 1] != subscriber) continue;
+            if (entries[position - 1] != word) continue;
             Forget(position - 1);
-            entries[position - 1] = {};
+            entries[position - 1] = GAP;
             Data->HasGaps = true;
             CloseGaps();
             return;
@@ -100,15 +114,20 @@ public:
     /// The block stays, as a raise may be running; the event counts afresh from its next marked subscriber.
     void Clear() {
         if (!Data) return;
-        std::fill(EntriesOf(Data), EntriesOf(Data) + Data->Size, Subscriber{});
+        if (Alone()) {
+            Data = nullptr;
+            return;
+        }
+        std::fill(EntriesOf(Data), EntriesOf(Data) + Data->Size, GAP);
         delete std::exchange(Data->Marked, nullptr);
         Data->HasGaps = true;
         CloseGaps();
     }
 
     [[nodiscard]] bool HasSubscribers() const {
-        return Data && std::any_of(EntriesOf(Data), EntriesOf(Data) + Data->Size,
-                                   [](const Subscriber& entry) { return bool(entry); });
+        if (Alone()) return true;
+        return Data &&
+               std::any_of(EntriesOf(Data), EntriesOf(Data) + Data->Size, [](Word entry) { return entry != GAP; });
     }
 
     /// Calls each subscriber that was there when the raise began, is still there and is not quiet. A call may make
@@ -117,6 +136,10 @@ public:
     [[gnu::always_inline]] void Raise(Args... args) {
         Block* const block = Data;
         if (!block) return;
+        if (Alone()) {
+            Words::Call(reinterpret_cast<Word>(block), args...);
+            return;
+        }
         if (const Marks* marks = block->Marked) {
             if (marks->Awake.Value() != 0) RaiseMarked(args...);
             return;
@@ -151,15 +174,23 @@ private:
         bool HasGaps = false;
     };
     static constexpr std::size_t LINE = 64;
-    static_assert(sizeof(Block) == 16 && sizeof(Block) + sizeof(Subscriber) <= LINE &&
-                  sizeof(Block) % alignof(Subscriber) == 0 && std::is_trivially_copyable_v<Subscriber>);
+    static_assert(sizeof(Block) == 16);
 
-    static Subscriber* EntriesOf(Block* block) {
-        return std::launder(reinterpret_cast<Subscriber*>(reinterpret_cast<std::byte*>(block) + sizeof(Block)));
+    /// A subscriber in one word; a gap is none.
+    using Words = DelegateWord<Args...>;
+    using Word = typename Words::Word;
+    static constexpr Word GAP = Words::NONE;
+
+    /// An empty subscriber is a gap, never called, as it would be in a plain event.
+    static Word Packed(Subscriber subscriber) { return Words::Packed(subscriber); }
+    static Word Found(Subscriber subscriber) { return Words::Found(subscriber); }
+
+    static Word* EntriesOf(Block* block) {
+        return std::launder(reinterpret_cast<Word*>(reinterpret_cast<std::byte*>(block) + sizeof(Block)));
     }
-    static const Subscriber* EntriesOf(const Block* block) { return EntriesOf(const_cast<Block*>(block)); }
+    static const Word* EntriesOf(const Block* block) { return EntriesOf(const_cast<Block*>(block)); }
     static std::uint32_t CapacityOf(const Block* block) {
-        return static_cast<std::uint32_t>(((LINE << block->LinesLog) - sizeof(Block)) / sizeof(Subscriber));
+        return static_cast<std::uint32_t>(((LINE << block->LinesLog) - sizeof(Block)) / sizeof(Word));
     }
 
     [[gnu::noinline]] void RaiseMarked(Args... args) { Walk<true>(args...); }
@@ -174,14 +205,14 @@ private:
         // The subscribers that came since the raise began are not called, so a walk without marks calls none that has
         // one.
         for (std::uint32_t i = 0; i < count; ++i) {
-            const Subscriber entry = EntriesOf(Data)[i];
-            if (!entry) continue;
+            const Word entry = EntriesOf(Data)[i];
+            if (entry == GAP) continue;
             if constexpr (Marked) {
                 // A clear while the raise runs leaves only gaps behind, and may take the marks with it.
                 const Marks* marks = Data->Marked;
                 if (marks && *marks->ByPosition[i].Quiet != 0) continue;
             }
-            entry(args...);
+            Words::Call(entry, args...);
         }
     }
 
@@ -204,7 +235,7 @@ private:
         mark = {&QuietMark::ALWAYS, nullptr};
     }
 
-    /// The first block is one line, the head and three subscribers; each next one is twice as large.
+    /// The first block is one line, the head and six subscribers; each next one is twice as large.
     void Grow() {
         const auto linesLog = static_cast<std::uint8_t>(Data ? Data->LinesLog + 1 : 0);
         void* memory = ::operator new (LINE << linesLog, std::align_val_t{LINE});
@@ -228,17 +259,21 @@ private:
 
     void Free() {
         if (!Data) return;
+        if (Alone()) {
+            Data = nullptr;
+            return;
+        }
         delete Data->Marked;
         Release(std::exchange(Data, nullptr));
     }
 
     void CloseGaps() {
         if (!Data->HasGaps || Data->Depth > 0) return;
-        Subscriber* const entries = EntriesOf(Data);
+        Word* const entries = EntriesOf(Data);
         Marks* const marks = Data->Marked;
         std::uint32_t kept = 0;
         for (std::uint32_t position = 0; position < Data->Size; ++position) {
-            if (!entries[position]) continue;
+            if (entries[position] == GAP) continue;
             if (kept != position) {
                 entries[kept] = entries[position];
                 if (marks) marks->ByPosition[kept] = marks->ByPosition[position];
@@ -250,6 +285,19 @@ private:
         Data->HasGaps = false;
     }
 
+    /// Whether `Data` is the one subscriber's word rather than a block's address.
+    [[nodiscard]] bool Alone() const { return Words::IsDelegate(reinterpret_cast<Word>(Data)); }
+
+    /// Moves the one subscriber into a block, where the next one joins it.
+    void Separate() {
+        const Word one = reinterpret_cast<Word>(Data);
+        Data = nullptr;
+        Grow();
+        EntriesOf(Data)[0] = one;
+        Data->Size = 1;
+    }
+
+    /// Null, the block, or while `Alone`, the one subscriber's word, which is never a block's address.
     Block* Data = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -15,8 +16,8 @@ namespace rz {
 /// walk. A left one only leaves a gap, which is closed once no walk is running. An entry is default-constructible, and
 /// reads as false when it is a gap.
 ///
-/// Most events have one subscriber or none, so the first entry lies inside and only the others in a list apart: a walk
-/// over a single subscription reads nothing but the event.
+/// Most events have one subscriber or none, so the first entry lies inside and only the others in an array apart: a
+/// walk over a single subscription reads nothing but the event, and one over more reads the array straight.
 template <class Entry>
 class Subscriptions {
 public:
@@ -24,8 +25,8 @@ public:
         if (Count == 0) {
             First = entry;
         } else {
-            if (!Rest) Rest = std::make_unique<std::vector<Entry>>();
-            Rest->push_back(entry);
+            if (!Rest || Count - 1 == RestCapacity()) GrowRest();
+            Rest[Count - 1] = entry;
         }
         ++Count;
     }
@@ -62,6 +63,13 @@ public:
         return false;
     }
 
+    /// Whether there is one entry at most, the gaps included, and which: `only`, a gap when none.
+    [[nodiscard]] bool AtMostOne(Entry& only) const {
+        if (Count > 1) return false;
+        only = First;
+        return true;
+    }
+
     /// Hands a copy of each entry that was there when the walk began, and is still there, to `visit`.
     template <class Visit>
     void ForEach(Visit visit) {
@@ -86,9 +94,20 @@ public:
     }
 
 private:
-    /// The first entry, then those in the list apart, which holds one fewer than the count.
-    Entry& At(std::uint32_t position) { return position == 0 ? First : (*Rest)[position - 1]; }
-    const Entry& At(std::uint32_t position) const { return position == 0 ? First : (*Rest)[position - 1]; }
+    /// The first entry, then those in the array apart, which holds one fewer than the count.
+    Entry& At(std::uint32_t position) { return position == 0 ? First : Rest[position - 1]; }
+    const Entry& At(std::uint32_t position) const { return position == 0 ? First : Rest[position - 1]; }
+
+    [[nodiscard]] std::uint32_t RestCapacity() const { return std::uint32_t{1} << RestCapacityLog; }
+
+    /// The first array apart holds two entries; each next one twice as many.
+    void GrowRest() {
+        const auto log = static_cast<std::uint8_t>(Rest ? RestCapacityLog + 1 : 1);
+        auto grown = std::make_unique<Entry[]>(std::size_t{1} << log);
+        if (Rest) std::copy_n(Rest.get(), Count - 1, grown.get());
+        Rest = std::move(grown);
+        RestCapacityLog = log;
+    }
 
     void CloseGaps() {
         if (!HasGaps || Depth > 0) return;
@@ -99,18 +118,18 @@ private:
             ++kept;
         }
         Count = kept;
-        if (Rest) Rest->resize(kept > 0 ? kept - 1 : 0);
         if (kept == 0) First = {};
         HasGaps = false;
     }
 
     Entry First{};
-    /// Null until a second entry comes.
-    std::unique_ptr<std::vector<Entry>> Rest;
+    /// Null until a second entry comes; it keeps its room.
+    std::unique_ptr<Entry[]> Rest;
     /// With the gaps that are not closed yet.
     std::uint32_t Count = 0;
     std::uint16_t Depth = 0;
     bool HasGaps = false;
+    std::uint8_t RestCapacityLog = 0;
 };
 
 /// Gives an event, which takes and drops subscribers of type `Subscriber`, the same for an owner's method. The event

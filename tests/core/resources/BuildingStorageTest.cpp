@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/ChartedGame.h"
+#include "core/clock/GameTimeManager.h"
+#include "core/islands/GridField.h"
 #include "core/resources/InternalStorage.h"
 #include "meta/ascension/AscensionManager.h"
 
@@ -76,6 +78,42 @@ TEST_F(BuildingStorageTest, TheTransportCapIsSharedByAllSlotsOfATransfer) {
     EXPECT_EQ(to.InputResources.Balance(first), 4);
     EXPECT_EQ(from.TransferTo(&to, std::nullopt, 7), (TransferResult{2, second}));
     EXPECT_EQ(Store().History(second)->Latest(), (BalanceHistory::Point{0, 3, -3}));
+}
+
+TEST_F(BuildingStorageTest, ABookingTellsTheBuildingThenTheSideThenTheFieldInAndOutOfTheGame) {
+    InternalStorage& shed = BuildShed({1, 1});
+    ResourceStorage& side = shed.OutputResources;
+    std::string heard;
+    Listener own{&heard, 'o'}, more{&heard, 'p'}, sides{&heard, 's'}, field{&heard, 'f'}, wood{&heard, 'w'};
+    side.OnStorageChanged.Subscribe<&Listener::Hear>(&sides);
+    shed.Field->OnSpecificStorageChanged.Subscribe<&Listener::Hear>(&field, nullptr);
+    shed.Field->OnSpecificStorageChanged.Care<&Listener::Hear>(&field, Wood, true);
+    shed.OnStorageChanged.Subscribe<&Listener::Hear>(&own);
+    const bool wasOffline = GameTimeManager::IsOffline;
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "away" : "in the game");
+        GameTimeManager::IsOffline = offline;
+        side.Transact(Wood, 1);
+        EXPECT_EQ(std::exchange(heard, {}), "osf");
+        // The building's own subscriber brings a second one, which hears from the next booking on.
+        own.Action = [&] { shed.OnStorageChanged.Subscribe<&Listener::Hear>(&more); };
+        side.Transact(Wood, 1);
+        EXPECT_EQ(std::exchange(heard, {}), "osf");
+        own.Action = nullptr;
+        side.Transact(Wood, 1);
+        EXPECT_EQ(std::exchange(heard, {}), "opsf");
+        shed.OnStorageChanged.Unsubscribe<&Listener::Hear>(&own);
+        side.OnSpecificStorageChanged.Subscribe<&Listener::Hear>(Wood, &wood);
+        side.Transact(Wood, -1);
+        side.Transact(Plank, 1);
+        EXPECT_EQ(std::exchange(heard, {}), "psfwps");
+        shed.OnStorageChanged.Unsubscribe<&Listener::Hear>(&more);
+        side.OnSpecificStorageChanged.Unsubscribe<&Listener::Hear>(Wood, &wood);
+        side.TransactAll(-10);
+        EXPECT_EQ(std::exchange(heard, {}), "sfs");
+        shed.OnStorageChanged.Subscribe<&Listener::Hear>(&own);
+    }
+    GameTimeManager::IsOffline = wasOffline;
 }
 
 TEST_F(BuildingStorageTest, TheIslandKeepsItsStockpileAndTakesOnlyWhatFits) {
