@@ -30,7 +30,7 @@ public:
 
     /// A function that is handed `target` as it stands: for an owner that finds itself from an address of its own
     /// choosing.
-    static Delegate Raw(void* target, void (*call)(void*, Args...)) { return Delegate(target, call); }
+    static Delegate Raw(void* target, Function call) { return Delegate(target, call); }
 
     /// A lambda or other callable, which must outlive the delegate.
     template <class Callable>
