@@ -141,6 +141,29 @@ TEST_F(SceneTest, ARoutineMayDestroyItsOwnerOrFail) {
     EXPECT_THAT(TakeExceptions(), ElementsAre("inner"));
 }
 
+Routine WaitForever(std::string name, std::vector<std::string>* steps) {
+    const ScopeExit leave([name, steps] { steps->push_back(name + " left"); });
+    for (;;) co_await NextFrame();
+}
+
+TEST_F(SceneTest, StoppingAnOwnersRoutinesEndsThemInTheirOrderAndNoOthers) {
+    Component& first = Scene::Root().AddChild("first").AddComponent<Component>();
+    Component& second = Scene::Root().AddChild("second").AddComponent<Component>();
+    first.StartRoutine(WaitForever("a", &Steps));
+    second.StartRoutine(WaitForever("b", &Steps));
+    first.StartRoutine(WaitForever("c", &Steps));
+    RunFrames();
+
+    first.StopRoutines();
+    EXPECT_THAT(Take(), ElementsAre("a left", "c left"));
+    first.StartRoutine(WaitForever("d", &Steps));
+    RunFrames(2);
+    EXPECT_THAT(Take(), IsEmpty());
+    second.DestroyComponent();
+    first.DestroyComponent();
+    EXPECT_THAT(Take(), ElementsAre("b left", "d left"));
+}
+
 struct Listener {
     std::function<void()> Action;
     int Calls = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -46,10 +47,11 @@ constexpr std::string_view USAGE =
   --write-empire DIR   only save the empire in a new data folder, for the --data-dir of rovodazer and playtest
   --in-process         replay in the bench's own process, for a profiler, rather than each replay in a fresh one
 Otherwise it builds the empire (and one twice as large) in temporary folders and measures the replay against a bare
-heap of timers, loading, saving, generating and the preview of the largest battle. Each replay runs in a fresh process
-of its own, as a player's start does. The options of the measuring library pass through: on a busy machine,
---benchmark_repetitions=5 --benchmark_enable_random_interleaving=true runs everything five times by turns, and the
-lines at the end tell the medians.
+heap of timers, loading, saving, generating and the preview of the largest battle. Each replay runs behind the real
+loading screen in a fresh process of its own, as a player's start does: replay/empire is the clock's time in it and
+replay/loading_screen the whole, both from the same run. The options of the measuring library pass through: on a busy
+machine, --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true runs everything five times by turns,
+and the lines at the end tell the medians.
 )";
 
 constexpr double LARGEST_SCALE = 20;
@@ -98,6 +100,7 @@ struct Figures {
     std::int64_t ReplayEvents = 0;
     /// The peak memory of the week's replay, when it ran in a process of its own.
     double ReplayPeakMebibytes = 0;
+    std::vector<double> LoadingScreenSeconds;
     std::vector<double> TwiceSeconds;
 };
 
@@ -124,9 +127,12 @@ void MeasureYardstick(benchmark::State& state) {
     state.counters["ns_per_event"] = nanoseconds;
 }
 
-/// What one replay of the absence took.
+/// What one replay of the absence behind the loading screen took.
 struct Replayed {
+    /// The clock's own time in it: the replay, without the frames of the loading screen between its batches.
     double Seconds = 0;
+    /// From going away to the live world, as the player waits for it.
+    double WholeSeconds = 0;
     std::int64_t Events = 0;
     double PeakMebibytes = 0;
 };
@@ -144,73 +150,117 @@ double PeakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// Replays the absence straight on the clock, or (`throughLoadingScreen`) as the player meets it after a start.
-Replayed Replay(const FilePath& empire, double days, bool throughLoadingScreen) {
+/// Replays the absence as the player meets it after a start: through the real loading screen, frame by frame.
+Replayed Replay(const FilePath& empire, double days) {
     const EmpireCopy copy(empire);
     HeadlessGame game(copy.Folder);
-    GameTimeManager& clock = *GameTimeManager::Instance();
+    const GameTimeManager& clock = *GameTimeManager::Instance();
     const std::int64_t eventsBefore = clock.EventsRun();
-    const double seconds = days * SECONDS_PER_DAY;
+    const double millisecondsBefore = clock.ReplayMilliseconds();
     const auto start = Clock::now();
-    if (throughLoadingScreen) {
-        game.GoAway(seconds);
-    } else {
-        // As the loading screen replays it, in one go and without frames.
-        clock.GoOffline();
-        Time::Pass(seconds);
-        clock.GoOnline();
-    }
-    return {SecondsSince(start), clock.EventsRun() - eventsBefore, PeakMebibytes()};
+    game.GoAway(days * SECONDS_PER_DAY);
+    const double wholeSeconds = SecondsSince(start);
+    return {(clock.ReplayMilliseconds() - millisecondsBefore) / 1000, wholeSeconds, clock.EventsRun() - eventsBefore,
+            PeakMebibytes()};
 }
 
 constexpr std::string_view REPLAYED = "replayed ";
 
 /// What `--replay-alone` runs: one replay, told on a line of its own for the process that started it.
-void ReplayAlone(const FilePath& empire, double days, bool throughLoadingScreen) {
-    const Replayed replayed = Replay(empire, days, throughLoadingScreen);
-    fmt::print("{}{} {} {}\n", REPLAYED, replayed.Seconds, replayed.Events, replayed.PeakMebibytes);
+void ReplayAlone(const FilePath& empire, double days) {
+    const Replayed replayed = Replay(empire, days);
+    fmt::print("{}{} {} {} {}\n", REPLAYED, replayed.Seconds, replayed.WholeSeconds, replayed.Events,
+               replayed.PeakMebibytes);
+}
+
+FilePath ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// The bench started again with other arguments, its output collected.
+Process StartItself(std::vector<std::string> arguments, std::string_view purpose) {
+    arguments.insert(arguments.begin(), ThisProgram().string());
+    std::optional<Process> process = Process::Start(std::move(arguments), Process::Output::Collected);
+    if (!process) throw Error("the bench could not start itself to {}", purpose);
+    return std::move(*process);
+}
+
+/// What the process told, once it has ended.
+std::string Finish(Process& process, std::string_view purpose) {
+    std::optional<bool> succeeded;
+    while (!(succeeded = process.Poll())) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!*succeeded) throw Error("the bench failed to {}", purpose);
+    return process.Collected();
 }
 
 /// A player's start loads the slot into a fresh process. The bench's own heap has held empires, frames and battles
 /// by then, and a game loaded into it lies the more scattered and replays slower, by up to a half: so each replay
 /// runs in a process of its own.
-Replayed ReplayInProcessOfItsOwn(const FilePath& empire, double days, bool throughLoadingScreen) {
-    std::vector<std::string> arguments{std::filesystem::read_symlink("/proc/self/exe").string(), "--replay-alone",
-                                       empire.string(), "--days", fmt::format("{}", days)};
-    if (throughLoadingScreen) arguments.emplace_back("--through-loading-screen");
-    std::optional<Process> process = Process::Start(arguments, Process::Output::Collected);
-    if (!process) throw Error("the bench could not start itself to replay {}", empire.string());
-    std::optional<bool> succeeded;
-    while (!(succeeded = process->Poll())) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const std::string& told = process->Collected();
+Replayed ReplayInProcessOfItsOwn(const FilePath& empire, double days) {
+    const std::string purpose = fmt::format("replay {}", empire.string());
+    Process child = StartItself({"--replay-alone", empire.string(), "--days", fmt::format("{}", days)}, purpose);
+    const std::string told = Finish(child, purpose);
     const std::size_t line = told.rfind(REPLAYED);
-    if (!*succeeded || line == std::string::npos) throw Error("the replay of {} failed", empire.string());
+    if (line == std::string::npos) throw Error("the bench failed to {}", purpose);
     Replayed replayed;
     std::istringstream figures(told.substr(line + REPLAYED.size()));
-    if (!(figures >> replayed.Seconds >> replayed.Events >> replayed.PeakMebibytes))
-        throw Error("the replay of {} told no figures", empire.string());
+    if (!(figures >> replayed.Seconds >> replayed.WholeSeconds >> replayed.Events >> replayed.PeakMebibytes))
+        throw Error("the bench told no figures when it was to {}", purpose);
     return replayed;
 }
 
 bool replaysInProcess = false;
 
-/// Which of the figures at the end a replay gives.
-enum class Kept { Nothing, Week, Twice };
+/// The rows of the replays: the week's on the clock, the same week as the loading screen shows it, and the week of
+/// the empire twice as large on the clock.
+enum class ReplayRow { Week, LoadingScreen, Twice };
 
-void MeasureReplay(benchmark::State& state, const FilePath& empire, double days, bool throughLoadingScreen, Kept kept) {
+/// One replay of the week gives the figures of both its rows, so that the two come from the same run. Whichever row
+/// comes first replays, and the other then tells its figure; with repetitions taken by turns, each replay still
+/// serves one run of each row.
+class WeekReplays {
+public:
+    Replayed Take(ReplayRow row, const FilePath& empire, double days) {
+        std::deque<Replayed>& waiting = row == ReplayRow::LoadingScreen ? LoadingScreenWaiting : WeekWaiting;
+        if (waiting.empty()) {
+            const Replayed replayed = Run(empire, days);
+            WeekWaiting.push_back(replayed);
+            LoadingScreenWaiting.push_back(replayed);
+        }
+        const Replayed replayed = waiting.front();
+        waiting.pop_front();
+        return replayed;
+    }
+
+    static Replayed Run(const FilePath& empire, double days) {
+        return replaysInProcess ? Replay(empire, days) : ReplayInProcessOfItsOwn(empire, days);
+    }
+
+private:
+    std::deque<Replayed> WeekWaiting;
+    std::deque<Replayed> LoadingScreenWaiting;
+};
+
+WeekReplays weekReplays;
+
+void MeasureReplay(benchmark::State& state, const FilePath& empire, double days, ReplayRow row) {
     for (auto _ : state) {
-        const Replayed replayed = replaysInProcess ? Replay(empire, days, throughLoadingScreen)
-                                                   : ReplayInProcessOfItsOwn(empire, days, throughLoadingScreen);
-        state.SetIterationTime(replayed.Seconds);
+        const Replayed replayed =
+            row == ReplayRow::Twice ? WeekReplays::Run(empire, days) : weekReplays.Take(row, empire, days);
+        const double seconds = row == ReplayRow::LoadingScreen ? replayed.WholeSeconds : replayed.Seconds;
+        state.SetIterationTime(seconds);
         state.counters["events"] = static_cast<double>(replayed.Events);
         state.counters["ns_per_event"] =
-            replayed.Seconds * 1e9 / static_cast<double>(std::max<std::int64_t>(replayed.Events, 1));
-        if (kept == Kept::Week) {
-            figures.ReplaySeconds.push_back(replayed.Seconds);
-            figures.ReplayEvents = replayed.Events;
-            if (!replaysInProcess) figures.ReplayPeakMebibytes = replayed.PeakMebibytes;
+            seconds * 1e9 / static_cast<double>(std::max<std::int64_t>(replayed.Events, 1));
+        switch (row) {
+            case ReplayRow::Week:
+                figures.ReplaySeconds.push_back(seconds);
+                figures.ReplayEvents = replayed.Events;
+                if (!replaysInProcess) figures.ReplayPeakMebibytes = replayed.PeakMebibytes;
+                break;
+            case ReplayRow::LoadingScreen: figures.LoadingScreenSeconds.push_back(seconds); break;
+            case ReplayRow::Twice: figures.TwiceSeconds.push_back(seconds); break;
         }
-        if (kept == Kept::Twice) figures.TwiceSeconds.push_back(replayed.Seconds);
     }
 }
 
@@ -306,12 +356,17 @@ void MeasureWindow(const FilePath& empire) {
 }
 
 void Measure(const std::optional<FilePath>& given, double scale, double days, int argc, char** argv) {
+    const auto runStart = Clock::now();
     std::optional<FilePath> twice;
     const FilePath empire = given ? *given : TemporaryFolder("empire");
     if (!given) {
-        WriteEmpire(empire, scale);
+        // The larger empire is written meanwhile by a process of its own.
         twice = TemporaryFolder("empire-twice");
-        WriteEmpire(*twice, 2 * scale);
+        const std::string purpose = "write the empire twice as large";
+        Process writer =
+            StartItself({"--write-empire", twice->string(), "--scale", fmt::format("{}", 2 * scale)}, purpose);
+        WriteEmpire(empire, scale);
+        fmt::print("{}", Finish(writer, purpose));
     }
 
     benchmark::RegisterBenchmark("yardstick/heap", MeasureYardstick)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -343,16 +398,16 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("replay/empire", MeasureReplay, empire, days, false, Kept::Week)
+    benchmark::RegisterBenchmark("replay/empire", MeasureReplay, empire, days, ReplayRow::Week)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("replay/loading_screen", MeasureReplay, empire, days, true, Kept::Nothing)
+    benchmark::RegisterBenchmark("replay/loading_screen", MeasureReplay, empire, days, ReplayRow::LoadingScreen)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     if (twice) {
-        benchmark::RegisterBenchmark("replay/twice_the_empire", MeasureReplay, *twice, days, false, Kept::Twice)
+        benchmark::RegisterBenchmark("replay/twice_the_empire", MeasureReplay, *twice, days, ReplayRow::Twice)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -370,12 +425,16 @@ void Measure(const std::optional<FilePath>& given, double scale, double days, in
     if (figures.ReplayPeakMebibytes > 0)
         fmt::print("peak memory of the replay {:.0f} MiB\n", figures.ReplayPeakMebibytes);
     const double replaySeconds = Median(figures.ReplaySeconds);
+    const double loadingScreenSeconds = Median(figures.LoadingScreenSeconds);
     const double twiceSeconds = Median(figures.TwiceSeconds);
     const double heapNanoseconds = Median(figures.NanosecondsPerHeapEvent);
     const std::string medians =
         figures.ReplaySeconds.size() > 1 ? fmt::format(", medians of {} runs", figures.ReplaySeconds.size()) : "";
     if (twiceSeconds > 0 && replaySeconds > 0)
         fmt::print("twice the empire {:.2f} x the time{}\n", twiceSeconds / replaySeconds, medians);
+    if (loadingScreenSeconds > 0 && replaySeconds > 0)
+        fmt::print("behind the loading screen {:.2f} x the time{}\n", loadingScreenSeconds / replaySeconds, medians);
+    fmt::print("the whole run took {:.0f} s\n", SecondsSince(runStart));
     if (figures.ReplayEvents == 0 || heapNanoseconds == 0) return;
     const double heapSeconds = heapNanoseconds * 1e-9 * static_cast<double>(figures.ReplayEvents);
     fmt::print("replay {:.2f} x heap, {} events, {:.2f} s{}\n", replaySeconds / heapSeconds, figures.ReplayEvents,
@@ -391,7 +450,7 @@ void Run(int argc, char** argv) {
     }
     const CommandLine arguments(static_cast<int>(ours.size()), ours.data(),
                                 {"--scale", "--days", "--empire", "--write-empire", "--replay-alone"},
-                                {"--help", "--window", "--in-process", "--through-loading-screen"});
+                                {"--help", "--window", "--in-process"});
     if (arguments.Has("--help")) return fmt::print("{}", USAGE);
     const std::optional<double> scale = ParseNumber<double>(arguments.Value("--scale").value_or("1"));
     if (!scale || !(*scale > 0 && *scale <= LARGEST_SCALE))
@@ -401,8 +460,7 @@ void Run(int argc, char** argv) {
 
     Log::PrintFrom(LogKind::Warning);
     if (arguments.Has("--write-empire")) return WriteEmpire(*arguments.Value("--write-empire"), *scale);
-    if (arguments.Has("--replay-alone"))
-        return ReplayAlone(*arguments.Value("--replay-alone"), *days, arguments.Has("--through-loading-screen"));
+    if (arguments.Has("--replay-alone")) return ReplayAlone(*arguments.Value("--replay-alone"), *days);
     replaysInProcess = arguments.Has("--in-process");
     const std::optional<std::string> empire = arguments.Value("--empire");
     if (arguments.Has("--window")) {

@@ -100,9 +100,11 @@ int GameTimeManager::GoOnline(std::optional<int> maxProcessedEvents, bool skipRe
     const DateTime now = DateTime::Now();
     const int ticks = skipRemainingTicks ? 0 : OfflineTicksTo(now, true);
     RemainingOfflineTicks = ticks;
+    const Stopwatch replaying;
     if (!IsReplaying && ticks >= LARGE_PAGES_FROM_TICKS) BackWorldWithLargePages();
     IsReplaying = true;
     const int done = ReplayOfflineTicks(ticks, maxProcessedEvents);
+    _ReplayMilliseconds += replaying.ElapsedMilliseconds();
     if (done < ticks) {
         OfflineSince = now.AddSeconds(-static_cast<double>(ticks - done) / TICKS_PER_SECOND);
         return done;

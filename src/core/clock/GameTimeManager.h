@@ -63,6 +63,8 @@ public:
 
     /// The events that have run since the manager was created, for measuring the replay.
     [[nodiscard]] std::int64_t EventsRun() const { return _EventsRun; }
+    /// The real time that replaying has taken since then, without what goes on between the batches.
+    [[nodiscard]] double ReplayMilliseconds() const { return _ReplayMilliseconds; }
 
     void Reset();
     void WriteAsJson(JsonWriter& writer) const override;
@@ -86,6 +88,7 @@ private:
     /// From the first batch of a replay to its end.
     bool IsReplaying = false;
     std::int64_t _EventsRun = 0;
+    double _ReplayMilliseconds = 0;
     GameTimeQueue WaitingEvents;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/scene/RoutineScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -26,6 +28,18 @@ namespace {
 constexpr double FIXED_STEP_SECONDS = 0.02;
 
 std::vector<std::unique_ptr<RunningRoutine>> routines;
+/// The running routines of each owner that has any, in the order they were started: stopping an owner's reads only
+/// those, however many others wait. Placing thousands of buildings before a frame runs leaves as many appearing
+/// animations waiting, and each building that replaces a tree stops the tree's.
+std::unordered_map<const Component*, std::vector<RunningRoutine*>> byOwner;
+
+void Forget(const Component& owner, const RunningRoutine& run) {
+    const auto found = byOwner.find(&owner);
+    if (found == byOwner.end()) return;
+    std::vector<RunningRoutine*>& runs = found->second;
+    std::erase(runs, &run);
+    if (runs.empty()) byOwner.erase(found);
+}
 
 }  // namespace
 
@@ -80,12 +94,14 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
     RunningRoutine& run = *routines.emplace_back(new RunningRoutine{&owner, std::move(routine), body});
     body.promise().Run = &run;
     ++owner.RoutineCount;
+    byOwner[&owner].push_back(&run);
     Resume(run);
 }
 
 void RoutineScheduler::Stop(Component& owner) {
-    for (size_t i = 0; i < routines.size() && owner.RoutineCount > 0; ++i) {
-        if (routines[i]->Owner == &owner) Finish(*routines[i]);
+    // Ending one may end or start others of the owner's, so the list is looked up again after each.
+    for (auto found = byOwner.find(&owner); found != byOwner.end(); found = byOwner.find(&owner)) {
+        Finish(*found->second.front());
     }
 }
 
@@ -136,7 +152,10 @@ void RoutineScheduler::Resume(RunningRoutine& run) {
 }
 
 void RoutineScheduler::Finish(RunningRoutine& run) {
-    if (run.Owner) --std::exchange(run.Owner, nullptr)->RoutineCount;
+    if (Component* owner = std::exchange(run.Owner, nullptr)) {
+        --owner->RoutineCount;
+        Forget(*owner, run);
+    }
     // A routine that stops itself is still on the call stack; `Resume` comes back here at its next wait.
     if (!run.IsExecuting) run.Outermost.reset();
 }
