@@ -83,7 +83,12 @@ FilePath TemporaryFolder(std::string_view name) {
 class EmpireCopy {
 public:
     explicit EmpireCopy(const FilePath& empire) : Folder(TemporaryFolder("copy")) {
-        std::filesystem::copy(empire, Folder, std::filesystem::copy_options::recursive);
+        try {
+            std::filesystem::copy(empire, Folder, std::filesystem::copy_options::recursive);
+        } catch (...) {
+            std::filesystem::remove_all(Folder);
+            throw;
+        }
     }
     EmpireCopy(const EmpireCopy&) = delete;
     ~EmpireCopy() { std::filesystem::remove_all(Folder); }
