@@ -114,6 +114,37 @@ TEST_F(ShellTest, TurningTheScreenKeepsWhatIsOpen) {
     EXPECT_EQ(Shown(*UI().Landscape.Sheets), "GarrisonHelp");
 }
 
+TEST_F(ShellTest, MessagesWaitTheirTurnAndAreNotRepeated) {
+    UI().OpenQuitPrompt();
+    UI().TellPlayer("Disk full", "No room");
+    UI().TellPlayer("Not a save", "Unreadable");
+    UI().TellPlayer("Disk full", "No room");
+    RunFrames();
+    EXPECT_EQ(Shown(UI().Prompts()), "QuitPrompt");
+
+    std::vector<std::string> shown;
+    for (int close = 0; close < 3; ++close) {
+        Fire("Prompts/OnClose");
+        RunFrames();
+        const bool isMessage = UI().OpenPromptIdentifier == EnumPrompt::Message;
+        shown.push_back(isMessage
+                            ? *Node("Prompts/Title").LastStringValue + ": " + *Node("Prompts/Text").LastStringValue
+                            : Shown(UI().Prompts()));
+        // Told again while it shows, it is not queued behind itself.
+        if (close == 0) UI().TellPlayer("Disk full", "No room");
+    }
+    EXPECT_THAT(shown, ElementsAre("Disk full: No room", "Not a save: Unreadable", ""));
+
+    // While the absence is replayed nothing is shown; the message waits for the live game.
+    GameTimeManager::IsOffline = true;
+    UI().TellPlayer("Later", "Once live");
+    RunFrames();
+    EXPECT_FALSE(UI().IsPromptOpen());
+    GameTimeManager::IsOffline = false;
+    RunFrames();
+    EXPECT_EQ(Node("Prompts/Text").LastStringValue, "Once live");
+}
+
 TEST_F(ShellTest, APickerAnswersOnceAndOnlyWithAChoice) {
     std::vector<AnyItem> picked;
     const auto open = [&] {

@@ -133,7 +133,7 @@ std::string Script::DescribeWords() {
 
 In a PATH, [VALUE] stands for the first row of a list that shows the value anywhere, such as [building/Well], and
 [CHILD=VALUE] for the first whose child reads so. Seen/ holds what can be told by looking: Seconds, Sheet, Dialog,
-Step, People, Troops, Camps, BossCamps, Battles, MillSites, Stock/GOOD, Count/ENTITY and Camera/X, Y and Width.
+Prompt, Step, People, Troops, Camps, BossCamps, Battles, MillSites, Stock/GOOD, Count/ENTITY and Camera/X, Y and Width.
 )";
 }
 

@@ -56,6 +56,7 @@ LiveBindingNode& LookAround() {
         .UpdateString(EnumName(tutorial.CurrentStep), "Step");
     const UIManager& shell = *UIManager::Instance();
     seen.UpdateString(shell.IsDialogOpen() ? EnumName(shell.OpenDialogIdentifier) : "", "Dialog");
+    seen.UpdateString(shell.IsPromptOpen() ? EnumName(shell.OpenPromptIdentifier) : "", "Prompt");
     seen.T("Camera").UpdateVector2(view.CameraPosition()).UpdateFloat(view.CameraSize().x, "Width");
     if (const Island* island = IslandManager::CurrentIsland()) LookAtIsland(seen, *island);
     return seen;

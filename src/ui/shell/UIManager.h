@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -153,6 +154,11 @@ public:
     void OpenItemPrompt(std::function<void(const AnyItem&)> callback, bool showPortalContent = false);
     void OpenGoodPrompt(std::function<void(EnumResource)> callback);
     void ClosePrompt();
+    /// Tells the player something that asks for no choice, such as a save that found no room on the disk. Both texts
+    /// are shown as given. A message waits while another prompt is open or the game is not live, and messages show one
+    /// at a time in the order told; one that is told again while it waits or shows is not repeated.
+    void TellPlayer(std::string title, std::string text);
+    [[nodiscard]] bool HasMessageWaiting() const { return !pendingMessages.empty(); }
 
     // Taps on the island.
 
@@ -258,6 +264,14 @@ private:
     bool ShowPortalContent = false;
     std::function<void(const AnyItem&)> itemPromptCallback;
     std::function<void(EnumResource)> goodPromptCallback;
+    struct Message {
+        std::string Title;
+        std::string Text;
+        bool operator==(const Message&) const = default;
+    };
+    std::deque<Message> pendingMessages;
+    Message shownMessage;
+    void OpenNextMessage();
 };
 
 }  // namespace rz

@@ -72,8 +72,23 @@ void UIManager::OpenGoodPrompt(std::function<void(EnumResource)> callback) {
     goodPromptCallback = std::move(callback);
 }
 
+void UIManager::TellPlayer(std::string title, std::string text) {
+    Message message{std::move(title), std::move(text)};
+    const bool isShown = OpenPromptIdentifier == EnumPrompt::Message && shownMessage == message;
+    if (isShown || ContainsF(pendingMessages, message)) return;
+    pendingMessages.push_back(std::move(message));
+}
+
+void UIManager::OpenNextMessage() {
+    shownMessage = std::move(pendingMessages.front());
+    pendingMessages.pop_front();
+    OpenPrompt(EnumPrompt::Message);
+    LiveBindingManager::T("Prompts").UpdateString(shownMessage.Title, "Title").UpdateString(shownMessage.Text, "Text");
+}
+
 void UIManager::ClosePrompt() {
     PromptContainer().SetActive(false);
+    shownMessage = {};
     OpenPromptIdentifier = EnumPrompt::None;
     itemPromptCallback = nullptr;
     goodPromptCallback = nullptr;

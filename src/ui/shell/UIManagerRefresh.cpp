@@ -60,6 +60,7 @@ void UIManager::OnFrame() {
     if (IsSelectionShipOpen() && !SelectedShip) CloseShipPanel();
     if (IsSelectionShipOpen()) ShipManager::Instance()->UpdateShipPanel(SelectedShip);
     if (IsPromptOpen()) UpdatePrompts();
+    if (!IsPromptOpen() && HasMessageWaiting()) OpenNextMessage();
 
     const EnumDialog dialog = IsDialogOpen() ? OpenDialogIdentifier : EnumDialog::None;
     UpdateOpenDialog(dialog);
