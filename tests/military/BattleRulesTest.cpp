@@ -271,6 +271,18 @@ TEST_F(BattleRules, ASiegeLastsLongerForEachPointOfALargerBattle) {
     EXPECT_EQ(BattleManager::ComputeDuration(900, 100, 0), 0);
 }
 
+// What the advice for a plain camp promises: sending more costs fewer lives but keeps the siege going longer.
+TEST_F(BattleRules, ALargerArmyLosesFewerButBesiegesAPlainCampLonger) {
+    const std::vector<Stack> camp = {{40, 20, 5}};
+    for (const EnumBattleResultCase luck : {WorstCase, BestCase}) {
+        const BattleResult few = Fight({{30, 20, 5}}, camp, luck);
+        const BattleResult many = Fight({{90, 20, 5}}, camp, luck);
+        EXPECT_TRUE(many.HasWon);
+        EXPECT_LT(Losses(many.AttackingUnits)[0], Losses(few.AttackingUnits)[0]) << ToInt(luck);
+        EXPECT_GT(many.Duration, few.Duration);
+    }
+}
+
 TEST_F(BattleRules, ARetreatCostsTheStacksWithLessHealthThanTheMinutesSpent) {
     const BattleResult battle = Fight({{7, 40, 1}, {3, 41, 1}}, {{50, 50, 50}}, Normal);
     EXPECT_THAT(Losses(battle.ComputeRetreat(40 * 60 - 1).Units), ElementsAre(0, 0));
