@@ -50,6 +50,61 @@ TEST_F(DifficultyTest, TheStatisticsKeepTheLowestPresetSinceTheLastCustomOne) {
     }
 }
 
+// The description of a preset is written once for each preset, so it must follow what the preset sets: equal settings
+// read alike, different ones differently, and every modifier names its own share.
+TEST_F(DifficultyTest, EachPresetIsDescribedAsItPlays) {
+    using Settings = DifficultySettings;
+    struct Topic {
+        const char* Name;
+        std::function<std::string(const Settings&)> Value;
+        bool IsShare = false;
+    };
+    const auto share = [](Rational Settings::*modifier) {
+        return [modifier](const Settings& preset) { return fmt::format("{}%", (preset.*modifier * 100).Trunc()); };
+    };
+    const auto switched = [](bool Settings::*on, Rational Settings::*rate) {
+        return [on, rate](const Settings& preset) {
+            return preset.*on ? fmt::format("{}", (preset.*rate * 100).Trunc()) : "off";
+        };
+    };
+    const auto flag = [](bool Settings::*on) {
+        return [on](const Settings& preset) { return std::string(preset.*on ? "on" : "off"); };
+    };
+    const Topic topics[] = {
+        {"Consumption", share(&Settings::ConsumptionModifier), true},
+        {"Creativity", share(&Settings::CreativityModifier), true},
+        {"CampSize", share(&Settings::CampSizeModifier), true},
+        {"RegionCrossingTime", share(&Settings::RegionCrossingTimeModifier), true},
+        {"PalaceUpgradeCost", share(&Settings::PalaceUpgradeCostModifier), true},
+        {"Refund", switched(&Settings::HasBuildingRefund, &Settings::BuildingRefundRate)},
+        {"MoveBuildings", switched(&Settings::CanMoveBuildings, &Settings::MoveBuildingsCost)},
+        {"BattleHints", flag(&Settings::BattleHints)},
+        {"BattlePreview", flag(&Settings::BattlePreview)},
+    };
+    const EnumDifficulty presets[] = {Easy, Medium, Hard, VeryHard};
+    const auto text = [](const Topic& topic, EnumDifficulty preset) {
+        return Translated(fmt::format("Difficulty/Stat/{}/{}", topic.Name, EnumName(preset)));
+    };
+    for (const Topic& topic : topics) {
+        for (const EnumDifficulty a : presets) {
+            const std::string value = topic.Value(Settings(a));
+            if (topic.IsShare) {
+                EXPECT_THAT(text(topic, a), testing::EndsWith(" " + value)) << EnumName(a);
+            }
+            for (const EnumDifficulty b : presets) {
+                EXPECT_EQ(text(topic, a) == text(topic, b), value == topic.Value(Settings(b)))
+                    << topic.Name << ": " << EnumName(a) << " and " << EnumName(b);
+            }
+        }
+    }
+    // The ship refund is told together with the building refund.
+    for (const EnumDifficulty preset : presets) {
+        const Settings settings(preset);
+        EXPECT_EQ(settings.HasShipRefund, settings.HasBuildingRefund);
+        EXPECT_EQ(settings.ShipRefundRate, settings.BuildingRefundRate);
+    }
+}
+
 TEST(DifficultySettings, ARateWhoseSwitchIsOffMakesNoDifference) {
     DifficultySettings a(Hard);
     DifficultySettings b(Hard);

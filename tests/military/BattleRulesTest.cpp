@@ -206,6 +206,11 @@ TEST_F(BattleRules, BattlesWorkedByHand) {
          {{3, 10, 5}, {1, 25, 10}},
          {false, 3, {10}, {0, 0}},
          {true, 1, {0}, {3, 1}}},
+        {"chaotic spells get through where shots do not",
+         {{10, 10, 0, {&U::HasChaoticSpellcasting, &U::Ranged}}},
+         {{3, 10, 5, {&U::HasBulletproof}}},
+         {false, 4, {10}, {0}},
+         {true, 1, {0}, {3}}},
         {"each rescuer carries one of the fallen",
          {{5, 10, 10}, {3, 10, 99, {&U::HasRescuer, &U::HasSupporter}, 9}},
          {{5, 10, 10}},
@@ -269,6 +274,18 @@ TEST_F(BattleRules, ASiegeLastsLongerForEachPointOfALargerBattle) {
     EXPECT_EQ(BattleManager::ComputeDuration(900, 100, 0), 1900);
     Perks().ActiveCustodians = {EnumCustodian::FasterBattle};
     EXPECT_EQ(BattleManager::ComputeDuration(900, 100, 0), 0);
+}
+
+// What the advice for a plain camp promises: sending more costs fewer lives but keeps the siege going longer.
+TEST_F(BattleRules, ALargerArmyLosesFewerButBesiegesAPlainCampLonger) {
+    const std::vector<Stack> camp = {{40, 20, 5}};
+    for (const EnumBattleResultCase luck : {WorstCase, BestCase}) {
+        const BattleResult few = Fight({{30, 20, 5}}, camp, luck);
+        const BattleResult many = Fight({{90, 20, 5}}, camp, luck);
+        EXPECT_TRUE(many.HasWon);
+        EXPECT_LT(Losses(many.AttackingUnits)[0], Losses(few.AttackingUnits)[0]) << ToInt(luck);
+        EXPECT_GT(many.Duration, few.Duration);
+    }
 }
 
 TEST_F(BattleRules, ARetreatCostsTheStacksWithLessHealthThanTheMinutesSpent) {

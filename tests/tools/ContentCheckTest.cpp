@@ -161,6 +161,20 @@ TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {
     EXPECT_THAT(problems, testing::Not(Contains("Entity.Lighthouse: no text Buildings/Lighthouse in 'en'")));
 }
 
+TEST_F(ContentCheckTest, FindsAResearchThatTellsOtherwiseThanItsBuilding) {
+    const Catalog catalog(ContentSources::Shipped());
+    catalog.Managers.Require<TranslationManager>().LanguageTables = {
+        {"Buildings", "Key,en,de\nSawmillDescription,Makes planks.,Macht Bretter.\n"},
+        {"Research",
+         "Key,en,de\nSawmillDescription,Unlocks a building. Makes planks.,Macht doppelt so viele Bretter.\n"}};
+
+    Problems problems;
+    CheckAssets(catalog, problems);
+    EXPECT_THAT(problems,
+                Contains("Research.Sawmill: its text in 'de' tells otherwise than Buildings/SawmillDescription"));
+    EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("its text in 'en'"))));
+}
+
 TEST(ContentCheckPictures, FindsTwinsInEitherLook) {
     const Texture* page = nullptr;
     std::deque<Sprite> sprites;

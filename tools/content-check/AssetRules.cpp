@@ -1,6 +1,5 @@
 #include <array>
 #include <map>
-#include <set>
 
 #include "content-check/Rules.h"
 #include "core/islands/IslandManager.h"
@@ -28,7 +27,8 @@ public:
             const std::vector<CSV::Row> rows = CSV().LoadFromString(table.Text).Data;
             for (std::size_t row = 1; row < rows.size(); ++row) {
                 for (std::size_t column = 1; column < std::min(rows[0].size(), rows[row].size()); ++column) {
-                    if (!rows[row][column].empty()) Filled.emplace(rows[0][column], table.Name, rows[row][0]);
+                    if (!rows[row][column].empty())
+                        Filled.emplace(std::tuple(rows[0][column], table.Name, rows[row][0]), rows[row][column]);
                 }
             }
         }
@@ -42,6 +42,15 @@ public:
                            "no text {}/{} in '{}'", table, key, language);
         }
     }
+
+    /// The text of a key in one language, or nothing.
+    [[nodiscard]] const std::string* Find(const std::string& language, const std::string& table,
+                                          const std::string& key) const {
+        const auto found = Filled.find({language, table, key});
+        return found == Filled.end() ? nullptr : &found->second;
+    }
+
+    [[nodiscard]] const std::vector<std::string>& AllLanguages() const { return Languages; }
 
     /// For every value but `None`; each pattern takes the value's name.
     template <NamedEnum E>
@@ -57,8 +66,23 @@ public:
 
 private:
     std::vector<std::string> Languages;
-    std::set<std::tuple<std::string, std::string, std::string>> Filled;
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> Filled;
 };
+
+/// A research named after the building it unlocks tells what the building does in the building's own words, so
+/// that the two never promise different things.
+void CheckUnlockTexts(const Texts& texts, const GameEntityData& entity, Problems& problems) {
+    if (!entity.IsUnlockedByResearch() || EnumName(entity.UnlockResearch) != entity.Identifier) return;
+    const Verdict verdict(problems, "Research", entity.UnlockResearch);
+    const std::string key = entity.Identifier + "Description";
+    for (const std::string& language : texts.AllLanguages()) {
+        const std::string* research = texts.Find(language, "Research", key);
+        const std::string* building = texts.Find(language, "Buildings", key);
+        if (!research || !building) continue;
+        verdict.Unless(research->ends_with(*building), "its text in '{}' tells otherwise than Buildings/{}", language,
+                       key);
+    }
+}
 
 void CheckTexts(const Catalog& catalog, Problems& problems) {
     const Texts texts(catalog.Managers.Require<TranslationManager>());
@@ -69,6 +93,7 @@ void CheckTexts(const Catalog& catalog, Problems& problems) {
         }
         if (const auto* upgrade = ComponentOf<Upgrade>(*entity))
             texts.Expect(verdict, "Buildings", upgrade->UpgradeText);
+        CheckUnlockTexts(texts, *entity, problems);
     }
     for (const PopulationTierData* tier : catalog.Tiers) {
         texts.Expect({problems, "Tier", tier->Population}, "Strings", "Population" + EnumName(tier->Population));
