@@ -174,6 +174,45 @@ TEST_F(Construction, AMoveHasOneTargetAndCostsItsShareOfTheCoins) {
     EXPECT_FALSE(Manager().IsActive());
 }
 
+TEST_F(Construction, ACampIsNeverMovedDemolishedOrBuiltOver) {
+    Begin();
+    Difficulty().CanMoveBuildings = true;
+    // Where the generator puts a camp, on the enemy's land, and one that stands on the player's.
+    ActiveIsland().InstantiateToGrid(Record("SectorCamp"), {3, 3});
+    FieldAt({3, 3})->IsUnlocked = false;
+    ActiveIsland().InstantiateToGrid(Record("SectorCamp"), {10, 10});
+    Build("Well", {6, 6});
+
+    Select({{6, 6}});
+    EXPECT_TRUE(FlagAt("Selection/CanBeMoved"));
+    for (const Vec2i camp : {Vec2i{3, 3}, Vec2i{10, 10}}) {
+        SCOPED_TRACE(camp.x);
+        Select({camp});
+        EXPECT_FALSE(FlagAt("Selection/CanBeMoved"));
+        Manager().BeginMoving(FieldAt(camp));
+        EXPECT_FALSE(Manager().IsMoving);
+        EXPECT_FALSE(Manager().Move({FieldAt(camp), FieldAt({8, 8})}));
+    }
+
+    Manager().BeginMoving(FieldAt({6, 6}));
+    Tap({{10, 10}});
+    EXPECT_EQ(Manager().SelectedFields.size(), 1u);
+    EXPECT_FALSE(Manager().Move({FieldAt({6, 6}), FieldAt({10, 10})}));
+
+    Plan("Well", {{10, 10}});
+    EXPECT_TRUE(Manager().SelectedFields.empty());
+    EXPECT_TRUE(Manager().Build({FieldAt({10, 10})}, Record("Well")).empty());
+    EXPECT_FALSE(Manager().IsValidConstructionTarget(FieldAt({11, 10}), Record("Palace0")));
+
+    Fire("Construction/OnBeginDestruction");
+    Tap({{10, 10}});
+    EXPECT_TRUE(Manager().SelectedFields.empty());
+    EXPECT_FALSE(Manager().Destruct({FieldAt({10, 10})}));
+    EXPECT_EQ(Standing({3, 3}), "SectorCamp");
+    EXPECT_EQ(Standing({10, 10}), "SectorCamp");
+    EXPECT_EQ(Standing({6, 6}), "Well");
+}
+
 TEST_F(Construction, OnlyOneModeRunsAtATime) {
     Begin();
     Build("Well", {3, 3});

@@ -110,7 +110,8 @@ void FieldPanelHandler::ResetProduction(const SceneObject& shown) {
     isPreview = ui.IsBuildOpen() || isChoosingBuilding;
     isMultiBuild = selectedFields.size() > 1 && !isChoosingBuilding;
     canBeMoved = !isPreview && selectedFields.size() == 1 && DifficultyManager::Settings()->CanMoveBuildings &&
-                 shownEntityData && shownEntityData->IsBuilding() && !shownEntityData->IsOversized;
+                 shownEntityData && shownEntityData->IsBuilding() && !shownEntityData->IsOversized &&
+                 !shownEntityData->IsEnemyCamp();
 
     int inputCount = 0;
     int outputCount = 0;
