@@ -174,7 +174,7 @@ TEST_F(Construction, AMoveHasOneTargetAndCostsItsShareOfTheCoins) {
     EXPECT_FALSE(Manager().IsActive());
 }
 
-TEST_F(Construction, ACampIsNeverMovedDemolishedOrBuiltOver) {
+TEST_F(Construction, ACampIsNoneOfThePlayersBuildings) {
     Begin();
     Difficulty().CanMoveBuildings = true;
     // Where the generator puts a camp, on the enemy's land, and one that stands on the player's.
@@ -182,6 +182,7 @@ TEST_F(Construction, ACampIsNeverMovedDemolishedOrBuiltOver) {
     FieldAt({3, 3})->IsUnlocked = false;
     ActiveIsland().InstantiateToGrid(Record("SectorCamp"), {10, 10});
     Build("Well", {6, 6});
+    EXPECT_EQ(ActiveIsland().BuildingCount, 1) << "the island's card and price leave the camps out";
 
     Select({{6, 6}});
     EXPECT_TRUE(FlagAt("Selection/CanBeMoved"));

@@ -92,7 +92,6 @@ TEST_F(StatisticsTest, NothingThatTheGeneratorPlacesCountsAsBuilt) {
         }
         return std::pair(buildings, camps);
     };
-    ASSERT_GT(standing().second, 0);
     EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "a new game";
     Tutorial().OnChooseDifficulty();
     EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "the tutorial's count";
@@ -109,7 +108,8 @@ TEST_F(StatisticsTest, NothingThatTheGeneratorPlacesCountsAsBuilt) {
     Restart();
     Record().LoadFromCurrentGame();
     const auto [buildings, camps] = standing();
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), buildings - camps);
+    ASSERT_GT(camps, 0);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), buildings) << "the Well and the Kontors";
 }
 
 TEST_F(StatisticsTest, TheDialogPagesThroughThePlaythroughs) {

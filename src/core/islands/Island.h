@@ -87,7 +87,7 @@ public:
     bool ShowDiscoveryOptions = false;
     bool DiscoveryAbortUnlocked = false;
 
-    /// Buildings only, without crops and trees.
+    /// Buildings only, without crops, trees and the enemy's camps.
     int BuildingCount = 0;
     CountDictionary<const GameEntityData*> BuildingCounts;
     /// Not saved. Of `BuildingCounts`, those that the island's generation placed and that still stand: none of them
