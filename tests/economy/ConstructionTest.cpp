@@ -23,6 +23,7 @@
 #include "meta/ascension/EnumCustodian.h"
 #include "meta/difficulty/DifficultySettings.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Handle.h"
 #include "ui/selection/RangeDisplay.h"
@@ -190,6 +191,8 @@ TEST_F(Construction, ACampIsNoneOfThePlayersBuildings) {
         SCOPED_TRACE(camp.x);
         Select({camp});
         EXPECT_FALSE(FlagAt("Selection/CanBeMoved"));
+        Fire("Selection/OnHelp");
+        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "BattlePreparationHelp");
         Manager().BeginMoving(FieldAt(camp));
         EXPECT_FALSE(Manager().IsMoving);
         EXPECT_FALSE(Manager().Move({FieldAt(camp), FieldAt({8, 8})}));

@@ -94,8 +94,10 @@ void FieldPanelHandler::ResetPanel() {
     const bool showsPipette = hasPipette && UIManager::Instance()->ShowPipette.Value();
     hasHelp = !showsPipette && shownEntityData && shownEntityData->Type != EnumGameEntityType::None;
     if (hasHelp) {
-        nodeSelection->UpdateEvent([] { TutorialManager::Instance()->ShowHelpSheet(EnumDialog::Construction, false); },
-                                   "OnHelp");
+        // What a camp asks about is the battle, not how to build.
+        const EnumDialog topic =
+            shownEntityData->IsEnemyCamp() ? EnumDialog::BattlePreparation : EnumDialog::Construction;
+        nodeSelection->UpdateEvent([topic] { TutorialManager::Instance()->ShowHelpSheet(topic, false); }, "OnHelp");
     }
 }
 
