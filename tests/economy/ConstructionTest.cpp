@@ -23,6 +23,7 @@
 #include "meta/ascension/EnumCustodian.h"
 #include "meta/difficulty/DifficultySettings.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Handle.h"
 #include "ui/selection/RangeDisplay.h"
@@ -172,6 +173,48 @@ TEST_F(Construction, AMoveHasOneTargetAndCostsItsShareOfTheCoins) {
     EXPECT_FALSE(FieldAt({4, 4})->HasEffect(EnumFieldFlag::DrinkingWater));
     EXPECT_TRUE(FieldAt({13, 13})->HasEffect(EnumFieldFlag::DrinkingWater));
     EXPECT_FALSE(Manager().IsActive());
+}
+
+TEST_F(Construction, ACampIsNoneOfThePlayersBuildings) {
+    Begin();
+    Difficulty().CanMoveBuildings = true;
+    // Where the generator puts a camp, on the enemy's land, and one that stands on the player's.
+    ActiveIsland().InstantiateToGrid(Record("SectorCamp"), {3, 3});
+    FieldAt({3, 3})->IsUnlocked = false;
+    ActiveIsland().InstantiateToGrid(Record("SectorCamp"), {10, 10});
+    Build("Well", {6, 6});
+    EXPECT_EQ(ActiveIsland().BuildingCount, 1) << "the island's card and price leave the camps out";
+
+    Select({{6, 6}});
+    EXPECT_TRUE(FlagAt("Selection/CanBeMoved"));
+    for (const Vec2i camp : {Vec2i{3, 3}, Vec2i{10, 10}}) {
+        SCOPED_TRACE(camp.x);
+        Select({camp});
+        EXPECT_FALSE(FlagAt("Selection/CanBeMoved"));
+        Fire("Selection/OnHelp");
+        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "BattlePreparationHelp");
+        Manager().BeginMoving(FieldAt(camp));
+        EXPECT_FALSE(Manager().IsMoving);
+        EXPECT_FALSE(Manager().Move({FieldAt(camp), FieldAt({8, 8})}));
+    }
+
+    Manager().BeginMoving(FieldAt({6, 6}));
+    Tap({{10, 10}});
+    EXPECT_EQ(Manager().SelectedFields.size(), 1u);
+    EXPECT_FALSE(Manager().Move({FieldAt({6, 6}), FieldAt({10, 10})}));
+
+    Plan("Well", {{10, 10}});
+    EXPECT_TRUE(Manager().SelectedFields.empty());
+    EXPECT_TRUE(Manager().Build({FieldAt({10, 10})}, Record("Well")).empty());
+    EXPECT_FALSE(Manager().IsValidConstructionTarget(FieldAt({11, 10}), Record("Palace0")));
+
+    Fire("Construction/OnBeginDestruction");
+    Tap({{10, 10}});
+    EXPECT_TRUE(Manager().SelectedFields.empty());
+    EXPECT_FALSE(Manager().Destruct({FieldAt({10, 10})}));
+    EXPECT_EQ(Standing({3, 3}), "SectorCamp");
+    EXPECT_EQ(Standing({10, 10}), "SectorCamp");
+    EXPECT_EQ(Standing({6, 6}), "Well");
 }
 
 TEST_F(Construction, OnlyOneModeRunsAtATime) {

@@ -1,10 +1,13 @@
 #include "core/clock/GameTimeManager.h"
+#include "core/content/GameEntityData.h"
+#include "core/islands/Island.h"
 #include "core/save/SavegameManager.h"
 #include "economy/research/ResearchManager.h"
 #include "foundation/translation/TranslationManager.h"
 #include "meta/ProgressionGame.h"
 #include "meta/addons/AddOnManager.h"
 #include "platform/system/Preferences.h"
+#include "world/generation/MapGeneratorSettings.h"
 #include "world/ships/ShipManager.h"
 
 namespace rz {
@@ -75,8 +78,38 @@ TEST_F(StatisticsTest, AnOldSaveIsCountedFromTheGameAndInheritsNoHistory) {
     EXPECT_EQ(Record().ResearchsCompleted, 1);
     EXPECT_EQ(Record().TrainedUnits[EnumUnit::Militia], 20);
     EXPECT_EQ(Record().Ships[EnumShip::Flagship], 1);
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), ActiveIsland().BuildingCount);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1) << "the Well; the camps and the Kontor are the generator's";
     EXPECT_THROW(Load(Statistics(), "{}"), Error);
+}
+
+TEST_F(StatisticsTest, NothingThatTheGeneratorPlacesCountsAsBuilt) {
+    const auto standing = [] {
+        int buildings = 0;
+        int camps = 0;
+        for (const Island* island : IslandManager::Instance()->Islands) {
+            buildings += island->BuildingCount;
+            for (const auto& [record, count] : island->BuildingCounts) camps += record->IsEnemyCamp() ? count : 0;
+        }
+        return std::pair(buildings, camps);
+    };
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "a new game";
+    Tutorial().OnChooseDifficulty();
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "the tutorial's count";
+    IslandManager::Instance()->GenerateIsland(MapGeneratorSettings(EnumRegion::Normal), false);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "a discovered island with its Kontor";
+
+    MakeMeadow({3, 3, 3, 3});
+    Build("Well", {4, 4});
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1);
+    Record().LoadFromCurrentGame();
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1);
+
+    // A loaded game no longer knows what its generation placed, but a camp is never the player's.
+    Restart();
+    Record().LoadFromCurrentGame();
+    const auto [buildings, camps] = standing();
+    ASSERT_GT(camps, 0);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), buildings) << "the Well and the Kontors";
 }
 
 TEST_F(StatisticsTest, TheDialogPagesThroughThePlaythroughs) {

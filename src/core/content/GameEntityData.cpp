@@ -8,6 +8,7 @@
 #include "economy/research/ResearchManager.h"
 #include "foundation/collections/ListQueries.h"
 #include "meta/ascension/AscensionManager.h"
+#include "military/camp/EnemyCamp.h"
 #include "platform/base/Numbers.h"
 
 namespace rz {
@@ -101,6 +102,10 @@ int GameEntityData::RemainingRegionLimit() const {
 const GameEntityData* GameEntityData::UpgradesTo() const {
     const Upgrade* upgrade = Prefab ? Prefab.Prototype().Find<Upgrade>() : nullptr;
     return upgrade ? upgrade->UpgradesTo : nullptr;
+}
+
+bool GameEntityData::IsEnemyCamp() const {
+    return Prefab && Prefab.Prototype().Find<EnemyCamp>() != nullptr;
 }
 
 int GameEntityData::PossibleUpgrades() const {

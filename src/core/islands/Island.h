@@ -87,9 +87,12 @@ public:
     bool ShowDiscoveryOptions = false;
     bool DiscoveryAbortUnlocked = false;
 
-    /// Buildings only, without crops and trees.
+    /// Buildings only, without crops, trees and the enemy's camps.
     int BuildingCount = 0;
     CountDictionary<const GameEntityData*> BuildingCounts;
+    /// Not saved. Of `BuildingCounts`, those that the island's generation placed and that still stand: none of them
+    /// is the player's work.
+    CountDictionary<const GameEntityData*> GeneratedCounts;
 
     /// The ships that lie here or are bound here.
     std::vector<Ship*> Ships;
@@ -131,7 +134,7 @@ public:
     // Building.
 
     /// Builds over whatever stands on the field, counts it in the statistics and runs `AfterConstruction`. Paying is
-    /// the caller's business.
+    /// the caller's business. What the island's generation builds is not counted: the player did not build it.
     GameEntity* Build(GridField* field, const GameEntityData* entity);
     /// Places an entity without the statistics and `AfterConstruction`.
     GameEntity* InstantiateToGrid(const GameEntityData* entity, Vec2i coordinate);

@@ -132,7 +132,7 @@ void ConstructionManager::EndDestruction() {
 }
 
 void ConstructionManager::BeginMoving(GridField* field) {
-    if (!field || field->IsEmpty()) return;
+    if (!field || field->IsEmpty() || field->Object->Data->IsEnemyCamp()) return;
     LeaveEverything();
     IsMoving = true;
     SelectedFields.push_back(field);

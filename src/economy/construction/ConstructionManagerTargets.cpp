@@ -33,6 +33,11 @@ std::vector<GridField*> FieldsAround(const std::vector<GridField*>& centres, Con
                   isTaken);
 }
 
+/// A camp is the enemy's whatever land it stands on.
+bool HoldsEnemyCamp(const GridField& field) {
+    return field.Object && field.Object->Data->IsEnemyCamp();
+}
+
 }  // namespace
 
 GridField* ConstructionManager::GetBuildingOrigin(GridField* field) {
@@ -75,7 +80,8 @@ bool ConstructionManager::IsValidConstructionTarget(GridField* targetField, cons
 }
 
 bool ConstructionManager::IsBuildingMovableToTarget(const GameEntityData* building, GridField* targetField) {
-    return building && building->CanBeBuildOnField(targetField) && !IsOccupiedByOversizedBuilding(targetField);
+    return building && !building->IsEnemyCamp() && building->CanBeBuildOnField(targetField) &&
+           !HoldsEnemyCamp(*targetField) && !IsOccupiedByOversizedBuilding(targetField);
 }
 
 bool ConstructionManager::IsValidMoveTarget(GridField* targetField, const GameEntityData* building) {
@@ -83,7 +89,7 @@ bool ConstructionManager::IsValidMoveTarget(GridField* targetField, const GameEn
 }
 
 bool ConstructionManager::IsValidDestructionTarget(GridField* field) {
-    return field && field->CanBeDestructionTarget();
+    return field && field->CanBeDestructionTarget() && !HoldsEnemyCamp(*field);
 }
 
 ConstructionManager::RangeShape ConstructionManager::BuildingSowRange(const GameEntityData* building) {

@@ -94,8 +94,10 @@ void FieldPanelHandler::ResetPanel() {
     const bool showsPipette = hasPipette && UIManager::Instance()->ShowPipette.Value();
     hasHelp = !showsPipette && shownEntityData && shownEntityData->Type != EnumGameEntityType::None;
     if (hasHelp) {
-        nodeSelection->UpdateEvent([] { TutorialManager::Instance()->ShowHelpSheet(EnumDialog::Construction, false); },
-                                   "OnHelp");
+        // What a camp asks about is the battle, not how to build.
+        const EnumDialog topic =
+            shownEntityData->IsEnemyCamp() ? EnumDialog::BattlePreparation : EnumDialog::Construction;
+        nodeSelection->UpdateEvent([topic] { TutorialManager::Instance()->ShowHelpSheet(topic, false); }, "OnHelp");
     }
 }
 
@@ -110,7 +112,8 @@ void FieldPanelHandler::ResetProduction(const SceneObject& shown) {
     isPreview = ui.IsBuildOpen() || isChoosingBuilding;
     isMultiBuild = selectedFields.size() > 1 && !isChoosingBuilding;
     canBeMoved = !isPreview && selectedFields.size() == 1 && DifficultyManager::Settings()->CanMoveBuildings &&
-                 shownEntityData && shownEntityData->IsBuilding() && !shownEntityData->IsOversized;
+                 shownEntityData && shownEntityData->IsBuilding() && !shownEntityData->IsOversized &&
+                 !shownEntityData->IsEnemyCamp();
 
     int inputCount = 0;
     int outputCount = 0;
