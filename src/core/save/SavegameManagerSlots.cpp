@@ -2,10 +2,13 @@
 
 #include "core/clock/GameTimeManager.h"
 #include "core/save/LoadingManager.h"
+#include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/Helper.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/system/Disk.h"
+#include "platform/system/Log.h"
 #include "platform/system/Services.h"
 #include "world/map/MapManager.h"
 
@@ -19,6 +22,18 @@ bool IsMainFileOfSlot(const FileInfo& file) {
     if (EqualsIgnoringCase(extension, Savegame::SaveFileExtension)) return slot.FileExists();
     return EqualsIgnoringCase(extension, Savegame::SaveFileTempExtension) && !slot.FileExists() &&
            slot.TempFileExists();
+}
+
+/// The whole file that the player picked, read before anything else is touched; none, and the player told, when it
+/// cannot be read.
+std::optional<std::string> ReadPicked(const FilePath& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot import: {}", failure.what());
+        SaveMessages::TellImportUnreadable();
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -77,7 +92,11 @@ void SavegameManager::ShowImportSaveGamePrompt(bool saveToNewSlot) {
 }
 
 void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlot) {
-    if (!Files::Exists(filename)) return;
+    if (!Files::Exists(filename)) {
+        // Picked, and gone since, as with a storage that was pulled out.
+        if (!filename.empty()) SaveMessages::TellImportUnreadable();
+        return;
+    }
     if (saveToNewSlot) {
         ImportIntoNewSlot(filename);
     } else if (IsSaveFileValid && !_IsSwitchingGame) {
@@ -86,23 +105,35 @@ void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlo
 }
 
 void SavegameManager::ImportIntoNewSlot(const FilePath& filename) {
+    const std::optional<std::string> document = ReadPicked(filename);
+    if (!document) return;
     std::string name = SanitizeFilename(filename.stem().string());
     if (!Savegame::IsNameUsable(name)) name = Savegame::GenerateUnusedSavegameName();
-    Files::Copy(filename,
-                Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name));
+    Files::Replace(Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name),
+                   *document);
     RefreshSavegames();
 }
 
 Routine SavegameManager::ImportOverCurrentGame(FilePath filename) {
-    if (!SaveGame() || !SecureCurrentGame()) co_return;
+    std::optional<std::string> document = ReadPicked(filename);
+    if (!document || !SaveGame() || !SecureCurrentGame()) co_return;
     {
         // As the ".tmp" file the import replaces the game only if it loads. Otherwise the save above comes back.
         const ScopedValue switching(_IsSwitchingGame, true);
-        Files::Copy(filename, CurrentSavegame().GetSavefileTempFilename());
+        try {
+            Files::Replace(CurrentSavegame().GetSavefileTempFilename(), *std::exchange(document, std::nullopt));
+        } catch (const std::exception& failure) {
+            if (!IsNoRoomToWrite(failure)) throw;
+            Log::Error(failure.what());
+            ReportNoRoom(false);
+            co_return;
+        }
         GameTimeManager::Instance()->GoOffline();
         InvalidateGame();
         co_await LoadGame();
     }
+    if (TempfileRefusal == Refusal::Newer) SaveMessages::TellImportNewer();
+    if (TempfileRefusal == Refusal::Unloadable) SaveMessages::TellImportNotASave();
     if (IsSaveFileValid) MapManager::Instance()->UpdateSectorClouds();
     if (_PreserveTimeOnImportSavegame) GameTimeManager::Instance()->ResetOfflineTime();
     LoadingManager::Instance()->GoOnline();

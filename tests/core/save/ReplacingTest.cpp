@@ -139,15 +139,45 @@ TEST_F(ReplacingTest, AnImportBacksUpTheGameAndReplaysUnlessToldNotTo) {
     EXPECT_NEAR(GameTimeManager::CurrentTick, tick, 2 * GameTimeManager::TICKS_PER_SECOND);
 }
 
-TEST_F(ReplacingTest, AnImportThatDoesNotLoadLeavesTheGameAsItWas) {
+TEST_F(ReplacingTest, AnImportThatDoesNotLoadLeavesTheGameAsItWasAndSaysWhy) {
     const std::string strayCentre = Edited(GameMarked("damaged"), R"("Center":[)", R"("Center":[500,500],"Was":[)");
-    for (const std::string& document : {std::string("a letter"), std::string(), strayCentre}) {
+    const std::string newer = Edited(GameMarked("newer"), R"("SaveFileVersion":20)", R"("SaveFileVersion":21)");
+    const std::pair<std::string, const char*> documents[] = {{"a letter", "ImportNotASave"},
+                                                             {"", "ImportNotASave"},
+                                                             {strayCentre, "ImportNotASave"},
+                                                             {newer, "ImportNewer"}};
+    for (const auto& [document, message] : documents) {
         Mark() += "!";
         const std::string mark = Mark();
         Import(document);
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_EQ(Mark(), mark);
         EXPECT_EQ(MarkIn(File("Harbour.dat")), mark);
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(message))));
+        EXPECT_TRUE(Files::Read(File("picked.import")) == document);
+    }
+}
+
+TEST_F(ReplacingTest, AFileThatCannotBeReadIsToldOfAndTouchesNothing) {
+    Files::Write(File("picked.import"), GameMarked("imported"));
+    Drive.FailOn(Change::Read, "picked");
+    Mark() = "playing";
+    for (const char* command : {"Game/OnImportSavegame", "Savegame/OnImportGame"}) {
+        for (const FilePath& picked : {File("picked.import"), File("pulled out.dat")}) {
+            SCOPED_TRACE(fmt::format("{} {}", command, picked.filename().string()));
+            Device().FileToPick = picked;
+            Fire(command);
+            Settle();
+            EXPECT_EQ(Mark(), "playing");
+            EXPECT_TRUE(SavegameManager::IsRunning());
+            EXPECT_FALSE(ShowsError());
+            EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+            EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("ImportUnreadable"))));
+            EXPECT_EQ(Node(RowOf("Harbour") + "State").LastIntValue, 0);
+            EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+            EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
+            EXPECT_EQ(BackupMarks(), Marks{});
+        }
     }
 }
 
