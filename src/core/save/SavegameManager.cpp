@@ -129,6 +129,13 @@ void SavegameManager::ReportNoRoom(bool isBackup) {
     isBackup ? SaveMessages::TellBackupNoRoom() : SaveMessages::TellSaveNoRoom();
 }
 
+bool SavegameManager::AbsorbNoRoom(const std::exception& failure, bool isBackup) {
+    if (!IsNoRoomToWrite(failure)) return false;
+    Log::Error(failure.what());
+    ReportNoRoom(isBackup);
+    return true;
+}
+
 void SavegameManager::ReportWritten(bool isBackup) {
     (isBackup ? BackupNoRoomToldAt : SaveNoRoomToldAt).reset();
 }
@@ -153,11 +160,8 @@ bool SavegameManager::SaveGame() {
         return true;
     } catch (const std::exception& failure) {
         Log::Error("Error on saving game!");
-        if (IsNoRoomToWrite(failure)) {
-            // The game goes on, and the next save tries again.
-            Log::Error(failure.what());
-            ReportNoRoom(false);
-        } else {
+        // Without room the game goes on, and the next save tries again.
+        if (!AbsorbNoRoom(failure, false)) {
             InvalidateGame();
             Log::Exception(failure);
         }
@@ -173,9 +177,7 @@ bool SavegameManager::SecureCurrentGame() {
         try {
             CurrentSavegame().BackupFiles();
         } catch (const std::exception& failure) {
-            if (!IsNoRoomToWrite(failure)) throw;
-            Log::Error(failure.what());
-            ReportNoRoom(true);
+            if (!AbsorbNoRoom(failure, true)) throw;
             return false;
         }
         return true;

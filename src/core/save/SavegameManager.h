@@ -142,6 +142,9 @@ private:
     /// passes. The game goes on; its last save stays.
     void ReportNoRoom(bool isBackup);
     void ReportWritten(bool isBackup);
+    /// Logs and reports a failure for lack of room, after which the game goes on; false for any other failure, which
+    /// the caller passes on.
+    bool AbsorbNoRoom(const std::exception& failure, bool isBackup);
     /// Starts the backup that the game takes on its own, which then keeps only the newest.
     void BackupAndPruneAsync();
 

@@ -7,7 +7,6 @@
 #include "foundation/Helper.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/base/ScopeExit.h"
-#include "platform/system/Disk.h"
 #include "platform/system/Log.h"
 #include "platform/system/Services.h"
 #include "world/map/MapManager.h"
@@ -73,11 +72,16 @@ void SavegameManager::LoadBackup(const Savegame& savegame, const FilePath& backu
     if (_IsSwitchingGame || !Files::Exists(backup) || !FinishRunningSaves()) return;
     if (IsSaveFileValid && !SaveGame()) return;
     if (!SecureCurrentGame()) return;
-    if (!savegame.IsCurrent()) savegame.BackupFiles();
-
-    // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored game.
-    savegame.DeleteTempfile();
-    Files::Copy(backup, savegame.GetSavefileFilename());
+    try {
+        if (!savegame.IsCurrent()) savegame.BackupFiles();
+        // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored
+        // game.
+        savegame.DeleteTempfile();
+        Files::Copy(backup, savegame.GetSavefileFilename());
+    } catch (const std::exception& failure) {
+        if (!AbsorbNoRoom(failure, false)) throw;
+        return;
+    }
 
     GameTimeManager::Instance()->GoOffline();
     InvalidateGame();
@@ -109,8 +113,13 @@ void SavegameManager::ImportIntoNewSlot(const FilePath& filename) {
     if (!document) return;
     std::string name = SanitizeFilename(filename.stem().string());
     if (!Savegame::IsNameUsable(name)) name = Savegame::GenerateUnusedSavegameName();
-    Files::Replace(Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name),
-                   *document);
+    try {
+        Files::Replace(
+            Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name),
+            *document);
+    } catch (const std::exception& failure) {
+        if (!AbsorbNoRoom(failure, false)) throw;
+    }
     RefreshSavegames();
 }
 
@@ -123,9 +132,7 @@ Routine SavegameManager::ImportOverCurrentGame(FilePath filename) {
         try {
             Files::Replace(CurrentSavegame().GetSavefileTempFilename(), *std::exchange(document, std::nullopt));
         } catch (const std::exception& failure) {
-            if (!IsNoRoomToWrite(failure)) throw;
-            Log::Error(failure.what());
-            ReportNoRoom(false);
+            if (!AbsorbNoRoom(failure, false)) throw;
             co_return;
         }
         GameTimeManager::Instance()->GoOffline();

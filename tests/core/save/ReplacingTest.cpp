@@ -181,6 +181,33 @@ TEST_F(ReplacingTest, AFileThatCannotBeReadIsToldOfAndTouchesNothing) {
     }
 }
 
+TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
+    const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
+    Files::Write(File("picked.import"), GameMarked("imported"));
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }},
+        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }},
+        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }},
+    };
+    Drive.Reason = std::errc::no_space_on_device;
+    for (const auto& [refused, command] : commands) {
+        SCOPED_TRACE(refused);
+        Drive.FailOn(Change::Write, refused);
+        Mark() = refused;
+        command();
+        Settle();
+        EXPECT_EQ(Mark(), refused);
+        EXPECT_TRUE(SavegameManager::IsRunning());
+        EXPECT_FALSE(ShowsError());
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("SaveNoRoom"))));
+        // Told again only after a save has found room.
+        Drive.Fails = {};
+        Save("saved");
+    }
+    EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+}
+
 TEST_F(ReplacingTest, NoSaveGetsBetweenAnImportsCopyAndItsLoad) {
     Files::Write(File("picked.import"), GameMarked("imported"));
     Manager().SaveGameAsync();
