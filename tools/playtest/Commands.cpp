@@ -15,6 +15,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
+#include "platform/system/RecordingServices.h"
 
 namespace rz {
 namespace {
@@ -143,6 +144,8 @@ const Command COMMANDS[] = {
     {"wheel", "N", "turn the mouse wheel", [](Line& line) { Player::TurnWheel(static_cast<float>(line.Number())); }},
     {"key", "NAME [SECONDS]", "press a key such as Escape or LeftArrow", PressKey},
     {"type", "TEXT", "type into the field that has the focus", [](Line& line) { Player::Type(line.Rest()); }},
+    {"pick", "FILE", "have the file picker answer with that file of the data folder",
+     [](Line& line) { RecordingServices::Current().FileToPick = Files::DataFolder() / line.Rest(); }},
     {"resize", "WxH", "resize or turn the screen", Resize},
     {"click", "PATH", "press the visible control of that command",
      [](Line& line) { Player::Click(Nodes::Resolve(line.Rest())); }},

@@ -1,8 +1,11 @@
 #include "core/save/Savegame.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 
+#include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
 
@@ -20,6 +23,43 @@ FilePath InDataFolder(std::string_view name, std::string_view ending) {
     return Files::DataFolder() / fmt::format("{}{}", name, ending);
 }
 
+/// Whether a folder of backups under that name holds anything, such as those of a deleted slot.
+bool HasBackupFiles(std::string_view name) {
+    return !Files::List(InDataFolder(name, " Backups")).empty();
+}
+
+/// Year, month, day, hour, minute and second.
+using Stamp = std::array<int, 6>;
+
+/// The moment that ends a backup's name, "_yy_MM_dd_HH_mm_ss" or with four digits for the year; none when the name
+/// ends otherwise.
+std::optional<Stamp> StampOf(const FilePath& backup) {
+    const std::string stem = backup.stem().string();
+    for (const int yearDigits : {4, 2}) {
+        const size_t length = static_cast<size_t>(yearDigits) + 16;
+        if (stem.size() < length) continue;
+        const std::string_view tail = std::string_view(stem).substr(stem.size() - length);
+        Stamp stamp{};
+        size_t at = 0;
+        bool isStamp = true;
+        for (size_t part = 0; part < stamp.size() && isStamp; ++part) {
+            const size_t digits = part == 0 ? static_cast<size_t>(yearDigits) : 2;
+            isStamp = tail[at] == '_' && std::all_of(tail.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                                     tail.begin() + static_cast<std::ptrdiff_t>(at + 1 + digits),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+            if (isStamp) stamp[part] = std::stoi(std::string(tail.substr(at + 1, digits)));
+            at += digits + 1;
+        }
+        if (!isStamp) continue;
+        // Two digits cover 1970 to 2069: a clock that lost its setting starts at 1970.
+        if (yearDigits == 2) stamp[0] += stamp[0] < 70 ? 2000 : 1900;
+        const auto& [year, month, day, hour, minute, second] = stamp;
+        if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return {};
+        return stamp;
+    }
+    return {};
+}
+
 /// The names that files or the current slot lay claim to.
 class TakenNames {
 public:
@@ -31,7 +71,11 @@ public:
         if (manager.HasCurrentSavegame()) Names.push_back(manager.CurrentSavegame().Name);
     }
 
-    [[nodiscard]] bool IsFree(std::string_view name) const {
+    /// A name under which a deleted slot left its backups is not free either: a slot would list them as its own.
+    [[nodiscard]] bool IsFree(std::string_view name) const { return IsUnclaimed(name) && !HasBackupFiles(name); }
+
+    /// Free but for backups that a deleted slot left.
+    [[nodiscard]] bool IsUnclaimed(std::string_view name) const {
         return Savegame::IsNameUsable(name) && std::ranges::none_of(Names, [name](const std::string& taken) {
                    return EqualsIgnoringCase(taken, name);
                });
@@ -128,8 +172,11 @@ void Savegame::ShelveTempfile() const {
 
 void Savegame::RefreshBackups() {
     Backups = Files::List(GetOrCreateBackupFolder(), SaveFileBackupExtension);
-    std::ranges::sort(Backups, std::greater(),
-                      [](const FileInfo& file) { return std::tie(file.LastWriteTime, file.Path); });
+    // By the moment in the name, which a copy or a changed clock does not move; those without one last, by file time.
+    std::ranges::sort(Backups, std::greater(), [](const FileInfo& file) {
+        const std::optional<Stamp> stamp = StampOf(file.Path);
+        return std::tuple(stamp.has_value(), stamp.value_or(Stamp{}), file.LastWriteTime, file.Path);
+    });
 }
 
 void Savegame::DeleteBackup(int index) {
@@ -137,8 +184,13 @@ void Savegame::DeleteBackup(int index) {
     Backups.erase(Backups.begin() + index);
 }
 
-void Savegame::DeleteBackups(int keep) {
-    for (int index = static_cast<int>(Backups.size()) - 1; index >= keep; --index) DeleteBackup(index);
+void Savegame::DeleteBackups(int keep, const FilePath& spared) {
+    for (int index = static_cast<int>(Backups.size()) - 1; index >= keep; --index) {
+        const FilePath& backup = Backups[static_cast<size_t>(index)].Path;
+        // Whether an undated backup is among the newest cannot be told.
+        if (keep > 0 && (backup == spared || !StampOf(backup))) continue;
+        DeleteBackup(index);
+    }
 }
 
 void Savegame::Clone() const {
@@ -149,7 +201,13 @@ void Savegame::Clone() const {
 
 void Savegame::ApplyNewName() {
     const std::string wanted = std::exchange(NewName, Name);
-    if (AnyFileExists() && IsNameFree(wanted)) Rename(wanted);
+    if (!AnyFileExists()) return;
+    const TakenNames taken;
+    if (taken.IsFree(wanted)) {
+        Rename(wanted);
+    } else if (taken.IsUnclaimed(wanted)) {
+        SaveMessages::TellNameHasBackups(wanted);
+    }
 }
 
 void Savegame::Rename(const std::string& newName) {
@@ -165,7 +223,8 @@ void Savegame::Rename(const std::string& newName) {
     try {
         if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
         if (TempFileExists()) carry(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
-        if (former.BackupDirectoryExists() && !renamed.BackupDirectoryExists()) {
+        // An empty folder under the new name gives way; one with backups in it makes the name taken.
+        if (former.BackupDirectoryExists() && !HasBackupFiles(renamed.Name)) {
             Files::Move(former.GetSavefileBackupFolder(), renamed.GetSavefileBackupFolder());
             haveBackupsMoved = true;
         }

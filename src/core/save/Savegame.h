@@ -67,19 +67,22 @@ public:
     void ShelveTempfile() const;
     void RefreshBackups();
     void DeleteBackup(int index);
-    /// Deletes all but the `keep` newest.
-    void DeleteBackups(int keep);
+    /// Deletes all but the `keep` newest by the moment in their names, newest first after `RefreshBackups`. With `keep`
+    /// above 0 it spares the backups whose names it cannot date, and `spared`.
+    void DeleteBackups(int keep, const FilePath& spared = {});
 
     /// Copies the slot, without its backups, to the next free number.
     void Clone() const;
-    /// Renames the slot to `NewName` if it has a file and that name is free; otherwise drops `NewName`.
+    /// Renames the slot to `NewName` if it has a file and that name is free; otherwise drops `NewName`, telling the
+    /// player when the backups of a deleted slot bear that name.
     void ApplyNewName();
     /// Leaves the backups, and leaves the current slot alone.
     void DeleteSaveGame() const;
 
     /// Whether a file can bear the name, and a backup with its stamp.
     static bool IsNameUsable(std::string_view name);
-    /// Whether the name is usable and no slot has it, not even a current one that has yet to be saved.
+    /// Whether the name is usable and no slot has it, not even a current one that has yet to be saved, nor the backups
+    /// of a deleted one.
     static bool IsNameFree(std::string_view name);
     /// The ".dat" path of the first free slot among "name 2", "name 3"...; a number that `name` ends in is dropped.
     static FilePath FindFreeClone(std::string_view name);

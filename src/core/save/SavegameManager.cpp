@@ -1,13 +1,20 @@
 #include "core/save/SavegameManager.h"
 
+#include "core/save/SaveMessages.h"
 #include "core/save/StagedSave.h"
+#include "platform/system/Disk.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Time.h"
 
 namespace rz {
 namespace {
 
 constexpr std::string_view CURRENT_SLOT_PREFERENCE = "CurrentSavegame";
+/// Backups that the game takes on its own leave this many of the slot's newest.
+constexpr int KEPT_BACKUPS = 10;
+/// A disk that stays full is told of again after this many seconds.
+constexpr double RETELL_NO_ROOM_SECONDS = 15 * 60;
 
 }  // namespace
 
@@ -87,6 +94,11 @@ void SavegameManager::BackupGameAsync() {
     if (IsSaveFileValid) SaveGameToFileStaged(true);
 }
 
+void SavegameManager::BackupAndPruneAsync() {
+    Conclude(RunningBackup);
+    if (IsSaveFileValid) RunningBackup = std::make_unique<StagedSave>(*this, CurrentSavegame(), true, KEPT_BACKUPS);
+}
+
 void SavegameManager::SaveGameToFileStaged(bool saveBackup) {
     (saveBackup ? RunningBackup : RunningSave) = std::make_unique<StagedSave>(*this, CurrentSavegame(), saveBackup);
     IsSavingGame = RunningSave != nullptr;
@@ -96,10 +108,36 @@ bool SavegameManager::Conclude(std::unique_ptr<StagedSave>& save) {
     if (!save) return true;
     save->Finish();
     const bool hasFailed = save->HasFailed();
+    const bool hasRunOutOfRoom = save->HasRunOutOfRoom();
+    const bool isBackup = save->IsBackupSave();
     save.reset();
     IsSavingGame = RunningSave != nullptr;
-    if (hasFailed) InvalidateGame();
+    if (!hasFailed) {
+        ReportWritten(isBackup);
+    } else if (hasRunOutOfRoom) {
+        ReportNoRoom(isBackup);
+    } else {
+        InvalidateGame();
+    }
     return !hasFailed;
+}
+
+void SavegameManager::ReportNoRoom(bool isBackup) {
+    std::optional<double>& toldAt = isBackup ? BackupNoRoomToldAt : SaveNoRoomToldAt;
+    if (toldAt && Time::RealTime() - *toldAt < RETELL_NO_ROOM_SECONDS) return;
+    toldAt = Time::RealTime();
+    isBackup ? SaveMessages::TellBackupNoRoom() : SaveMessages::TellSaveNoRoom();
+}
+
+bool SavegameManager::AbsorbNoRoom(const std::exception& failure, bool isBackup) {
+    if (!IsNoRoomToWrite(failure)) return false;
+    Log::Error(failure.what());
+    ReportNoRoom(isBackup);
+    return true;
+}
+
+void SavegameManager::ReportWritten(bool isBackup) {
+    (isBackup ? BackupNoRoomToldAt : SaveNoRoomToldAt).reset();
 }
 
 bool SavegameManager::FinishRunningSaves() {
@@ -118,11 +156,15 @@ bool SavegameManager::SaveGame() {
         WriteToTextFile(*this, slot.GetSavefileTempFilename());
         isWritten = true;
         slot.ApplyTempfile();
+        ReportWritten(false);
         return true;
     } catch (const std::exception& failure) {
-        InvalidateGame();
         Log::Error("Error on saving game!");
-        Log::Exception(failure);
+        // Without room the game goes on, and the next save tries again.
+        if (!AbsorbNoRoom(failure, false)) {
+            InvalidateGame();
+            Log::Exception(failure);
+        }
     }
     // A staging file that is whole is the newest copy of the game, and the next load takes it.
     if (!isWritten) Log::Guard([&] { slot.DeleteTempfile(); });
@@ -132,7 +174,12 @@ bool SavegameManager::SaveGame() {
 bool SavegameManager::SecureCurrentGame() {
     if (!FinishRunningSaves()) return false;
     if (!IsSaveFileValid) {
-        CurrentSavegame().BackupFiles();
+        try {
+            CurrentSavegame().BackupFiles();
+        } catch (const std::exception& failure) {
+            if (!AbsorbNoRoom(failure, true)) throw;
+            return false;
+        }
         return true;
     }
     BackupGameAsync();

@@ -138,6 +138,16 @@ private:
     /// Has the current game in a backup when it returns true: as it runs, or as its files hold it if it cannot run.
     bool SecureCurrentGame();
 
+    /// Tells the player of a write that found no room, once until a write of its kind succeeds again, or a while
+    /// passes. The game goes on; its last save stays.
+    void ReportNoRoom(bool isBackup);
+    void ReportWritten(bool isBackup);
+    /// Logs and reports a failure for lack of room, after which the game goes on; false for any other failure, which
+    /// the caller passes on.
+    bool AbsorbNoRoom(const std::exception& failure, bool isBackup);
+    /// Starts the backup that the game takes on its own, which then keeps only the newest.
+    void BackupAndPruneAsync();
+
     void ImportIntoNewSlot(const FilePath& filename);
     Routine ImportOverCurrentGame(FilePath filename);
 
@@ -166,6 +176,13 @@ private:
     std::exception_ptr LoadGameException;
     bool LoadGameLoadedSomething = false;
     bool LoadGameFoundNewerVersion = false;
+    /// Why the last load did not take the slot's ".tmp" file.
+    enum class Refusal { None, Newer, Unloadable };
+    Refusal TempfileRefusal = Refusal::None;
+
+    /// When the player was last told that saves, or backups, find no room; none once one succeeded since.
+    std::optional<double> SaveNoRoomToldAt;
+    std::optional<double> BackupNoRoomToldAt;
 };
 
 }  // namespace rz

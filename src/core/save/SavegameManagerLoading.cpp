@@ -1,6 +1,7 @@
 #include "core/clock/GameTimeManager.h"
 #include "core/islands/IslandManager.h"
 #include "core/save/LoadingManager.h"
+#include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "economy/tapping/TapManager.h"
 #include "foundation/Helper.h"
@@ -44,7 +45,9 @@ Routine SavegameManager::LoadGameStaged() {
     if (LoadGameLoadedSomething) {
         LoadingManager::Instance()->GoOnline();
     } else {
+        const std::string refused = CurrentSavegame().Name;
         StartNewGame(false, true);
+        if (LoadGameFoundNewerVersion || TempfileRefusal == Refusal::Newer) SaveMessages::TellSlotNewer(refused);
     }
 }
 
@@ -56,6 +59,7 @@ Routine SavegameManager::LoadGame() {
 
     // A ".tmp" file beside the ".dat" is a later save that was cut off, before or after it was whole.
     const Savegame slot = CurrentSavegame();
+    TempfileRefusal = Refusal::None;
     if (!slot.FileExists()) slot.ApplyTempfile();
     if (slot.TempFileExists()) {
         co_await LoadSavefile(slot.GetSavefileTempFilename());
@@ -63,6 +67,7 @@ Routine SavegameManager::LoadGame() {
             slot.ApplyTempfile();
             co_return;
         }
+        TempfileRefusal = LoadGameFoundNewerVersion ? Refusal::Newer : Refusal::Unloadable;
         // The next save would write over what a later version of the game can still read.
         if (LoadGameFoundNewerVersion) slot.ShelveTempfile();
         co_await NextFrame();
@@ -101,7 +106,7 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
 
     co_await NextFrame();
     LoadingManager::SetState(EnumLoadingState::Backup);
-    if (GameTimeManager::Instance()->OfflinceSinceLastDay()) BackupGameAsync();
+    if (GameTimeManager::Instance()->OfflinceSinceLastDay()) BackupAndPruneAsync();
 }
 
 void SavegameManager::LogLoadingError(const std::exception_ptr& error) {

@@ -2,10 +2,12 @@
 
 #include "core/clock/GameTimeManager.h"
 #include "core/save/LoadingManager.h"
+#include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/Helper.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/system/Log.h"
 #include "platform/system/Services.h"
 #include "world/map/MapManager.h"
 
@@ -19,6 +21,18 @@ bool IsMainFileOfSlot(const FileInfo& file) {
     if (EqualsIgnoringCase(extension, Savegame::SaveFileExtension)) return slot.FileExists();
     return EqualsIgnoringCase(extension, Savegame::SaveFileTempExtension) && !slot.FileExists() &&
            slot.TempFileExists();
+}
+
+/// The whole file that the player picked, read before anything else is touched; none, and the player told, when it
+/// cannot be read.
+std::optional<std::string> ReadPicked(const FilePath& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot import: {}", failure.what());
+        SaveMessages::TellImportUnreadable();
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -58,11 +72,16 @@ void SavegameManager::LoadBackup(const Savegame& savegame, const FilePath& backu
     if (_IsSwitchingGame || !Files::Exists(backup) || !FinishRunningSaves()) return;
     if (IsSaveFileValid && !SaveGame()) return;
     if (!SecureCurrentGame()) return;
-    if (!savegame.IsCurrent()) savegame.BackupFiles();
-
-    // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored game.
-    savegame.DeleteTempfile();
-    Files::Copy(backup, savegame.GetSavefileFilename());
+    try {
+        if (!savegame.IsCurrent()) savegame.BackupFiles();
+        // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored
+        // game.
+        savegame.DeleteTempfile();
+        Files::Copy(backup, savegame.GetSavefileFilename());
+    } catch (const std::exception& failure) {
+        if (!AbsorbNoRoom(failure, false)) throw;
+        return;
+    }
 
     GameTimeManager::Instance()->GoOffline();
     InvalidateGame();
@@ -77,7 +96,11 @@ void SavegameManager::ShowImportSaveGamePrompt(bool saveToNewSlot) {
 }
 
 void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlot) {
-    if (!Files::Exists(filename)) return;
+    if (!Files::Exists(filename)) {
+        // Picked, and gone since, as with a storage that was pulled out.
+        if (!filename.empty()) SaveMessages::TellImportUnreadable();
+        return;
+    }
     if (saveToNewSlot) {
         ImportIntoNewSlot(filename);
     } else if (IsSaveFileValid && !_IsSwitchingGame) {
@@ -86,23 +109,38 @@ void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlo
 }
 
 void SavegameManager::ImportIntoNewSlot(const FilePath& filename) {
+    const std::optional<std::string> document = ReadPicked(filename);
+    if (!document) return;
     std::string name = SanitizeFilename(filename.stem().string());
     if (!Savegame::IsNameUsable(name)) name = Savegame::GenerateUnusedSavegameName();
-    Files::Copy(filename,
-                Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name));
+    try {
+        Files::Replace(
+            Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name),
+            *document);
+    } catch (const std::exception& failure) {
+        if (!AbsorbNoRoom(failure, false)) throw;
+    }
     RefreshSavegames();
 }
 
 Routine SavegameManager::ImportOverCurrentGame(FilePath filename) {
-    if (!SaveGame() || !SecureCurrentGame()) co_return;
+    std::optional<std::string> document = ReadPicked(filename);
+    if (!document || !SaveGame() || !SecureCurrentGame()) co_return;
     {
         // As the ".tmp" file the import replaces the game only if it loads. Otherwise the save above comes back.
         const ScopedValue switching(_IsSwitchingGame, true);
-        Files::Copy(filename, CurrentSavegame().GetSavefileTempFilename());
+        try {
+            Files::Replace(CurrentSavegame().GetSavefileTempFilename(), *std::exchange(document, std::nullopt));
+        } catch (const std::exception& failure) {
+            if (!AbsorbNoRoom(failure, false)) throw;
+            co_return;
+        }
         GameTimeManager::Instance()->GoOffline();
         InvalidateGame();
         co_await LoadGame();
     }
+    if (TempfileRefusal == Refusal::Newer) SaveMessages::TellImportNewer();
+    if (TempfileRefusal == Refusal::Unloadable) SaveMessages::TellImportNotASave();
     if (IsSaveFileValid) MapManager::Instance()->UpdateSectorClouds();
     if (_PreserveTimeOnImportSavegame) GameTimeManager::Instance()->ResetOfflineTime();
     LoadingManager::Instance()->GoOnline();

@@ -1,11 +1,15 @@
 #include "core/save/StagedSave.h"
 
+#include "platform/system/Disk.h"
 #include "platform/system/Log.h"
 
 namespace rz {
 
-StagedSave::StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup)
-    : Target(std::move(target)), IsBackup(isBackup), Document(SerializeToMemoryStream(game)) {}
+StagedSave::StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup, int keepBackups)
+    : Target(std::move(target)),
+      IsBackup(isBackup),
+      KeepBackups(keepBackups),
+      Document(SerializeToMemoryStream(game)) {}
 
 void StagedSave::Advance() {
     if (!HasEnded() && !IsBusy()) TakeStep();
@@ -27,17 +31,31 @@ void StagedSave::TakeStep() {
         } else if (Stage == Step::Swapping) {
             Swap->TakeResult();
             Stage = Step::Saved;
+            if (IsBackup && KeepBackups > 0) PruneBackups();
         } else if (Write->TakeResult()) {
             Swap.emplace(StartSwap());
             Stage = Step::Swapping;
         } else {
             Stage = Step::Failed;
+            RanOutOfRoom = Write->HasRunOutOfRoom();
         }
     } catch (const std::exception& failure) {
         // A staging file that is whole stays: the next load of the slot takes it.
         Stage = Step::Failed;
+        RanOutOfRoom = IsNoRoomToWrite(failure);
         Log::Error("Error on saving game!");
-        Log::Exception(failure);
+        RanOutOfRoom ? Log::Error(failure.what()) : Log::Exception(failure);
+    }
+}
+
+void StagedSave::PruneBackups() const {
+    // Old backups that stay cost room, nothing more; the new one is whole either way.
+    try {
+        Savegame slot = Target;
+        slot.RefreshBackups();
+        slot.DeleteBackups(KeepBackups, Written);
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot delete old backups: {}", failure.what());
     }
 }
 
@@ -46,9 +64,10 @@ FilePath StagedSave::StagingFile() const {
     return IsBackup ? Target.GetOrCreateBackupFolder() / "unfinished.part" : Target.GetSavefileTempFilename();
 }
 
-Task<void> StagedSave::StartSwap() const {
+Task<void> StagedSave::StartSwap() {
     if (!IsBackup) return Target.ApplyTempfileStaged();
-    return Task<void>([from = StagingFile(), to = Target.GetSavefileBackupFilename()] { Files::Move(from, to); });
+    Written = Target.GetSavefileBackupFilename();
+    return Task<void>([from = StagingFile(), to = Written] { Files::Move(from, to); });
 }
 
 }  // namespace rz

@@ -14,8 +14,9 @@ namespace rz {
 /// It is an object rather than a routine so that it can be hurried: an application that quits gets no further frames.
 class StagedSave {
 public:
-    /// Captures the game at once. The slot is copied, so that a later switch does not redirect the write.
-    StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup);
+    /// Captures the game at once. The slot is copied, so that a later switch does not redirect the write. A backup with
+    /// `keepBackups` above 0 then deletes the slot's older backups beyond that many, never the one it wrote.
+    StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup, int keepBackups = 0);
 
     /// Takes the next step if the last is done. Call it once a frame.
     void Advance();
@@ -24,6 +25,9 @@ public:
 
     [[nodiscard]] bool HasEnded() const { return Stage == Step::Saved || Stage == Step::Failed; }
     [[nodiscard]] bool HasFailed() const { return Stage == Step::Failed; }
+    /// It failed because the disk is full or refuses writing. Logged as an error only.
+    [[nodiscard]] bool HasRunOutOfRoom() const { return RanOutOfRoom; }
+    [[nodiscard]] bool IsBackupSave() const { return IsBackup; }
 
 private:
     enum class Step { Captured, Writing, Swapping, Saved, Failed };
@@ -31,10 +35,15 @@ private:
     [[nodiscard]] bool IsBusy() const;
     void TakeStep();
     [[nodiscard]] FilePath StagingFile() const;
-    [[nodiscard]] Task<void> StartSwap() const;
+    [[nodiscard]] Task<void> StartSwap();
+    void PruneBackups() const;
 
     Savegame Target;
     bool IsBackup;
+    int KeepBackups;
+    bool RanOutOfRoom = false;
+    /// Where the swap puts the backup.
+    FilePath Written;
     Step Stage = Step::Captured;
     std::optional<std::string> Document;
     std::optional<FileWriteTask> Write;

@@ -6,6 +6,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
+#include "platform/system/Disk.h"
 #include "platform/system/Log.h"
 
 namespace rz {
@@ -63,7 +64,8 @@ bool FileWriteTask::TakeResult() {
         return true;
     } catch (const std::exception& failure) {
         Log::Error("Error in WriteToTextFileAsync!");
-        Log::Exception(failure);
+        ranOutOfRoom = IsNoRoomToWrite(failure);
+        ranOutOfRoom ? Log::Error(failure.what()) : Log::Exception(failure);
         return false;
     }
 }

@@ -31,9 +31,13 @@ public:
     /// Waits, and tells whether the file is whole and on the disk. A failure is logged here, because only the main
     /// thread's log reaches the player. Once only.
     bool TakeResult();
+    /// After a failed `TakeResult`: the disk was full or refused writing. That is logged as an error only, so that the
+    /// game can tell the player and go on.
+    [[nodiscard]] bool HasRunOutOfRoom() const { return ranOutOfRoom; }
 
 private:
     Task<void> task;
+    bool ranOutOfRoom = false;
 };
 
 /// A write that fails leaves no partial file, and without a buffer the file is not touched.

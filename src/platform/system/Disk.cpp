@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void Check(std::error_code code, std::string_view verb, const fs::path& path) {
-    if (code) throw Error("Cannot {} {}: {}", verb, path.string(), code.message());
+    if (code) throw DiskError(code, fmt::format("Cannot {} {}: {}", verb, path.string(), code.message()));
 }
 
 class OpenFile {
@@ -52,6 +52,16 @@ private:
 };
 
 }  // namespace
+
+bool IsNoRoomToWrite(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const DiskError*>(&failure);
+    if (!refused) return false;
+    for (const std::errc reason : {std::errc::no_space_on_device, std::errc::read_only_file_system,
+                                   std::errc::permission_denied, std::errc::operation_not_permitted}) {
+        if (refused->Code == reason) return true;
+    }
+    return refused->Code == std::error_condition(EDQUOT, std::generic_category());
+}
 
 std::string Disk::Read(const fs::path& file) {
     OpenFile source(file, O_RDONLY);

@@ -3,8 +3,23 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "platform/base/Error.h"
 
 namespace rz {
+
+/// A change that the system refused, with its reason.
+class DiskError : public Error {
+public:
+    DiskError(std::error_code code, const std::string& message) : Error(message), Code(code) {}
+
+    std::error_code Code;
+};
+
+/// Whether the failure is a disk that is full or does not let the game write: something the player can mend, unlike a
+/// damaged file.
+bool IsNoRoomToWrite(const std::exception& failure);
 
 /// The operations that can fail or be lost in a crash, one virtual each, so that a test can put a faulty disk in this
 /// one's place (`Files::UseDisk`). Each throws when it fails. Workers call them too.

@@ -77,7 +77,9 @@ void FaultDisk::Write(const FilePath& file, std::string_view bytes) {
     }
     const std::string_view written = isWhole ? bytes : bytes.substr(0, bytes.size() / 2);
     Disk::Write(file, written);
-    if (!isWhole) throw Error("No space left for {}", file.filename().string());
+    if (!isWhole && Armed == Fault::DiskFull)
+        throw DiskError(std::make_error_code(std::errc::no_space_on_device), "No space left on device");
+    if (!isWhole) throw Error("The write of {} stopped", file.filename().string());
     if (Nodes.empty() || !IsModelled(file)) return;
 
     if (const int node = Find(file); node >= 0) {

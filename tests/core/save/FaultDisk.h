@@ -22,7 +22,7 @@ public:
         Fail,
         /// The n-th write stops halfway and throws.
         CutShort,
-        /// From the n-th write on, every write stops halfway and throws, as on a full disk.
+        /// From the n-th write on, every write stops halfway and throws that there is no space left, as on a full disk.
         DiskFull,
         /// The power goes before the n-th change: it and every later change throw, and `Recover` brings back what was
         /// flushed before it.

@@ -22,6 +22,8 @@ protected:
         Marks Slots;
         /// Whether the game may be a new one afterwards.
         bool MayStartOver = false;
+        /// Readies the disk further before the fault is armed.
+        std::function<void()> Setup = {};
     };
 
     FaultsTest() { Files::UseDisk(&Disk); }
@@ -30,6 +32,8 @@ protected:
     /// The slot "Harbour" saved as "old", with one backup "restorable" and a file to import; the running game is "new".
     void Prepare() {
         Disk.Disarm();
+        // The last start may have a backup on its way.
+        Manager().FinishRunningSaves();
         for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) Files::Delete(entry.path());
         Preferences::Open(File("preferences"));
         Manager().SetCurrentSavegame(Savegame("Harbour"));
@@ -42,6 +46,7 @@ protected:
     /// Runs the flow with the fault armed; false if it never struck, as the flow made fewer changes.
     bool Strike(const Flow& flow, Fault fault, int at) {
         Prepare();
+        if (flow.Setup) flow.Setup();
         Disk.Arm(fault, at, Files::DataFolder());
         Log::Guard(flow.Run);
         RunUntilLive();
@@ -128,6 +133,25 @@ TEST_F(FaultsTest, EveryChangeOfEveryWayToSaveOrReplaceAGameFailsInTurn) {
         {"import as a slot", [&] { Manager().ImportSaveGame(Picked, true); }, {}, {}},
         {"restore", [&] { Manager().LoadBackup(Savegame("Harbour"), Backup); }, {"new", "restorable"}, {}},
         {"rename", rename, {}, {"Bay"}},
+        {"rename onto an empty folder of backups",
+         rename,
+         {},
+         {"Bay"},
+         false,
+         [] { Files::CreateFolder(File("Bay Backups")); }},
+        {"load after a long absence, keeping the newest backups",
+         [] {
+             Time::Pass(7 * 3600);
+             Manager().LoadLastGame();
+         },
+         {},
+         {},
+         false,
+         [] {
+             for (int second = 0; second < 12; ++second)
+                 Files::Write(File(fmt::format("Harbour Backups/Harbour_20_01_01_00_00_{:02}.bak", second)),
+                              GameMarked("older"));
+         }},
         {"reset",
          [] {
              Manager().StartNewGame(true, false);

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/islands/IslandManager.h"
 #include "core/resources/ResourceStorage.h"
 #include "core/save/LoadingManager.h"
@@ -70,6 +72,65 @@ TEST_F(LoadingTest, ANewProcessReplaysTheAbsenceAndBacksUpAfterALongOne) {
     ASSERT_EQ(BackupMarks(), Marks{"saved"});
     const JsonValue backup = LoadFromTextFile(Files::List(File("Harbour Backups"), ".bak")[0].Path);
     EXPECT_EQ(backup["GameTimeManager"]["current_tick"].As<int>(), tick) << "it holds the game from before the replay";
+}
+
+TEST_F(LoadingTest, ABackupWithoutRoomIsToldAndTheReplayGoesOn) {
+    Drive.Reason = std::errc::no_space_on_device;
+    Drive.FailOn(Change::Write, "Backups");
+    Restart(7 * HOUR);
+    Settle();
+    EXPECT_TRUE(SavegameManager::IsRunning());
+    EXPECT_FALSE(GameTimeManager::IsOffline);
+    EXPECT_FALSE(ShowsError());
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("BackupNoRoom"))));
+    EXPECT_EQ(BackupMarks(), Marks{});
+    Save("played on");
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "played on");
+}
+
+TEST_F(LoadingTest, TheBackupOfALongAbsenceKeepsTheTenNewestByTheStampsInTheirNames) {
+    // Written newest first, so that the files' times say the opposite. Two digits of 99 are 1999.
+    std::vector<std::string> stamps{"_2004_06_01_00_00_00", "_99_12_31_23_59_59"};
+    for (int second = 0; second < 11; ++second) stamps.push_back(fmt::format("_05_01_01_00_00_{:02}", second));
+    Files::CreateFolder(File("Harbour Backups"));
+    for (const std::string& stamp : stamps | std::views::reverse)
+        Files::Write(File("Harbour Backups/Harbour" + stamp + ".bak"), GameMarked(stamp));
+    for (const char* undated : {"Harbour copy.bak", "Harbour_05_13_01_00_00_00.bak"})
+        Files::Write(File("Harbour Backups") / undated, GameMarked(undated));
+    const auto backups = [] {
+        Marks names;
+        for (const FileInfo& backup : Files::List(File("Harbour Backups"), ".bak"))
+            names.push_back(backup.Path.filename().string());
+        return names;
+    };
+
+    Restart(7 * HOUR);
+    Settle();
+    Marks kept = backups();
+    EXPECT_EQ(kept.size(), 12u);
+    EXPECT_THAT(kept, testing::Contains("Harbour copy.bak"));
+    EXPECT_THAT(kept, testing::Contains("Harbour_05_13_01_00_00_00.bak"));
+    for (const char* gone : {"Harbour_05_01_01_00_00_00.bak", "Harbour_05_01_01_00_00_01.bak",
+                             "Harbour_99_12_31_23_59_59.bak", "Harbour_2004_06_01_00_00_00.bak"})
+        EXPECT_THAT(kept, testing::Not(testing::Contains(gone)));
+    EXPECT_THAT(BackupMarks(), testing::Contains("saved"));
+
+    // With the clock set back, the backup just taken is the oldest by its stamp; it stays all the same.
+    Time::Simulate(DateTime::FromLocal({2003, 3, 5, 17, 42, 9}));
+    Restart(7 * HOUR);
+    Settle();
+    EXPECT_EQ(backups().size(), 13u);
+
+    // The dialog lists them in that order, and "keep only the newest ten" spares what it cannot date.
+    Fire(RowOf("Harbour") + "OnShowBackups");
+    const auto listed = [](int row) { return Manager().ShownBackupsOf->Backups.at(row).Path.filename().string(); };
+    EXPECT_EQ(listed(9), "Harbour_05_01_01_00_00_02.bak");
+    EXPECT_THAT(listed(10), testing::StartsWith("Harbour_03_03_06_"));
+    EXPECT_EQ(listed(12), "Harbour copy.bak");
+    Fire("Savegame/OnDeleteOldBackups");
+    EXPECT_EQ(backups().size(), 12u);
+    EXPECT_THAT(Manager().ShownBackupsOf->Backups, testing::SizeIs(12));
 }
 
 TEST_F(LoadingTest, ALongReplayShowsItsProgressAndCanBeSkipped) {
@@ -148,7 +209,25 @@ TEST_F(LoadingTest, AnEmptyOrNewerSaveIsLeftAloneForANewGameInANewSlot) {
         EXPECT_TRUE(Manager().SaveGame());
         EXPECT_NE(CurrentSlot(), "Harbour");
         EXPECT_TRUE(Files::Read(File("Harbour.dat")) == document);
+        // A newer one is told of, with the name of its slot.
+        const Marks told = TakeMessages();
+        if (document.empty() || document == "{}") {
+            EXPECT_THAT(told, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(told, testing::ElementsAre(testing::AllOf(testing::StartsWith(Titled("SlotNewer")),
+                                                                  testing::HasSubstr("Harbour"))));
+        }
     }
+
+    // The same from the slot list.
+    Files::Write(File("Cove.dat"), Newer(GameMarked("cove")));
+    const std::string cove = Files::Read(File("Cove.dat"));
+    Fire(RowOf("Cove") + "OnLoad");
+    Settle();
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::AllOf(testing::StartsWith(Titled("SlotNewer")),
+                                                                    testing::HasSubstr("Cove"))));
+    EXPECT_NE(CurrentSlot(), "Cove");
+    EXPECT_TRUE(Files::Read(File("Cove.dat")) == cove);
 }
 
 TEST_F(LoadingTest, ANewerStagingFileIsPutOutOfTheWayOfTheNextSave) {

@@ -139,16 +139,73 @@ TEST_F(ReplacingTest, AnImportBacksUpTheGameAndReplaysUnlessToldNotTo) {
     EXPECT_NEAR(GameTimeManager::CurrentTick, tick, 2 * GameTimeManager::TICKS_PER_SECOND);
 }
 
-TEST_F(ReplacingTest, AnImportThatDoesNotLoadLeavesTheGameAsItWas) {
+TEST_F(ReplacingTest, AnImportThatDoesNotLoadLeavesTheGameAsItWasAndSaysWhy) {
     const std::string strayCentre = Edited(GameMarked("damaged"), R"("Center":[)", R"("Center":[500,500],"Was":[)");
-    for (const std::string& document : {std::string("a letter"), std::string(), strayCentre}) {
+    const std::string newer = Edited(GameMarked("newer"), R"("SaveFileVersion":20)", R"("SaveFileVersion":21)");
+    const std::pair<std::string, const char*> documents[] = {{"a letter", "ImportNotASave"},
+                                                             {"", "ImportNotASave"},
+                                                             {strayCentre, "ImportNotASave"},
+                                                             {newer, "ImportNewer"}};
+    for (const auto& [document, message] : documents) {
         Mark() += "!";
         const std::string mark = Mark();
         Import(document);
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_EQ(Mark(), mark);
         EXPECT_EQ(MarkIn(File("Harbour.dat")), mark);
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(message))));
+        EXPECT_TRUE(Files::Read(File("picked.import")) == document);
     }
+}
+
+TEST_F(ReplacingTest, AFileThatCannotBeReadIsToldOfAndTouchesNothing) {
+    Files::Write(File("picked.import"), GameMarked("imported"));
+    Drive.FailOn(Change::Read, "picked");
+    Mark() = "playing";
+    for (const char* command : {"Game/OnImportSavegame", "Savegame/OnImportGame"}) {
+        for (const FilePath& picked : {File("picked.import"), File("pulled out.dat")}) {
+            SCOPED_TRACE(fmt::format("{} {}", command, picked.filename().string()));
+            Device().FileToPick = picked;
+            Fire(command);
+            Settle();
+            EXPECT_EQ(Mark(), "playing");
+            EXPECT_TRUE(SavegameManager::IsRunning());
+            EXPECT_FALSE(ShowsError());
+            EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+            EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("ImportUnreadable"))));
+            EXPECT_EQ(Node(RowOf("Harbour") + "State").LastIntValue, 0);
+            EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+            EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
+            EXPECT_EQ(BackupMarks(), Marks{});
+        }
+    }
+}
+
+TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
+    const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
+    Files::Write(File("picked.import"), GameMarked("imported"));
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }},
+        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }},
+        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }},
+    };
+    Drive.Reason = std::errc::no_space_on_device;
+    for (const auto& [refused, command] : commands) {
+        SCOPED_TRACE(refused);
+        Drive.FailOn(Change::Write, refused);
+        Mark() = refused;
+        command();
+        Settle();
+        EXPECT_EQ(Mark(), refused);
+        EXPECT_TRUE(SavegameManager::IsRunning());
+        EXPECT_FALSE(ShowsError());
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("SaveNoRoom"))));
+        // Told again only after a save has found room.
+        Drive.Fails = {};
+        Save("saved");
+    }
+    EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
 }
 
 TEST_F(ReplacingTest, NoSaveGetsBetweenAnImportsCopyAndItsLoad) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/save/GameManager.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/json/JsonFiles.h"
+#include "foundation/translation/Trans.h"
 #include "platform/system/Application.h"
 #include "platform/system/Disk.h"
 #include "platform/system/Preferences.h"
@@ -18,13 +20,16 @@
 
 namespace rz {
 
-/// The real disk, except for the changes that the test makes fail. A write that fails leaves half of its bytes.
+/// The real disk, except for the changes that the test makes fail, and the reads. A write that fails leaves half of its
+/// bytes.
 class FaultyDisk final : public Disk {
 public:
-    enum class Change { Write, Flush, Rename, Remove, MakeFolder };
+    enum class Change { Write, Flush, Rename, Remove, MakeFolder, Read };
 
     /// A rename is asked about by its new name.
     std::function<bool(Change, const FilePath&)> Fails;
+    /// The reason that the system gives for a failure; none for a failure without one.
+    std::optional<std::errc> Reason;
 
     void FailOn(Change change, std::string pathPart) {
         Fails = [=](Change asked, const FilePath& path) {
@@ -32,6 +37,10 @@ public:
         };
     }
 
+    std::string Read(const FilePath& file) override {
+        Check(Change::Read, file);
+        return Disk::Read(file);
+    }
     void Write(const FilePath& file, std::string_view bytes) override {
         Disk::Write(file, bytes.substr(0, bytes.size() / 2));
         Check(Change::Write, file);
@@ -54,7 +63,9 @@ public:
 
 private:
     void Check(Change change, const FilePath& path) const {
-        if (Fails && Fails(change, path)) throw Error("The disk refuses {}", path.filename().string());
+        if (!Fails || !Fails(change, path)) return;
+        if (Reason) throw DiskError(std::make_error_code(*Reason), "The disk refuses " + path.filename().string());
+        throw Error("The disk refuses {}", path.filename().string());
     }
 };
 
@@ -76,6 +87,7 @@ protected:
 
     ~SaveTest() override {
         Drive.Fails = {};
+        Drive.Reason.reset();
         Kill();
     }
 
@@ -83,6 +95,24 @@ protected:
     static FilePath File(std::string_view name) { return Files::DataFolder() / name; }
     static std::string CurrentSlot() { return Preferences::GetString("CurrentSavegame"); }
     static bool ShowsError() { return UIManager::Instance()->ErrorDialog().IsActive(); }
+    /// The message that shows after a frame, as "title: text"; "" for none. It is closed, so that the next may come.
+    static std::string TakeMessage() {
+        RunFrames();
+        if (UIManager::Instance()->OpenPromptIdentifier != EnumPrompt::Message) return "";
+        std::string message = *Node("Prompts/Title").LastStringValue + ": " + *Node("Prompts/Text").LastStringValue;
+        Fire("Prompts/OnClose");
+        return message;
+    }
+    /// How `TakeMessage` begins for the message of that name.
+    static std::string Titled(std::string_view name) {
+        return Trans::Translate("Strings", fmt::format("Prompts/Message/{}/Title", name)) + ": ";
+    }
+    /// Every message told by now, in order.
+    static Marks TakeMessages() {
+        Marks titles;
+        for (std::string title = TakeMessage(); !title.empty(); title = TakeMessage()) titles.push_back(title);
+        return titles;
+    }
 
     static std::string& Mark() { return ActiveIsland().Name; }
     static void Save(std::string mark) {

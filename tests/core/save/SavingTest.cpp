@@ -70,6 +70,44 @@ TEST_F(SavingTest, AFailedWriteKeepsTheLastSaveAndAFailedSwapKeepsBoth) {
     }
 }
 
+TEST_F(SavingTest, ASaveWithoutRoomKeepsTheLastOneAndSaysSoOnceAWhile) {
+    const std::errc reasons[] = {std::errc::no_space_on_device, std::errc::read_only_file_system,
+                                 std::errc::permission_denied, static_cast<std::errc>(EDQUOT)};
+    const auto failingActions = [&] {
+        Drive.FailOn(Change::Write, "Harbour");
+        for (int action = 0; action < 3; ++action) {
+            Mark() = fmt::format("unsaved {}", action);
+            GameManager::OnPlayerAction(0.5f);
+            RunSeconds(1);
+            Manager().SaveGame();
+        }
+        return TakeMessages();
+    };
+    for (const std::errc reason : reasons) {
+        SCOPED_TRACE(std::make_error_code(reason).message());
+        Save("saved");
+        Drive.Reason = reason;
+        const Marks told = failingActions();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0], testing::StartsWith(Titled("SaveNoRoom")));
+        EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
+        EXPECT_FALSE(Files::Exists(File("Harbour.tmp")));
+        EXPECT_TRUE(SavegameManager::IsRunning());
+        EXPECT_FALSE(ShowsError());
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+
+        // Told again once a while has passed, or once a save succeeded in between.
+        EXPECT_THAT(failingActions(), testing::IsEmpty());
+        Time::Pass(20 * 60);
+        EXPECT_EQ(failingActions().size(), 1u);
+        Drive.Fails = {};
+        Save("saved again");
+        EXPECT_EQ(failingActions().size(), 1u);
+        Drive.Fails = {};
+        Drive.Reason.reset();
+    }
+}
+
 TEST_F(SavingTest, LeavingAtAnyStageOfABackgroundSaveKeepsTheLastAction) {
     Application& application = Application::Current();
     for (int frames = 0; frames < 4; ++frames) {

@@ -41,6 +41,30 @@ TEST_F(SlotsTest, ARenamedSlotTakesItsBackupsAndOpensAtTheNextStart) {
     EXPECT_EQ(ListedSlots(), Marks{"..Quiet Bay"});
 }
 
+TEST_F(SlotsTest, NoSlotTakesOnTheBackupsOfADeletedOne) {
+    Files::Write(File("Gone.dat"), GameMarked("gone"));
+    WriteBackup("Gone", GameMarked("gone's backup"));
+    Fire(RowOf("Gone") + "OnDelete");
+    WriteBackup("Harbour", GameMarked("harbour's backup"));
+
+    Rename("Harbour", "Gone");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::AllOf(testing::StartsWith(Titled("NameHasBackups")),
+                                                                    testing::HasSubstr("Gone"))));
+    EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+    EXPECT_EQ(BackupMarks("Harbour"), Marks{"harbour's backup"});
+    EXPECT_EQ(BackupMarks("Gone"), Marks{"gone's backup"});
+
+    // Nor does a clone or an import take the name; an empty folder of backups only gives way.
+    Fire(RowOf("Harbour") + "OnClone");
+    ImportAsSlot("Gone.dat");
+    Files::CreateFolder(File("Cove Backups"));
+    Rename("Harbour", "Cove");
+    EXPECT_EQ(ListedSlots(), (Marks{"Cove", "Gone 2", "Harbour 2"}));
+    EXPECT_EQ(BackupMarks("Cove"), Marks{"harbour's backup"});
+    EXPECT_EQ(BackupMarks("Gone"), Marks{"gone's backup"});
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+}
+
 TEST_F(SlotsTest, ANameThatIsUnusableOrTakenIsRefused) {
     Files::Write(File("Cove.dat"), GameMarked("cove"));
     Files::Write(File("Staged.tmp"), GameMarked("staged"));

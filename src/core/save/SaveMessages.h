@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// What the player is told when a save, a backup or a file from elsewhere meets trouble. Each waits for the live game.
+namespace rz::SaveMessages {
+
+/// A backup found the disk full or closed to writing.
+void TellBackupNoRoom();
+/// A save found the disk full or closed to writing; the last save stays.
+void TellSaveNoRoom();
+/// The file picked for an import could not be read.
+void TellImportUnreadable();
+/// The file picked for an import is a save of a newer version.
+void TellImportNewer();
+/// The file picked for an import is no save, or a damaged one.
+void TellImportNotASave();
+/// The slot holds a save of a newer version, so a new game started instead.
+void TellSlotNewer(std::string_view slot);
+/// A rename was refused because the backups of a deleted game bear the name.
+void TellNameHasBackups(std::string_view name);
+
+}  // namespace rz::SaveMessages
