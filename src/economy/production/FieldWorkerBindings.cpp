@@ -44,7 +44,6 @@ void Harvester::UpdateFieldPanelLiveBinding(FieldPanelHandler& handler) {
     // gatherer's share does.
     if (handler.isPreview && served > 0 && !handler.SelectedFields().empty()) {
         handler.hasSpecialValue = true;
-        handler.SpecialIcon.reset();
         handler.SpecialValue = fmt::format("{}%", (Rational(spots, served) * 100).Round());
     }
 
