@@ -131,6 +131,33 @@ TEST_F(Construction, AFarmSowsAroundItselfButSparesBuildingsAndItsOwnCrop) {
     EXPECT_EQ(FieldAt({6, 4})->Object, oldCrop.Get());
 }
 
+TEST_F(Construction, AFarmsPreviewTellsWhatShareOfItsFieldsASiteGives) {
+    Begin();
+    Build("Well", {4, 4});
+    Build("Well", {5, 4});
+    Build("WheatField", {6, 4});
+    SetStock(Wood, 10);
+    SetStock(Coin, 10);
+
+    // Eight fields round a farm are what it is meant to serve; a crop already there counts, a building does not.
+    struct Site {
+        Vec2i cell;
+        bool sow;
+        std::string_view fields;
+        std::string_view share;
+    };
+    for (const auto& [cell, sow, fields, share] :
+         {Site{{5, 5}, true, "6/8", "75%"}, Site{{5, 5}, false, "1/8", "12%"}, Site{{12, 12}, true, "8/8", "100%"}}) {
+        SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y << (sow ? " sown" : ""));
+        Manager().SetSowInRange(sow);
+        Plan("WheatFarm", {cell});
+        EXPECT_EQ(TextAt("Selection/Production/Input/0/FillString"), fields);
+        EXPECT_TRUE(FlagAt("Selection/Production/HasValue"));
+        EXPECT_EQ(TextAt("Selection/Production/Value"), share);
+        Manager().Deactivate();
+    }
+}
+
 TEST_F(Construction, APastureClearsItsRangeOnlyWhenAskedTo) {
     Begin();
     SetStock(Wood, 20);

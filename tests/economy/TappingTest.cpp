@@ -7,6 +7,8 @@
 #include "economy/EconomyTest.h"
 #include "economy/tapping/TapManager.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "platform/graphics/Animator.h"
+#include "platform/scene/SceneObject.h"
 
 namespace rz {
 namespace {
@@ -37,6 +39,22 @@ TEST_F(Tapping, ATreeIsFelledThenReseededWithAHeadStart) {
     Tap({5, 5});
     EXPECT_EQ(Stock(Wood), 2);
     EXPECT_TRUE(tree.IsGrowing());
+}
+
+TEST_F(Tapping, ATapThatLeavesATreeStandingShakesItToTheEnd) {
+    Begin({"[Entity.Oak]\nUse = 'Forest'\nResourceField.MaxHealth = 60"});
+    Resource& tree = PlaceRipe("Oak", {5, 5});
+    const Animator& animator = tree.Object().Require<Animator>();
+    Tap({5, 5});
+    EXPECT_EQ(Stock(Wood), 0);
+
+    // The game ticks on meanwhile, and the spot redraws itself, but the shake plays through.
+    const AnimationClip& shake = *animator.CurrentClip();
+    EXPECT_EQ(shake.Name, "Harvested");
+    RunSeconds(shake.Length * 0.9);
+    EXPECT_EQ(animator.CurrentClip(), &shake);
+    RunSeconds(1);
+    EXPECT_FALSE(animator.IsEnabled()) << "a tree that stands still costs nothing";
 }
 
 TEST_F(Tapping, ResearchDecidesWhatTheGroundYields) {

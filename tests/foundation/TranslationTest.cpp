@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "foundation/Helper.h"
 #include "foundation/translation/LocalizedNameGenerator.h"
@@ -104,6 +106,17 @@ TEST_F(TranslationTest, NamesPairEachPrefixWithItsOwnSuffixList) {
     generator.localizedNameGenerators[0].languageCode = "de";
     EXPECT_EQ(generator.GenerateName(), "");
     EXPECT_TRUE(Logged("Missing asset for language en"));
+}
+
+TEST_F(TranslationTest, ANameIsDrawnAgainWhileItIsTakenButNotForever) {
+    Open("en_GB");
+    const LocalizedNameGenerator generator{{{"en", {{"", "Ash\nElm\nOak"}}, {{"", "wood"}}}}};
+    const std::vector<std::string> twoTaken{"Ashwood", "Elmwood"};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(generator.GenerateNameNotIn(twoTaken), "Oakwood");
+
+    // With every name taken, one of them stands after the last draw.
+    const std::vector<std::string> allTaken{"Ashwood", "Elmwood", "Oakwood"};
+    EXPECT_THAT(allTaken, testing::Contains(generator.GenerateNameNotIn(allTaken)));
 }
 
 TEST_F(TranslationTest, ATextAssetGivesTheCurrentLanguageOnly) {

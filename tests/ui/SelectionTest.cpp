@@ -1,5 +1,6 @@
 #include "core/content/GameEntityData.h"
 #include "core/entities/GameEntity.h"
+#include "core/entities/GameEntityPrefabManager.h"
 #include "core/islands/Sector.h"
 #include "core/resources/InternalStorage.h"
 #include "core/save/SavegameManager.h"
@@ -7,6 +8,7 @@
 #include "economy/production/Factory.h"
 #include "economy/research/ResearchManager.h"
 #include "foundation/TypeExtensions.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "military/battle/BattleManager.h"
 #include "military/camp/EnemyCamp.h"
 #include "military/units/UnitStorage.h"
@@ -167,6 +169,33 @@ TEST_F(SelectionTest, AFarmSowsItsRangeAndThePipetteReplacesTheHelp) {
     EXPECT_TRUE(Flag("Selection/CanBePipetted") && !Flag("Selection/HasHelp"));
     Fire("Selection/OnPipette");
     EXPECT_EQ(ConstructionManager::Instance()->SelectedBuildingToBuild->Identifier, "WheatFarm");
+}
+
+TEST_F(SelectionTest, TheHelpOfABuildingWithASheetOfItsOwnOpensThatSheet) {
+    const std::vector<std::pair<std::string_view, std::string_view>> sheets{{"Kontor", "IslandStorageHelp"},
+                                                                            {"Storehouse", "IslandStorageHelp"},
+                                                                            {"Shipyard", "ShipyardHelp"},
+                                                                            {"ArcherBarracks", "GarrisonHelp"},
+                                                                            {"SawWorks", "ConstructionHelp"}};
+    for (const auto& [building, sheet] : sheets) {
+        SCOPED_TRACE(building);
+        Build(building, {5, 5});
+        Click({5, 5});
+        ASSERT_TRUE(Flag("Selection/HasHelp"));
+        Fire("Selection/OnHelp");
+        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, sheet);
+        TutorialManager::Instance()->Close();
+        Click({5, 5});
+        Field({5, 5})->Clear();
+    }
+
+    // While it is being placed, the help tells how to place it.
+    ConstructionManager::Instance()->BeginConstruction(
+        GameEntityPrefabManager::Instance()->GetGameEntityData("Storehouse"));
+    ConstructionManager::Instance()->SelectField(Field({6, 6}));
+    RunFrames();
+    Fire("Selection/OnHelp");
+    EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "ConstructionHelp");
 }
 
 TEST_F(SelectionTest, ACampLeadsFromPreparationThroughTheSiegeToTheResult) {

@@ -1,5 +1,9 @@
+#include <set>
+#include <string>
+
 #include "core/entities/GameEntity.h"
 #include "economy/production/Shipyard.h"
+#include "foundation/translation/LocalizedNameGenerator.h"
 #include "meta/difficulty/DifficultyManager.h"
 #include "meta/notifications/NotificationManager.h"
 #include "platform/graphics/PointCollider.h"
@@ -8,6 +12,7 @@
 #include "ui/shell/UIManager.h"
 #include "world/WorldTest.h"
 #include "world/map/MapManager.h"
+#include "world/routes/RouteManager.h"
 #include "world/ships/ShipyardManager.h"
 
 namespace rz {
@@ -18,6 +23,23 @@ using testing::ElementsAre;
 constexpr EnumResource WOOD = EnumResource::Wood;
 constexpr EnumResource PLANK = EnumResource::Plank;
 constexpr EnumResource COIN = EnumResource::Coin;
+
+TEST_F(ShipTest, NewIslandsShipsAndRoutesTakeNamesNotYetGiven) {
+    const LocalizedNameGenerator fourNames{{{"en", {{"", "Ash\nElm\nOak\nYew"}}, {{"", "wick"}}}}};
+    Islands().IslandNameGenerator = Fleet().ShipNameGenerator = RouteManager::Instance()->RouteNameGenerator =
+        fourNames;
+    std::set<std::string> islands;
+    std::set<std::string> ships;
+    std::set<std::string> routes;
+    for (int i = 0; i < 4; ++i) {
+        islands.insert(AddIsland().Name);
+        ships.insert(AddShip().Name);
+        routes.insert(RouteManager::Instance()->CreateRoute(i % 2 == 0)->Name);
+    }
+    EXPECT_EQ(islands.size(), 4u);
+    EXPECT_EQ(ships.size(), 4u);
+    EXPECT_EQ(routes.size(), 4u);
+}
 
 TEST_F(ShipTest, PerksChangeTheHoldsAndTheChallengeThePrice) {
     const ShipData& type = *ShipManager::GetShipData(EnumShip::Merchant0);

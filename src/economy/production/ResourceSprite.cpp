@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view IDLE = "Idle";
 constexpr std::string_view FREEZE = "Freeze";
+constexpr std::string_view HARVESTED = "Harvested";
 
 }  // namespace
 
@@ -53,8 +54,10 @@ void Resource::SetHidden(bool hidden) {
 
 void Resource::Animate(std::string_view key) {
     if (!cachedAnimatorHelper || (key == IDLE && lastAnimation == IDLE)) return;
-    cachedAnimatorHelper->PlayAndDisable(key, /*disableAfter=*/key == IDLE);
-    lastAnimation = key;
+    // A shake ends where the spot stands idle, so the redraws of the ticks meanwhile must not cut it short.
+    const bool endsIdle = key == IDLE || key == HARVESTED;
+    cachedAnimatorHelper->PlayAndDisable(key, /*disableAfter=*/endsIdle);
+    lastAnimation = endsIdle ? IDLE : key;
 }
 
 void Resource::UpdateSprite() {

@@ -60,7 +60,8 @@ public:
     void ConvertSimpleRoute(Route* route);
     void DeleteRoute(Route* route);
     void OnPostDeleteIsland(const Island* island);
-    [[nodiscard]] std::string GenerateRouteName() const { return RouteNameGenerator.GenerateName(); }
+    /// One that no route has yet, as long as the lists allow.
+    [[nodiscard]] std::string GenerateRouteName() const;
     void RenameAllRoutes();
     void Reset();
 

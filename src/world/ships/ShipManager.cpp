@@ -87,6 +87,10 @@ void ShipManager::Reset() {
     }
 }
 
+std::string ShipManager::GenerateShipName() const {
+    return ShipNameGenerator.GenerateNameNotIn(SelectF(Ships, &Ship::Name));
+}
+
 void ShipManager::RenameAllShips() {
     for (Ship* ship : Ships) ship->Name = GenerateShipName();
 }

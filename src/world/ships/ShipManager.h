@@ -60,7 +60,8 @@ public:
     void DestroyShip(Ship* ship, bool playerAction);
     void Reset();
 
-    [[nodiscard]] std::string GenerateShipName() const { return ShipNameGenerator.GenerateName(); }
+    /// One that no ship has yet, as long as the lists allow.
+    [[nodiscard]] std::string GenerateShipName() const;
     void RenameAllShips();
     void PlayShipSail() const;
 
