@@ -23,6 +23,7 @@
 #include "foundation/binding/LiveBindingManager.h"
 #include "meta/difficulty/DifficultyManager.h"
 #include "meta/tutorial/TutorialManager.h"
+#include "military/camp/EnemyCamp.h"
 #include "military/garrison/Barrack.h"
 #include "ui/indicators/IndicatorHandler.h"
 #include "ui/shell/UIManager.h"
@@ -41,6 +42,8 @@ void HideRows(LiveBindingNode& parent, int first, int count) {
 
 /// The dialog whose help sheet tells more of a placed building than the general one on building does.
 EnumDialog HelpDialogOf(const SceneObject& shown) {
+    // What a camp asks about is the battle, not how to build.
+    if (shown.Find<EnemyCamp>()) return EnumDialog::BattlePreparation;
     if (shown.Find<IslandStorageAccess>()) return EnumDialog::IslandStorage;
     if (shown.Find<Shipyard>()) return EnumDialog::Shipyard;
     if (shown.Find<Barrack>()) return EnumDialog::Garrison;
@@ -103,10 +106,8 @@ void FieldPanelHandler::ResetPanel() {
     const bool showsPipette = hasPipette && UIManager::Instance()->ShowPipette.Value();
     hasHelp = !showsPipette && shownEntityData && shownEntityData->Type != EnumGameEntityType::None;
     if (hasHelp) {
-        // What a camp asks about is the battle, not how to build.
-        const EnumDialog topic =
-            shownEntityData->IsEnemyCamp() ? EnumDialog::BattlePreparation : EnumDialog::Construction;
-        nodeSelection->UpdateEvent([topic] { TutorialManager::Instance()->ShowHelpSheet(topic, false); }, "OnHelp");
+        nodeSelection->UpdateEvent([] { TutorialManager::Instance()->ShowHelpSheet(EnumDialog::Construction, false); },
+                                   "OnHelp");
     }
 }
 
