@@ -138,10 +138,12 @@ TEST_F(ContentCheckTest, FindsDeadEnds) {
 }
 
 TEST_F(ContentCheckTest, FindsAPaceThatMissesTheAims) {
-    ExpectFound(CheckPacing, {{"Research.Sawmill", "BaseCost = 10", "Pacing.Colonists"},
+    ExpectFound(CheckPacing, {{"Research.InstantMilitia", "BaseCost = 10", "Pacing.Colonists"},
                               {"Ship.Merchant0", "BuildCost = { Sail = 900 }", "Pacing.SecondIsland"},
                               {"Entity.Palace2", "Monument.RawUpgradeRequirement = { PalaceNormalProgress = 20000000 }",
                                "Pacing.Palace"}});
+    // The wood that the saw works eats before it is paused is wood that the village waits for.
+    ExpectFound(CheckPacing, {{"Entity.SawWorks", "Factory.Consumes = { Wood = 8 }", "Pacing.Colonists"}});
 }
 
 TEST_F(ContentCheckTest, FindsMissingPicturesTextsAndUnsafeSlotNames) {

@@ -12,6 +12,8 @@ struct Town {
 
     /// The producers that their goods keep busy. Services are left out: how many it takes is a matter of layout.
     std::map<const GameEntityData*, double> Buildings;
+    /// The part of them that makes luxuries.
+    std::map<const GameEntityData*, double> LuxuryBuildings;
     /// The land of the houses and of those producers.
     double Fields = 0;
     double HourlyTax = 0;
@@ -23,10 +25,11 @@ struct Town {
     [[nodiscard]] double TreeDays() const { return TreeCost / DailyCreativity; }
 
 private:
-    void Supply(const Catalog& catalog, EnumRegion region, EnumResource good, double hourly, int depth);
+    void Supply(const Catalog& catalog, EnumRegion region, EnumResource good, double hourly, int depth, bool isLuxury);
 };
 
-/// Rough times to the game's milestones, for a player who follows the tutorial and then looks in a few times a day.
+/// Rough times to the game's milestones, for a player who follows the tutorial on the difficulty that the first screen
+/// offers, and then looks in a few times a day.
 struct Pacing {
     explicit Pacing(const Catalog& catalog);
 
