@@ -8,6 +8,7 @@ namespace rz {
 namespace {
 
 constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
 
 class LoadingTest : public SaveTest {
 protected:
@@ -70,6 +71,30 @@ TEST_F(LoadingTest, ANewProcessReplaysTheAbsenceAndBacksUpAfterALongOne) {
     ASSERT_EQ(BackupMarks(), Marks{"saved"});
     const JsonValue backup = LoadFromTextFile(Files::List(File("Harbour Backups"), ".bak")[0].Path);
     EXPECT_EQ(backup["GameTimeManager"]["current_tick"].As<int>(), tick) << "it holds the game from before the replay";
+}
+
+TEST_F(LoadingTest, AClockSetBackAndForwardAgainReplaysOnlyTheTimeThatPassed) {
+    constexpr double YEAR = 365 * DAY;
+    constexpr int TICKS_PER_SECOND = GameTimeManager::TICKS_PER_SECOND;
+    // Quit, the clock goes back a year, a minute of play, the clock goes forward a year and a day.
+    int tick = GameTimeManager::CurrentTick;
+    Restart(-YEAR);
+    EXPECT_EQ(GameTimeManager::CurrentTick, tick);
+    PlaySeconds(60);
+    tick = GameTimeManager::CurrentTick;
+    Restart(YEAR + DAY);
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 60) * TICKS_PER_SECOND);
+
+    // Set back while the game runs, then saved and killed: the save keeps the moment the game had caught up with.
+    PlaySeconds(10);
+    Time::Pass(-YEAR);
+    Save("set back");
+    tick = GameTimeManager::CurrentTick;
+    Kill();
+    Time::Pass(YEAR + DAY);
+    Reopen();
+    EXPECT_EQ(Mark(), "set back");
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 10) * TICKS_PER_SECOND);
 }
 
 TEST_F(LoadingTest, ALongReplayShowsItsProgressAndCanBeSkipped) {
