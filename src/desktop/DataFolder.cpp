@@ -20,19 +20,34 @@ FilePath DataFolder::Default() {
     return FilePath(home) / ".local/share/rovodazer";
 }
 
+namespace {
+
+/// Holds an exclusive lock on the open file or folder for as long as the descriptor stays open; false if another open
+/// one holds it.
+bool Claim(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+}  // namespace
+
 DataFolder::DataFolder(const FilePath& folder) {
     Files::SetDataFolder(folder);
-    // The kernel drops the lock with the process, so a crash leaves none behind.
+    // The kernel drops the locks with the process, so a crash leaves none behind. The file can be deleted under a
+    // running game, and another would then lock a new one; the folder cannot be, while it holds the game's files. Both
+    // are locked, so that copies that lock only the file are kept out too.
     Lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (Lock < 0) throw Error("Cannot write to {}", folder.string());
-    if (flock(Lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    FolderLock = open(Files::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!Claim(Lock) || (FolderLock >= 0 && !Claim(FolderLock))) {
         close(Lock);
+        if (FolderLock >= 0) close(FolderLock);
         throw Error("The game is already running on {}", folder.string());
     }
     Preferences::Open(Files::DataFolder() / "preferences.txt");
 }
 
 DataFolder::~DataFolder() {
+    if (FolderLock >= 0) close(FolderLock);
     close(Lock);
 }
 

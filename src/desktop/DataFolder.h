@@ -18,6 +18,7 @@ public:
 
 private:
     int Lock;
+    int FolderLock;
 };
 
 }  // namespace rz

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
 #include "platform/system/Disk.h"
 #include "platform/system/Preferences.h"
@@ -73,6 +77,35 @@ TEST_F(SystemTest, DatesKeepEveryTickInTheirSavedForm) {
     EXPECT_EQ(moment.Format("_yy_MM_dd_HH_mm_ss yyyy"), "_31_02_03_04_05_06 2031");
     EXPECT_THROW(DateTime::FromBinary(4'000'000'000'000'000'000), Error);
     EXPECT_EQ(moment.AddSeconds(1e300).AddSeconds(-1e300), DateTime());
+}
+
+TEST_F(SystemTest, DatesWrittenElsewhereWithoutTheLocalMarkAreReadAsTheirKindSays) {
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const ScopeExit restoreZone([&] {
+        zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+        tzset();
+    });
+    constexpr std::int64_t TICKS = (1ll << 62) - 1;
+    const auto ticksOf = [](LocalTime reading) {
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        const std::int64_t ticks = DateTime::FromLocal(reading).ToBinary() & TICKS;
+        setenv("TZ", "EAST-3", 1);
+        tzset();
+        return ticks;
+    };
+
+    for (const LocalTime reading : {LocalTime{2031, 2, 3, 4, 5, 6}, LocalTime{2028, 2, 29, 23, 59, 59},
+                                    LocalTime{2000, 3, 1, 0, 0, 0}, LocalTime{1900, 12, 31, 12, 30, 0}}) {
+        const std::int64_t ticks = ticksOf(reading);
+        const std::string shown = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", reading.Year, reading.Month,
+                                              reading.Day, reading.Hour, reading.Minute, reading.Second);
+        // Without a zone, what the clock showed; marked UTC, the moment three hours later on this clock.
+        EXPECT_EQ(DateTime::FromBinary(ticks).Format("yyyy-MM-dd HH:mm:ss"), shown);
+        EXPECT_EQ(DateTime::FromBinary(ticks | 1ll << 62).AddSeconds(-3 * 3600).Format("yyyy-MM-dd HH:mm:ss"), shown);
+        EXPECT_DOUBLE_EQ(DateTime::FromBinary(ticks + 1).SecondsSince(DateTime::FromBinary(ticks)), 1e-7);
+    }
+    EXPECT_EQ(DateTime::FromBinary(0), DateTime());
 }
 
 TEST_F(SystemTest, AnAbsenceIsNotCountedAsFrameTime) {

@@ -88,7 +88,7 @@ void GameTimeManager::Tick() {
 
 void GameTimeManager::GoOffline() {
     if (IsOffline) return;
-    OfflineSince = DateTime::Now();
+    OfflineSince = RecordMoment();
     IsOffline = true;
     OnOffline.Raise();
 }
@@ -114,6 +114,8 @@ int GameTimeManager::GoOnline(std::optional<int> maxProcessedEvents, bool skipRe
     IsReplaying = false;
     RemainingOfflineTicks = 0;
     OfflineSince.reset();
+    // The world has been played up to now.
+    LatestMoment = std::max(LatestMoment, now);
     OnOfflineFinished.Raise();
     return done;
 }
@@ -151,6 +153,11 @@ int GameTimeManager::OfflineTicksTo(DateTime now, bool capTime) const {
     return std::max(0, TruncateToInt(milliseconds / MILLISECONDS_PER_TICK));
 }
 
+DateTime GameTimeManager::RecordMoment() const {
+    LatestMoment = std::max(LatestMoment, DateTime::Now());
+    return LatestMoment;
+}
+
 float GameTimeManager::OfflineSecondsToNow() const {
     return ToSeconds(OfflineTicksToNow(false));
 }
@@ -179,6 +186,7 @@ void GameTimeManager::Reset() {
     Ticked = false;
     WaitingEvents.Clear();
     OfflineSince.reset();
+    LatestMoment = {};
     IsOffline = true;
     RemainingOfflineTicks = 0;
     IsReplaying = false;
@@ -186,7 +194,7 @@ void GameTimeManager::Reset() {
 
 void GameTimeManager::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndValue(writer, "current_tick", CurrentTick);
-    WritePropertyNameAndValue(writer, "offline_time", IsOffline && OfflineSince ? *OfflineSince : DateTime::Now());
+    WritePropertyNameAndValue(writer, "offline_time", IsOffline && OfflineSince ? *OfflineSince : RecordMoment());
 }
 
 void GameTimeManager::LoadFromJson(const JsonValue& json) {
@@ -195,6 +203,7 @@ void GameTimeManager::LoadFromJson(const JsonValue& json) {
     CurrentTick = tick;
     WaitingEvents.StartAt(tick);
     OfflineSince = RequiredValue<DateTime>(json, "offline_time");
+    LatestMoment = std::max(LatestMoment, *OfflineSince);
 }
 
 }  // namespace rz

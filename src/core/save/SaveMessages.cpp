@@ -48,6 +48,10 @@ void TellSlotNewer(std::string_view slot) {
     TellAbout("SlotNewer", slot);
 }
 
+void TellSettingsNotStored() {
+    Tell("SettingsNotStored");
+}
+
 void TellNameHasBackups(std::string_view name) {
     TellAbout("NameHasBackups", name);
 }

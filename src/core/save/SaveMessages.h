@@ -17,6 +17,8 @@ void TellImportNewer();
 void TellImportNotASave();
 /// The slot holds a save of a newer version, so a new game started instead.
 void TellSlotNewer(std::string_view slot);
+/// The preferences could not be written, so the game cannot remember the slot it plays or the settings.
+void TellSettingsNotStored();
 /// A rename was refused because the backups of a deleted game bear the name.
 void TellNameHasBackups(std::string_view name);
 

@@ -38,6 +38,7 @@ void SavegameManager::OnFrame() {
         if (*save && (*save)->HasEnded()) Conclude(*save);
     }
     UpdateDialogBindings();
+    TellIfSettingsNotStored();
 }
 
 void SavegameManager::OnDestroy() {
@@ -58,9 +59,8 @@ bool SavegameManager::SetCurrentSavegame(Savegame savegame) {
 }
 
 void SavegameManager::LoadLastGame() {
-    const std::string name = Preferences::GetString(CURRENT_SLOT_PREFERENCE);
     InvalidateGame();
-    SetCurrentSavegame(name.empty() ? Savegame() : Savegame(name));
+    SetCurrentSavegame(LastPlayedSlot(Preferences::GetString(CURRENT_SLOT_PREFERENCE)));
     LoadSavegameAsync();
 }
 

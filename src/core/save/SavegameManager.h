@@ -59,7 +59,8 @@ public:
 
     // Loading and starting.
 
-    /// Opens the slot that was played last. The manager calls this in its first frame.
+    /// Opens the slot that was played last: the one that the preferences name, or else the one saved last. The manager
+    /// calls this in its first frame.
     void LoadLastGame();
     /// Loads the current slot behind the loading screen, or starts a new game in a new slot if it holds nothing.
     void LoadSavegameAsync();
@@ -127,6 +128,10 @@ private:
     /// Sets the parts of the document that it has read to null.
     Routine LoadFromJsonStaged(JsonValue& json);
     static void LogLoadingError(const std::exception_ptr& error);
+    /// The slot of that name if it is a usable name with a file, else the one saved last; a new one if there is none.
+    static Savegame LastPlayedSlot(const std::string& named);
+    /// Once a run.
+    void TellIfSettingsNotStored();
     /// Ends the running game's right to be saved, in the same step in which it loses its slot or its state.
     void InvalidateGame();
 
@@ -171,6 +176,7 @@ private:
     int DeferredSaveRequest = 0;
     bool _IsSwitchingGame = false;
     bool _PreserveTimeOnImportSavegame = false;
+    bool HasToldSettingsNotStored = false;
 
     /// What became of the file that was tried last.
     std::exception_ptr LoadGameException;

@@ -13,6 +13,7 @@
 #include "military/garrison/GarrisonManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/Memory.h"
+#include "platform/system/Preferences.h"
 #include "ui/shell/ErrorManager.h"
 
 namespace rz {
@@ -20,8 +21,54 @@ namespace {
 
 /// The logs of some devices cut longer lines.
 constexpr int LOG_LINE_LENGTH = 200;
+/// The clock is the first manager in a save, and this is room enough for all that comes before its end.
+constexpr size_t SAVE_START_BYTES = 4096;
+
+/// The moment that the file was saved at, if its start reads as a save that this version loads. The moment is the
+/// clock's, which never goes back within a game, even when the calendar has been set back.
+std::optional<DateTime> SavedMoment(const FilePath& file) {
+    try {
+        const std::string start = Files::ReadStart(file, SAVE_START_BYTES);
+        const std::string clockKey = fmt::format("\"{}\"", EnumName(EnumLoadingState::GameTimeManager));
+        const size_t clockEnd = start.find('}', start.find(clockKey));
+        if (clockEnd == std::string::npos) return std::nullopt;
+        const JsonValue head = LoadFromText(start.substr(0, clockEnd + 1) + "}");
+        if (AsValue(head, "SaveFileVersion", -1) > SavegameManager::SaveFileVersion) return std::nullopt;
+        return RequiredValue<DateTime>(head[EnumName(EnumLoadingState::GameTimeManager)], "offline_time");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
+
+Savegame SavegameManager::LastPlayedSlot(const std::string& named) {
+    // The name may have been put there by anything; one that is no plain file name could lead out of the folder.
+    if (!named.empty() && SanitizeFilename(named) == named) {
+        Savegame slot(named);
+        if (slot.AnyFileExists()) return slot;
+    }
+    // Chosen by the moments in the saves, not by the files' times, which a clock set back puts in the wrong order.
+    // Files that cannot be loaded come after those that can, by their times.
+    std::optional<FileInfo> latest;
+    std::pair<bool, DateTime> latestWhen;
+    for (const std::string_view extension : {Savegame::SaveFileExtension, Savegame::SaveFileTempExtension}) {
+        for (const FileInfo& file : Files::List(Files::DataFolder(), extension)) {
+            const std::optional<DateTime> saved = SavedMoment(file.Path);
+            const std::pair when(saved.has_value(), saved.value_or(file.LastWriteTime));
+            if (latest && when <= latestWhen) continue;
+            latest = file;
+            latestWhen = when;
+        }
+    }
+    return latest ? Savegame(*latest) : Savegame();
+}
+
+void SavegameManager::TellIfSettingsNotStored() {
+    if (HasToldSettingsNotStored || !Preferences::HasFailedToSave()) return;
+    HasToldSettingsNotStored = true;
+    SaveMessages::TellSettingsNotStored();
+}
 
 void SavegameManager::LoadSavegameAsync() {
     if (_IsSwitchingGame || !FinishRunningSaves()) return;

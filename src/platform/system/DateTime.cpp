@@ -12,8 +12,28 @@ namespace {
 constexpr std::int64_t UNIX_EPOCH = 621'355'968'000'000'000;
 constexpr std::int64_t LAST_TICK = 3'155'378'975'999'999'999;
 constexpr std::uint64_t LOCAL_MARK = 1ull << 63;
+constexpr std::uint64_t UTC_MARK = 1ull << 62;
 constexpr std::uint64_t TICKS_MASK = (1ull << 62) - 1;
 constexpr std::int64_t TICKS_PER_DAY = 86'400 * DateTime::TICKS_PER_SECOND;
+
+/// The reading of a calendar clock that shows `ticks` since its start.
+LocalTime ClockReading(std::int64_t ticks) {
+    // Days since 0000-03-01, so that the leap day ends a year; then eras of 400 years, which repeat exactly.
+    const std::int64_t days = ticks / TICKS_PER_DAY + 306;
+    const std::int64_t era = days / 146'097;
+    const std::int64_t dayOfEra = days % 146'097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const std::int64_t second = ticks % TICKS_PER_DAY / DateTime::TICKS_PER_SECOND;
+    const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    return {.Year = static_cast<int>(era * 400 + yearOfEra + (month <= 2 ? 1 : 0)),
+            .Month = month,
+            .Day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1),
+            .Hour = static_cast<int>(second / 3600),
+            .Minute = static_cast<int>(second / 60 % 60),
+            .Second = static_cast<int>(second % 60)};
+}
 
 }  // namespace
 
@@ -41,7 +61,9 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
     // East of Greenwich the first local hours of the calendar lie before its start and wrap around.
     if (binary < 0 && ticks > static_cast<std::int64_t>(TICKS_MASK) - TICKS_PER_DAY) return {};
     if (ticks > LAST_TICK) throw Error("{} is not a date", binary);
-    return DateTime(ticks);
+    if (binary < 0 || (static_cast<std::uint64_t>(binary) & UTC_MARK) != 0) return DateTime(ticks);
+    // Without a zone, the ticks are what the clock showed: here, that is local time.
+    return FromLocal(ClockReading(ticks)).AddSeconds(static_cast<double>(ticks % TICKS_PER_SECOND) / TICKS_PER_SECOND);
 }
 
 double DateTime::UnixSeconds() const {

@@ -32,7 +32,8 @@ public:
 
     /// The saved form: the ticks in UTC, with the top bit set to mark a moment that is shown in local time.
     [[nodiscard]] std::int64_t ToBinary() const;
-    /// Throws for a value outside the calendar.
+    /// Also reads the forms without the top bit, which others write: the ticks of a UTC moment when the next bit is
+    /// set, else a reading of the local clock. Throws for a value outside the calendar.
     static DateTime FromBinary(std::int64_t binary);
 
     [[nodiscard]] double UnixSeconds() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/base/Error.h"
 #include "platform/system/Disk.h"
@@ -90,6 +91,16 @@ std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extensio
 
 std::string Read(const FilePath& file) {
     return currentDisk.load()->Read(file);
+}
+
+std::string ReadStart(const FilePath& file, size_t bytes) {
+    std::ifstream source(file, std::ios::binary);
+    if (!source) throw Error("Cannot open {}", file.string());
+    std::string start(bytes, '\0');
+    source.read(start.data(), static_cast<std::streamsize>(bytes));
+    if (source.bad()) throw Error("Cannot read {}", file.string());
+    start.resize(static_cast<size_t>(source.gcount()));
+    return start;
 }
 
 void Write(const FilePath& file, std::string_view bytes) {

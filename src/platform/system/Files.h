@@ -41,6 +41,8 @@ std::vector<FileInfo> List(const FilePath& folder, std::string_view extension = 
 std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extension);
 
 std::string Read(const FilePath& file);
+/// At most that many bytes from the start of the file.
+std::string ReadStart(const FilePath& file, size_t bytes);
 /// Creates or truncates, writes and flushes. A failure can leave a partial file.
 void Write(const FilePath& file, std::string_view bytes);
 /// Writes beside the file and renames: afterwards it holds all of the old bytes or all of the new.

@@ -15,6 +15,7 @@ std::map<std::string, std::string, std::less<>> values;
 FilePath storeFile;
 bool hasChanged = false;
 bool isUnsaved = false;
+bool hasFailedToSave = false;
 
 std::string Escape(std::string_view value) {
     std::string line;
@@ -37,7 +38,7 @@ std::string Unescape(std::string_view line) {
 void Open(const FilePath& file) {
     values.clear();
     storeFile = file;
-    hasChanged = isUnsaved = false;
+    hasChanged = isUnsaved = hasFailedToSave = false;
     if (!Files::Exists(file)) return;
     const std::string text = Files::Read(file);
     for (const std::string_view line : Split(text, '\n')) {
@@ -84,7 +85,12 @@ bool Save() {
     } catch (const Error& failure) {
         Log::Error(failure.what());
     }
+    hasFailedToSave = isUnsaved;
     return !isUnsaved;
+}
+
+bool HasFailedToSave() {
+    return hasFailedToSave;
 }
 
 void SaveChanges() {

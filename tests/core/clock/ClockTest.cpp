@@ -108,6 +108,8 @@ TEST_F(ClockTest, AnAbsenceIsLongWhenItCrossesMidnightOrLastsSixHours) {
         bool IsLong;
     } cases[] = {{23, 2 * HOUR, true}, {8, 6 * HOUR, true}, {8, 6 * HOUR - 60, false}, {8, 365 * DAY, true}};
     for (const auto& [fromHour, seconds, isLong] : cases) {
+        // Each case sets the calendar back, and the clock would keep the later moment of the case before.
+        Clock().ResetOfflineTime();
         Time::Simulate(DateTime::FromLocal({2025, 6, 10, fromHour}));
         Leave(seconds);
         EXPECT_EQ(Clock().OfflinceSinceLastDay(), isLong) << fromHour << " + " << seconds;

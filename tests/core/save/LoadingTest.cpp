@@ -1,4 +1,7 @@
+#include <optional>
+#include <random>
 #include <ranges>
+#include <regex>
 
 #include "core/islands/IslandManager.h"
 #include "core/resources/ResourceStorage.h"
@@ -10,6 +13,7 @@ namespace rz {
 namespace {
 
 constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
 
 class LoadingTest : public SaveTest {
 protected:
@@ -131,6 +135,91 @@ TEST_F(LoadingTest, TheBackupOfALongAbsenceKeepsTheTenNewestByTheStampsInTheirNa
     Fire("Savegame/OnDeleteOldBackups");
     EXPECT_EQ(backups().size(), 12u);
     EXPECT_THAT(Manager().ShownBackupsOf->Backups, testing::SizeIs(12));
+}
+
+TEST_F(LoadingTest, AClockSetBackAndForwardAgainReplaysOnlyTheTimeThatPassed) {
+    constexpr double YEAR = 365 * DAY;
+    constexpr int TICKS_PER_SECOND = GameTimeManager::TICKS_PER_SECOND;
+    // Quit, the clock goes back a year, a minute of play, the clock goes forward a year and a day.
+    int tick = GameTimeManager::CurrentTick;
+    Restart(-YEAR);
+    EXPECT_EQ(GameTimeManager::CurrentTick, tick);
+    PlaySeconds(60);
+    tick = GameTimeManager::CurrentTick;
+    Restart(YEAR + DAY);
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 60) * TICKS_PER_SECOND);
+
+    // Set back while the game runs, then saved and killed: the save keeps the moment the game had caught up with.
+    PlaySeconds(10);
+    Time::Pass(-YEAR);
+    Save("set back");
+    tick = GameTimeManager::CurrentTick;
+    Kill();
+    Time::Pass(YEAR + DAY);
+    Reopen();
+    EXPECT_EQ(Mark(), "set back");
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 10) * TICKS_PER_SECOND);
+}
+
+TEST_F(LoadingTest, WhenThePreferencesNameNoSlotTheSlotSavedLastOpens) {
+    const auto savedAt = [](std::string document, double secondsFromNow) {
+        const std::regex stamp(R"("offline_time":-?\d+)");
+        const DateTime moment = DateTime::Now().AddSeconds(secondsFromNow);
+        return std::regex_replace(document, stamp, fmt::format(R"("offline_time":{})", moment.ToBinary()),
+                                  std::regex_constants::format_first_only);
+    };
+    // Written after "Harbour", but saved at earlier moments, or unloadable.
+    Files::Write(File("Cove.dat"), savedAt(GameMarked("cove"), -HOUR));
+    Files::Write(File("Staged.tmp"), savedAt(GameMarked("staged"), -DAY));
+    Files::Write(File("Future.dat"), Newer(savedAt(GameMarked("future"), 365 * DAY)));
+    Files::Write(File("Wreck.dat"), GameMarked("wreck").substr(0, 100));
+    Files::CreateFolder(File("outside"));
+    Files::Write(File("outside/Evil.dat"), GameMarked("evil"));
+    const Marks slots = ListedSlots();
+
+    std::mt19937 random(7);
+    std::string noise(100'000, ' ');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    const std::string up = "../" + Files::DataFolder().filename().string() + "/outside/Evil";
+    const std::pair<const char*, std::optional<std::string>> preferences[] = {
+        {"deleted", std::nullopt},
+        {"empty", ""},
+        {"noise", noise},
+        {"a slot without a file", "CurrentSavegame=Nowhere\n"},
+        {"a way up and out", "CurrentSavegame=" + up + "\n"},
+        {"a path from the root", "CurrentSavegame=" + File("outside/Evil").string() + "\n"},
+    };
+    for (const auto& [what, text] : preferences) {
+        text ? Files::Write(File("preferences.txt"), *text) : Files::Delete(File("preferences.txt"));
+        Preferences::Open(File("preferences.txt"));
+        LoadAgain();
+        EXPECT_EQ(Mark(), "saved") << what;
+        EXPECT_EQ(CurrentSlot(), "Harbour") << what;
+        EXPECT_EQ(ListedSlots(), slots) << what;
+    }
+    EXPECT_EQ(MarkIn(File("outside/Evil.dat")), "evil");
+    EXPECT_FALSE(Files::FolderExists(File("outside/Evil Backups")));
+}
+
+TEST_F(LoadingTest, PreferencesThatCannotBeWrittenAreToldOnceARunAndMakeNoSlots) {
+    Drive.FailOn(Change::Write, "preferences");
+    for (int start = 0; start < 2; ++start) {
+        Application::Current().Quit();
+        Kill();
+        Preferences::Open(File("preferences.txt"));
+        Reopen();
+        RunFrames();
+        EXPECT_EQ(Mark(), "saved");
+        EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+        EXPECT_EQ(UIManager::Instance()->OpenPromptIdentifier, EnumPrompt::Message) << start;
+        EXPECT_EQ(Node("Prompts/Title").LastStringValue, "Settings not stored");
+        Fire("Prompts/OnClose");
+
+        Preferences::SetInt("Probe", start);
+        RunFrames(2);
+        EXPECT_TRUE(Preferences::HasFailedToSave());
+        EXPECT_FALSE(UIManager::Instance()->IsPromptOpen()) << "told already in this run";
+    }
 }
 
 TEST_F(LoadingTest, ALongReplayShowsItsProgressAndCanBeSkipped) {
