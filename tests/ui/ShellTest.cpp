@@ -145,6 +145,26 @@ TEST_F(ShellTest, MessagesWaitTheirTurnAndAreNotRepeated) {
     EXPECT_EQ(Node("Prompts/Text").LastStringValue, "Once live");
 }
 
+TEST_F(ShellTest, AMessageStandsInFrontOfTheSheetsAndTheBackKeyClosesItFirst) {
+    TutorialManager& tutorial = *TutorialManager::Instance();
+    tutorial.ShowHelpSheet(EnumDialog::Garrison, false);
+    UI().TellPlayer("Not a save", "Unreadable");
+    RunFrames();
+    ASSERT_TRUE(UI().IsMessageOpen());
+    EXPECT_TRUE(tutorial.IsSheetOpen());
+    EXPECT_FALSE(UI().SheetContainer().IsActive());
+    // A sheet that comes meanwhile waits behind the message too.
+    tutorial.ShowHelpSheet(EnumDialog::Research, false);
+    EXPECT_FALSE(UI().SheetContainer().IsActive());
+
+    Input::Current().Post(Input::KeyChange{Key::Escape, true});
+    Input::Current().Post(Input::KeyChange{Key::Escape, false});
+    RunFrames(2);
+    EXPECT_FALSE(UI().IsPromptOpen());
+    EXPECT_TRUE(UI().SheetContainer().IsActive());
+    EXPECT_EQ(Shown(UI().Sheets()), "ResearchHelp");
+}
+
 TEST_F(ShellTest, APickerAnswersOnceAndOnlyWithAChoice) {
     std::vector<AnyItem> picked;
     const auto open = [&] {

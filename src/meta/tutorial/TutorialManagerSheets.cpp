@@ -42,7 +42,7 @@ bool TutorialManager::ShowSheet(std::string_view identifier, bool playSound) {
         CloseSheet();
         return false;
     }
-    ui.SheetContainer().SetActive(true);
+    ui.SheetContainer().SetActive(!ui.IsMessageOpen());
     if (playSound) Play(IsSheetByFemale() ? SheetOpenFemaleSound : SheetOpenSound);
     return true;
 }

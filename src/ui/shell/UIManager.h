@@ -159,6 +159,9 @@ public:
     /// at a time in the order told; one that is told again while it waits or shows is not repeated.
     void TellPlayer(std::string title, std::string text);
     [[nodiscard]] bool HasMessageWaiting() const { return !pendingMessages.empty(); }
+    /// A message tells of something that came before whatever a tutorial sheet says next, so it stands in front of
+    /// the sheets, and the back key closes it first.
+    [[nodiscard]] bool IsMessageOpen() const { return OpenPromptIdentifier == EnumPrompt::Message; }
 
     // Taps on the island.
 

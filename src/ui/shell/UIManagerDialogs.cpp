@@ -104,7 +104,9 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::ExecuteBack() {
-    if (TutorialManager::Instance()->IsSheetOpen()) {
+    if (IsMessageOpen()) {
+        ClosePrompt();
+    } else if (TutorialManager::Instance()->IsSheetOpen()) {
         TutorialManager::Instance()->Close();
     } else if (IsDialogOpen()) {
         CloseDialog();

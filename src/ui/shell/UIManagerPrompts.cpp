@@ -7,6 +7,7 @@
 #include "foundation/binding/LiveBindingManager.h"
 #include "foundation/binding/UIHelper.h"
 #include "foundation/translation/Trans.h"
+#include "meta/tutorial/TutorialManager.h"
 #include "military/garrison/GarrisonManager.h"
 #include "military/units/UnitData.h"
 #include "military/units/UnitStorage.h"
@@ -83,10 +84,12 @@ void UIManager::OpenNextMessage() {
     shownMessage = std::move(pendingMessages.front());
     pendingMessages.pop_front();
     OpenPrompt(EnumPrompt::Message);
+    SheetContainer().SetActive(false);
     LiveBindingManager::T("Prompts").UpdateString(shownMessage.Title, "Title").UpdateString(shownMessage.Text, "Text");
 }
 
 void UIManager::ClosePrompt() {
+    if (IsMessageOpen()) SheetContainer().SetActive(TutorialManager::Instance()->IsSheetOpen());
     PromptContainer().SetActive(false);
     shownMessage = {};
     OpenPromptIdentifier = EnumPrompt::None;
