@@ -32,6 +32,10 @@ void TellSaveNoRoom() {
     Tell("SaveNoRoom");
 }
 
+void TellCopyNoRoom() {
+    Tell("CopyNoRoom");
+}
+
 void TellImportUnreadable() {
     Tell("ImportUnreadable");
 }

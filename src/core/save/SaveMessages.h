@@ -9,6 +9,8 @@ namespace rz::SaveMessages {
 void TellBackupNoRoom();
 /// A save found the disk full or closed to writing; the last save stays.
 void TellSaveNoRoom();
+/// A copy of a slot found the disk full or closed to writing; no copy was made.
+void TellCopyNoRoom();
 /// The file picked for an import could not be read.
 void TellImportUnreadable();
 /// The file picked for an import is a save of a newer version.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/Helper.h"
 #include "foundation/binding/LiveBindingManager.h"
@@ -7,6 +8,8 @@
 #include "meta/achievements/SteamAchievementsManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Culture.h"
+#include "platform/system/Disk.h"
+#include "platform/system/Log.h"
 #include "ui/shell/UIManager.h"
 
 namespace rz {
@@ -96,7 +99,14 @@ void SavegameManager::UpdateSlotBindings(LiveBindingNode& node, const Savegame& 
         Savegames.erase(Savegames.begin() + (&slot - Savegames.data()));
     };
     const auto clone = [this](Savegame& slot) {
-        slot.Clone();
+        try {
+            slot.Clone();
+        } catch (const std::exception& failure) {
+            // Nothing was lost, so the game goes on; the player learns why no copy came.
+            if (!IsNoRoomToWrite(failure)) throw;
+            Log::Error(failure.what());
+            SaveMessages::TellCopyNoRoom();
+        }
         RefreshSavegames();
     };
     const auto showBackups = [this](Savegame& slot) {

@@ -184,13 +184,14 @@ TEST_F(ReplacingTest, AFileThatCannotBeReadIsToldOfAndTouchesNothing) {
 TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
     const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
     Files::Write(File("picked.import"), GameMarked("imported"));
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }},
-        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }},
-        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }},
+    const std::tuple<const char*, std::function<void()>, const char*> commands[] = {
+        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }, "SaveNoRoom"},
+        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }, "SaveNoRoom"},
+        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "SaveNoRoom"},
+        {"Harbour 2.dat.part", [] { Fire(RowOf("Harbour") + "OnClone"); }, "CopyNoRoom"},
     };
     Drive.Reason = std::errc::no_space_on_device;
-    for (const auto& [refused, command] : commands) {
+    for (const auto& [refused, command, told] : commands) {
         SCOPED_TRACE(refused);
         Drive.FailOn(Change::Write, refused);
         Mark() = refused;
@@ -200,7 +201,7 @@ TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_FALSE(ShowsError());
         EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("SaveNoRoom"))));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(told))));
         // Told again only after a save has found room.
         Drive.Fails = {};
         Save("saved");
