@@ -219,7 +219,7 @@ TEST_F(Construction, ACampIsNoneOfThePlayersBuildings) {
         Select({camp});
         EXPECT_FALSE(FlagAt("Selection/CanBeMoved"));
         Fire("Selection/OnHelp");
-        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "BattlePreparationHelp");
+        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "ConstructionHelp");
         Manager().BeginMoving(FieldAt(camp));
         EXPECT_FALSE(Manager().IsMoving);
         EXPECT_FALSE(Manager().Move({FieldAt(camp), FieldAt({8, 8})}));
