@@ -131,7 +131,7 @@ TEST_F(Construction, AFarmSowsAroundItselfButSparesBuildingsAndItsOwnCrop) {
     EXPECT_EQ(FieldAt({6, 4})->Object, oldCrop.Get());
 }
 
-TEST_F(Construction, AFarmsPreviewTellsWhatShareOfItsFieldsASiteGives) {
+TEST_F(Construction, AFarmsPreviewCountsTheSpotsASiteGivesAgainstThoseItServes) {
     Begin();
     Build("Well", {4, 4});
     Build("Well", {5, 4});
@@ -141,19 +141,20 @@ TEST_F(Construction, AFarmsPreviewTellsWhatShareOfItsFieldsASiteGives) {
 
     // Eight fields round a farm are what it is meant to serve; a crop already there counts, a building does not.
     struct Site {
-        Vec2i cell;
+        std::vector<Vec2i> cells;
         bool sow;
-        std::string_view fields;
-        std::string_view share;
+        std::string_view spots;
     };
-    for (const auto& [cell, sow, fields, share] :
-         {Site{{5, 5}, true, "6/8", "75%"}, Site{{5, 5}, false, "1/8", "12%"}, Site{{12, 12}, true, "8/8", "100%"}}) {
-        SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y << (sow ? " sown" : ""));
+    for (const auto& [cells, sow, spots] : {Site{{{5, 5}}, true, "6/8"}, Site{{{5, 5}}, false, "1/8"},
+                                            Site{{{12, 12}}, true, "8/8"}, Site{{{12, 12}, {16, 12}}, true, "16/16"}}) {
+        SCOPED_TRACE(testing::Message() << cells[0].x << "," << cells[0].y << " of " << cells.size()
+                                        << (sow ? " sown" : ""));
         Manager().SetSowInRange(sow);
-        Plan("WheatFarm", {cell});
-        EXPECT_EQ(TextAt("Selection/Production/Input/0/FillString"), fields);
-        EXPECT_TRUE(FlagAt("Selection/Production/HasValue"));
-        EXPECT_EQ(TextAt("Selection/Production/Value"), share);
+        Manager().BeginConstruction(Record("WheatFarm"));
+        for (const Vec2i cell : cells) Manager().SelectField(FieldAt(cell));
+        RunFrames();
+        EXPECT_EQ(TextAt("Selection/Production/Input/0/FillString"), spots);
+        EXPECT_FALSE(FlagAt("Selection/Production/HasValue"));
         Manager().Deactivate();
     }
 }
@@ -219,7 +220,7 @@ TEST_F(Construction, ACampIsNoneOfThePlayersBuildings) {
         Select({camp});
         EXPECT_FALSE(FlagAt("Selection/CanBeMoved"));
         Fire("Selection/OnHelp");
-        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "BattlePreparationHelp");
+        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "ConstructionHelp");
         Manager().BeginMoving(FieldAt(camp));
         EXPECT_FALSE(Manager().IsMoving);
         EXPECT_FALSE(Manager().Move({FieldAt(camp), FieldAt({8, 8})}));

@@ -36,6 +36,28 @@ TEST_F(Factories, PaysOnlyWhenAllProductsFit) {
     EXPECT_EQ(Indicator(saw), EnumIndicator::ResourcesMissing);
 }
 
+TEST_F(Factories, OneThatMakesOnlyGlobalGoodsNeedsNoStorageOfItsOwn) {
+    Begin({"[Entity.Mint]\nUse = 'Basic'\nFactory = { Cooldown = 10, Produces = { Coin = 3 } }"});
+    Factory& mint = Place<Factory>("Mint", {5, 5});
+    ASSERT_FALSE(mint.HasInternalStorage());
+    PlaySeconds(25);
+    EXPECT_EQ(Stock(Coin), 6);
+    EXPECT_FALSE(Indicator(mint));
+
+    Select({{5, 5}});
+    EXPECT_TRUE(FlagAt("Selection/HasProduction"));
+    EXPECT_EQ(TextAt("Selection/Production/Output/0/FillString"), "6");
+
+    // A save holding it loads, and the absence is replayed.
+    Restart(30);
+    EXPECT_EQ(Stock(Coin), 15);
+    PlaySeconds(10);
+    EXPECT_EQ(Stock(Coin), 18);
+    FieldAt({5, 5})->Clear();
+    PlaySeconds(10);
+    EXPECT_EQ(Stock(Coin), 18);
+}
+
 TEST_F(Factories, ItsOwnPaymentDoesNotMakeItRunTwice) {
     Begin();
     Build("SawWorks", {5, 5});

@@ -1,6 +1,5 @@
 #include "core/content/GameEntityData.h"
 #include "core/entities/GameEntity.h"
-#include "core/entities/GameEntityPrefabManager.h"
 #include "core/islands/Sector.h"
 #include "core/resources/InternalStorage.h"
 #include "core/save/SavegameManager.h"
@@ -12,6 +11,7 @@
 #include "military/battle/BattleManager.h"
 #include "military/camp/EnemyCamp.h"
 #include "military/units/UnitStorage.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/graphics/TileMap.h"
 #include "ui/InterfaceTest.h"
 #include "world/ships/Ship.h"
@@ -171,31 +171,38 @@ TEST_F(SelectionTest, AFarmSowsItsRangeAndThePipetteReplacesTheHelp) {
     EXPECT_EQ(ConstructionManager::Instance()->SelectedBuildingToBuild->Identifier, "WheatFarm");
 }
 
-TEST_F(SelectionTest, TheHelpOfABuildingWithASheetOfItsOwnOpensThatSheet) {
-    const std::vector<std::pair<std::string_view, std::string_view>> sheets{{"Kontor", "IslandStorageHelp"},
-                                                                            {"Storehouse", "IslandStorageHelp"},
-                                                                            {"Shipyard", "ShipyardHelp"},
-                                                                            {"ArcherBarracks", "GarrisonHelp"},
-                                                                            {"SawWorks", "ConstructionHelp"}};
-    for (const auto& [building, sheet] : sheets) {
+TEST_F(SelectionTest, ABuildingsHelpTellsHowToBuildUnlessItsKindHasASheetOfItsOwn) {
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    // A take is never the same for two sources, so a sound started anew shows even where another has just ended.
+    const auto sheetSoundTakes = [&] {
+        const auto isSheetSound = [&](const SoundSource* source) {
+            return source->Clip &&
+                   (source->Clip == tutorial.SheetOpenSound || source->Clip == tutorial.SheetOpenFemaleSound);
+        };
+        return SelectF(WhereF(SoundSource::Started(), isSheetSound), &SoundSource::Take);
+    };
+    struct Help {
+        std::string_view building;
+        std::string_view sheet;
+        bool withSound;
+    };
+    for (const auto& [building, sheet, withSound] :
+         {Help{"Kontor", "ConstructionHelp", false}, Help{"Storehouse", "ConstructionHelp", false},
+          Help{"Shipyard", "ConstructionHelp", false}, Help{"ArcherBarracks", "ConstructionHelp", false},
+          Help{"SawWorks", "ConstructionHelp", false}, Help{"PortalIn0", "PortalsHelp", true},
+          Help{"HouseRovodazer", "IntroPopulationRovodazer", true}, Help{"Palace0", "IntroPalace", true}}) {
         SCOPED_TRACE(building);
         Build(building, {5, 5});
         Click({5, 5});
         ASSERT_TRUE(Flag("Selection/HasHelp"));
+        const std::vector<int> takesBefore = sheetSoundTakes();
         Fire("Selection/OnHelp");
-        EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, sheet);
+        EXPECT_EQ(tutorial.OpenSheetIdentifier, sheet);
+        EXPECT_EQ(AnyF(sheetSoundTakes(), [&](int take) { return !ContainsF(takesBefore, take); }), withSound);
         TutorialManager::Instance()->Close();
-        Click({5, 5});
+        Fire("FieldMenu/OnClose");
         Field({5, 5})->Clear();
     }
-
-    // While it is being placed, the help tells how to place it.
-    ConstructionManager::Instance()->BeginConstruction(
-        GameEntityPrefabManager::Instance()->GetGameEntityData("Storehouse"));
-    ConstructionManager::Instance()->SelectField(Field({6, 6}));
-    RunFrames();
-    Fire("Selection/OnHelp");
-    EXPECT_EQ(TutorialManager::Instance()->OpenSheetIdentifier, "ConstructionHelp");
 }
 
 TEST_F(SelectionTest, ACampLeadsFromPreparationThroughTheSiegeToTheResult) {

@@ -21,22 +21,27 @@ void Factory::OnCreate() {
 }
 
 bool Factory::IsFull() const {
-    return !GlobalResourceManager::CanTransact(CycleProduces(), &OwnStorage->OutputResources);
+    // Without a storage of its own every product is global, and the global storage is the only one asked.
+    return !GlobalResourceManager::CanTransact(CycleProduces(), OwnStorage ? &OwnStorage->OutputResources : nullptr);
 }
 
 bool Factory::CanPay() const {
-    return OwnStorage->InputResources.CanPay(CycleConsumes());
+    return OwnStorage ? OwnStorage->InputResources.CanPay(CycleConsumes()) : CycleConsumes().empty();
+}
+
+bool Factory::TryPay() const {
+    return OwnStorage ? OwnStorage->InputResources.TryPay(CycleConsumes()) : CycleConsumes().empty();
 }
 
 bool Factory::OnExecute() {
     const bool isFull = IsFull();
     Show(EnumIndicator::ResourcesMissing, !isFull && !CanPay());
     Show(EnumIndicator::StorageFull, isFull);
-    if (isFull || !OwnStorage->InputResources.TryPay(CycleConsumes())) return false;
+    if (isFull || !TryPay()) return false;
 
     const std::span<const ResourceItem> products = CycleProduces();
     for (const ResourceItem product : products) CountProduction(product.Resource, product.Amount);
-    GlobalResourceManager::Transact(products, &OwnStorage->OutputResources);
+    GlobalResourceManager::Transact(products, OwnStorage ? &OwnStorage->OutputResources : nullptr);
     return true;
 }
 
@@ -52,17 +57,17 @@ void Factory::UpdateIndicators() {
 
 void Factory::SubscribeToWakeUpEvents() {
     GameTimeComponent::SubscribeToWakeUpEvents();
-    OwnStorage->OnStorageChanged.Subscribe<&Factory::StorageChanged>(this);
+    if (OwnStorage) OwnStorage->OnStorageChanged.Subscribe<&Factory::StorageChanged>(this);
 }
 
 void Factory::UnsubscribeFromWakeUpEvents() {
     GameTimeComponent::UnsubscribeFromWakeUpEvents();
-    OwnStorage->OnStorageChanged.Unsubscribe<&Factory::StorageChanged>(this);
+    if (OwnStorage) OwnStorage->OnStorageChanged.Unsubscribe<&Factory::StorageChanged>(this);
 }
 
 void Factory::LoadFromJson(const JsonValue& json) {
     GameTimeComponent::LoadFromJson(json);
-    InternalStorage()->DisableIndicator = true;
+    if (rz::InternalStorage* storage = InternalStorage()) storage->DisableIndicator = true;
     UpdateIndicators();
 }
 

@@ -14,7 +14,7 @@ class FieldPanelHandler;
 class JsonValue;
 
 /// Turns the goods of its building's input storage into those of its output storage, all or nothing. Global products
-/// go straight to the global storage. The building needs an `InternalStorage`.
+/// go straight to the global storage. The building needs an `InternalStorage` unless all its goods are global.
 class Factory final : public GameTimeComponent {
 private:
     /// Copies of `Consumes` and `Produces`, made as the factory comes to life, where together they fit: a cycle and a
@@ -57,6 +57,8 @@ private:
         if (!KeepsGoods) return Produces;
         return {KeptGoods.data() + KeptConsumeCount, KeptProduceCount};
     }
+    /// Takes a cycle's inputs, all or none.
+    bool TryPay() const;
     void UpdateIndicators();
     /// What its storage's general event calls: the wake-up, without looking it up in the table of virtual functions.
     void StorageChanged() { Factory::WakeUp(); }

@@ -11,7 +11,6 @@
 #include "economy/production/PanelRows.h"
 #include "economy/production/Planter.h"
 #include "economy/production/Seeder.h"
-#include "foundation/Rational.h"
 #include "foundation/binding/LiveBindingNode.h"
 #include "ui/icons/SpriteMappingManager.h"
 #include "ui/selection/FieldPanelHandler.h"
@@ -36,16 +35,9 @@ void Harvester::UpdateFieldPanelLiveBinding(FieldPanelHandler& handler) {
     const int spots =
         GridField::ResourceCount(handler.SelectedFields(), Range, RangeCornerCutting, false, HarvestedResource) +
         SpotsToBeSown(handler);
-    const int served = VirtualHarvesterCap * handler.ShownBuildingCount();
-    handler.InputSpecial({.Text = fmt::format("{}/{}", spots, served),
+    handler.InputSpecial({.Text = fmt::format("{}/{}", spots, VirtualHarvesterCap * handler.ShownBuildingCount()),
                           .Icon = SpriteMappingManager::Instance()->ResourceFieldToIcon(
                               HarvestedResource, IslandManager::CurrentRegion())});
-    // While it is being placed, the share of the spots that it is meant to serve shows a poor site at a glance, as a
-    // gatherer's share does.
-    if (handler.isPreview && served > 0 && !handler.SelectedFields().empty()) {
-        handler.hasSpecialValue = true;
-        handler.SpecialValue = fmt::format("{}%", (Rational(spots, served) * 100).Round());
-    }
 
     LiveBindingNode& output = handler.nodeOutput->T(0);
     PanelRows::ShowRatio(output, IsProductionDoubled() ? 2 : 1, IsProductionDoubled());

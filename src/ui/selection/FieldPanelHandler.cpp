@@ -2,7 +2,6 @@
 
 #include "core/content/GameEntityData.h"
 #include "core/resources/InternalStorage.h"
-#include "core/resources/IslandStorageAccess.h"
 #include "economy/construction/ConstructionManager.h"
 #include "economy/population/House.h"
 #include "economy/production/EffectEmitter.h"
@@ -23,7 +22,6 @@
 #include "foundation/binding/LiveBindingManager.h"
 #include "meta/difficulty/DifficultyManager.h"
 #include "meta/tutorial/TutorialManager.h"
-#include "military/camp/EnemyCamp.h"
 #include "military/garrison/Barrack.h"
 #include "ui/indicators/IndicatorHandler.h"
 #include "ui/shell/UIManager.h"
@@ -38,16 +36,6 @@ constexpr int SPECIAL_ROWS = 2;
 
 void HideRows(LiveBindingNode& parent, int first, int count) {
     for (int index = first; index < count; ++index) parent.T(index).UpdateBool(false);
-}
-
-/// The dialog whose help sheet tells more of a placed building than the general one on building does.
-EnumDialog HelpDialogOf(const SceneObject& shown) {
-    // What a camp asks about is the battle, not how to build.
-    if (shown.Find<EnemyCamp>()) return EnumDialog::BattlePreparation;
-    if (shown.Find<IslandStorageAccess>()) return EnumDialog::IslandStorage;
-    if (shown.Find<Shipyard>()) return EnumDialog::Shipyard;
-    if (shown.Find<Barrack>()) return EnumDialog::Garrison;
-    return EnumDialog::None;
 }
 
 /// Lets the first of these components that the object has fill the panel.
@@ -164,10 +152,6 @@ void FieldPanelHandler::UpdateHints(const SceneObject& shown) {
 }
 
 void FieldPanelHandler::UpdateComponents(const SceneObject& shown) {
-    // While it is being placed, the general sheet tells how.
-    if (const EnumDialog dialog = HelpDialogOf(shown); hasHelp && !isPreview && dialog != EnumDialog::None) {
-        nodeSelection->UpdateEvent([dialog] { TutorialManager::Instance()->ShowHelpSheet(dialog, true); }, "OnHelp");
-    }
     PresentFirstOf<Factory, Harvester, Seeder, Planter, Gatherer, IslandGatherer, ResourceField, EffectEmitter,
                    EffectEmitterWithCost, Shipyard, Portal, House, Barrack, Monument>(shown, *this);
 
