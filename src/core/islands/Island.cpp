@@ -154,7 +154,7 @@ GameEntity* Island::InstantiateGameEntity(std::unique_ptr<GameEntity> gameEntity
 }
 
 void Island::OnBuildingAdded(const GameEntityData* record, const GridField* field) {
-    if (record->IsBuilding() && !record->IsEnemyCamp()) ++BuildingCount;
+    if (record->IsBuilding()) ++BuildingCount;
     if (record->IsKontor) KontorCoordinate = field->Coordinate;
     if (record->IsCargoKontor) {
         ++CargoKontorCount;
@@ -170,7 +170,7 @@ void Island::OnBuildingAdded(const GameEntityData* record, const GridField* fiel
 
 void Island::OnBuildingRemoved(const GameEntityData* record) {
     if (record->IsCargoKontor && --CargoKontorCount == 0) CargoTimer.SetCooldown(CARGO_COOLDOWN);
-    if (record->IsBuilding() && !record->IsEnemyCamp()) --BuildingCount;
+    if (record->IsBuilding()) --BuildingCount;
 
     if (IsLimited(*record)) LimitCounts.DecDelete(record->LimitGroup);
     BuildingCounts.DecDelete(record);

@@ -87,7 +87,8 @@ public:
     bool ShowDiscoveryOptions = false;
     bool DiscoveryAbortUnlocked = false;
 
-    /// Buildings only, without crops, trees and the enemy's camps.
+    /// Buildings only, without crops and trees; the enemy's camps are buildings too. The card and the hand-over price
+    /// show it.
     int BuildingCount = 0;
     CountDictionary<const GameEntityData*> BuildingCounts;
 
