@@ -78,38 +78,33 @@ TEST_F(StatisticsTest, AnOldSaveIsCountedFromTheGameAndInheritsNoHistory) {
     EXPECT_EQ(Record().ResearchsCompleted, 1);
     EXPECT_EQ(Record().TrainedUnits[EnumUnit::Militia], 20);
     EXPECT_EQ(Record().Ships[EnumShip::Flagship], 1);
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1) << "the Well; the camps and the Kontor are the generator's";
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 2) << "the Kontor and the Well, and none of the camps";
     EXPECT_THROW(Load(Statistics(), "{}"), Error);
 }
 
-TEST_F(StatisticsTest, NothingThatTheGeneratorPlacesCountsAsBuilt) {
-    const auto standing = [] {
-        int buildings = 0;
-        int camps = 0;
-        for (const Island* island : IslandManager::Instance()->Islands) {
-            buildings += island->BuildingCount;
-            for (const auto& [record, count] : island->BuildingCounts) camps += record->IsEnemyCamp() ? count : 0;
-        }
-        return std::pair(buildings, camps);
-    };
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "a new game";
+TEST_F(StatisticsTest, WhatTheGenerationBuildsCountsAsBuiltButNoCampDoes) {
+    int camps = 0;
+    for (const auto& [record, count] : ActiveIsland().BuildingCounts) camps += record->IsEnemyCamp() ? count : 0;
+    ASSERT_GT(camps, 0);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1) << "a new game: its Kontor";
     Tutorial().OnChooseDifficulty();
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "the tutorial's count";
-    IslandManager::Instance()->GenerateIsland(MapGeneratorSettings(EnumRegion::Normal), false);
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 0) << "a discovered island with its Kontor";
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1) << "the tutorial's count";
+
+    ResearchManager::Instance()->Research(ResearchManager::GetResearchData(EnumResearch::DiscoveryOutpost), true);
+    const Island* discovered =
+        IslandManager::Instance()->GenerateIsland(MapGeneratorSettings(EnumRegion::Normal), false);
+    ASSERT_TRUE(discovered->HasBuilding(discovered->MapSettings->Garrison()));
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 3) << "a discovered island with its Kontor and garrison";
 
     MakeMeadow({3, 3, 3, 3});
     Build("Well", {4, 4});
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1);
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 4);
     Record().LoadFromCurrentGame();
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 1);
-
-    // A loaded game no longer knows what its generation placed, but a camp is never the player's.
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 4) << "counted from the game";
     Restart();
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 4) << "loaded";
     Record().LoadFromCurrentGame();
-    const auto [buildings, camps] = standing();
-    ASSERT_GT(camps, 0);
-    EXPECT_EQ(Record().ConstructedBuildingsTotal(), buildings) << "the Well and the Kontors";
+    EXPECT_EQ(Record().ConstructedBuildingsTotal(), 4) << "counted from the loaded game";
 }
 
 TEST_F(StatisticsTest, TheDialogPagesThroughThePlaythroughs) {

@@ -79,7 +79,7 @@ public:
     [[nodiscard]] bool IsBuilding() const { return Type == EnumGameEntityType::Building; }
     [[nodiscard]] bool IsCrop() const { return Type == EnumGameEntityType::Crop; }
     [[nodiscard]] bool IsTree() const { return Type == EnumGameEntityType::Tree; }
-    /// The enemy's: the player never builds, moves, demolishes or overbuilds it, and it counts as none of his.
+    /// The enemy's: the player never builds, moves, demolishes or overbuilds it, and it never counts as built.
     [[nodiscard]] bool IsEnemyCamp() const;
 
     /// After challenges and research, without the lines that came to nothing.

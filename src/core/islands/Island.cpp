@@ -32,12 +32,12 @@ void CountConstruction(const GameEntityData& record) {
     if (record.Identifier == "Sheepfarm")
         SteamAchievementsManager::TrackStat(EnumStat::construction_build_sheep_farm, 1);
 
-    if (!IslandManager::IsGeneratingIsland) {
-        GameStatistics& statistics = *StatisticsManager::Current();
-        if (record.IsBuilding() && record.UnlockTier != EnumPopulation::None && !record.IsEnemyCamp())
-            statistics.ConstructedBuildings.Inc({record.UnlockTier, record.Region});
-        if (record.IsTree()) ++statistics.TreesPlanted;
-    }
+    // What the island's generation builds (a trading post, portals, a garrison) counts as every other building does;
+    // a camp is the enemy's, whoever places it.
+    GameStatistics& statistics = *StatisticsManager::Current();
+    if (record.IsBuilding() && record.UnlockTier != EnumPopulation::None && !record.IsEnemyCamp())
+        statistics.ConstructedBuildings.Inc({record.UnlockTier, record.Region});
+    if (record.IsTree()) ++statistics.TreesPlanted;
     SteamAchievementsManager::TrackStat(EnumStat::construction_build, 1);
 }
 
@@ -154,7 +154,7 @@ GameEntity* Island::InstantiateGameEntity(std::unique_ptr<GameEntity> gameEntity
 }
 
 void Island::OnBuildingAdded(const GameEntityData* record, const GridField* field) {
-    if (record->IsBuilding() && !record->IsEnemyCamp()) ++BuildingCount;
+    if (record->IsBuilding()) ++BuildingCount;
     if (record->IsKontor) KontorCoordinate = field->Coordinate;
     if (record->IsCargoKontor) {
         ++CargoKontorCount;
@@ -165,18 +165,15 @@ void Island::OnBuildingAdded(const GameEntityData* record, const GridField* fiel
 
     if (IsLimited(*record)) LimitCounts.Inc(record->LimitGroup);
     BuildingCounts.Inc(record);
-    if (IslandManager::IsGeneratingIsland) GeneratedCounts.Inc(record);
     IslandManager::Instance()->BuildingCounts.Inc(record);
 }
 
 void Island::OnBuildingRemoved(const GameEntityData* record) {
     if (record->IsCargoKontor && --CargoKontorCount == 0) CargoTimer.SetCooldown(CARGO_COOLDOWN);
-    if (record->IsBuilding() && !record->IsEnemyCamp()) --BuildingCount;
+    if (record->IsBuilding()) --BuildingCount;
 
     if (IsLimited(*record)) LimitCounts.DecDelete(record->LimitGroup);
     BuildingCounts.DecDelete(record);
-    // Which one went is not known; at most as many as stand can be the generation's.
-    if (GeneratedCounts[record] > BuildingCounts[record]) GeneratedCounts.DecDelete(record);
     IslandManager::Instance()->BuildingCounts.DecDelete(record);
 }
 

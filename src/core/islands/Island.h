@@ -87,12 +87,10 @@ public:
     bool ShowDiscoveryOptions = false;
     bool DiscoveryAbortUnlocked = false;
 
-    /// Buildings only, without crops, trees and the enemy's camps.
+    /// Buildings only, without crops and trees; the enemy's camps are buildings too. The card and the hand-over price
+    /// show it.
     int BuildingCount = 0;
     CountDictionary<const GameEntityData*> BuildingCounts;
-    /// Not saved. Of `BuildingCounts`, those that the island's generation placed and that still stand: none of them
-    /// is the player's work.
-    CountDictionary<const GameEntityData*> GeneratedCounts;
 
     /// The ships that lie here or are bound here.
     std::vector<Ship*> Ships;
@@ -134,7 +132,8 @@ public:
     // Building.
 
     /// Builds over whatever stands on the field, counts it in the statistics and runs `AfterConstruction`. Paying is
-    /// the caller's business. What the island's generation builds is not counted: the player did not build it.
+    /// the caller's business. The island's generation builds its trading post, portals and garrison here, and they
+    /// count as built; a camp never does.
     GameEntity* Build(GridField* field, const GameEntityData* entity);
     /// Places an entity without the statistics and `AfterConstruction`.
     GameEntity* InstantiateToGrid(const GameEntityData* entity, Vec2i coordinate);

@@ -43,10 +43,10 @@ void CountIsland(GameStatistics& record, const Island& island) {
     }
     record.LargestGarrison = std::max(record.LargestGarrison, island.Units->SharedCap());
     for (const UnitStorageItem& slot : island.Units->UnitList) record.TrainedUnits.Inc(slot.Type, slot.Count);
-    // The camps and what the island's generation placed are none of the player's work.
+    // The camps are the enemy's. What the island's generation built counts, as `Build` counted it.
     for (const auto& [entity, count] : island.BuildingCounts) {
         if (entity->IsTree() || entity->UnlockTier == EnumPopulation::None || entity->IsEnemyCamp()) continue;
-        record.ConstructedBuildings.Inc({entity->UnlockTier, entity->Region}, count - island.GeneratedCounts[entity]);
+        record.ConstructedBuildings.Inc({entity->UnlockTier, entity->Region}, count);
     }
 }
 

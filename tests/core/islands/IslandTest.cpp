@@ -93,11 +93,16 @@ TEST_F(IslandTest, TheHandOverPaysForWhatWasBuiltUp) {
     At(0, 0).DepositType = EnumDeposit::Clay;
     At(1, 0).IsRiver = true;
     for (int x = 0; x < 3; ++x) Build("Well", {x, 5});
+    // A camp that still stands is one of the island's buildings, on its card as in its price.
+    island.InstantiateToGrid(&Record("SectorCamp"), {4, 5});
     island.Storage->Transact(EnumResource::Wood, 59);
     island.Units->Transact(EnumUnit::Militia, 9);
-    constexpr int COINS = 2 * 144 + 3 + 25 + 100 + 1 + 0 + 2;
+    constexpr int COINS = 2 * 144 + 3 + 25 + 100 + 2 + 0 + 2;
     EXPECT_EQ(island.TotalSellValue(), COINS);
     EXPECT_FALSE(island.SellValues()[5].Counts);
+    LiveBindingNode card;
+    island.UpdateLiveBindings(card);
+    EXPECT_EQ(card.T("Buildings").LastStringValue, "4");
 
     AscensionManager::Instance()->ActiveCustodians.Add(EnumCustodian::BetterHandover);
     GlobalResourceManager::Instance()->Reset();
