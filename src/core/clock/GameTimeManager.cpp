@@ -88,7 +88,7 @@ void GameTimeManager::Tick() {
 
 void GameTimeManager::GoOffline() {
     if (IsOffline) return;
-    OfflineSince = RecordMoment();
+    OfflineSince = DateTime::Now();
     IsOffline = true;
     OnOffline.Raise();
 }
@@ -114,8 +114,6 @@ int GameTimeManager::GoOnline(std::optional<int> maxProcessedEvents, bool skipRe
     IsReplaying = false;
     RemainingOfflineTicks = 0;
     OfflineSince.reset();
-    // The world has been played up to now.
-    LatestMoment = std::max(LatestMoment, now);
     OnOfflineFinished.Raise();
     return done;
 }
@@ -153,11 +151,6 @@ int GameTimeManager::OfflineTicksTo(DateTime now, bool capTime) const {
     return std::max(0, TruncateToInt(milliseconds / MILLISECONDS_PER_TICK));
 }
 
-DateTime GameTimeManager::RecordMoment() const {
-    LatestMoment = std::max(LatestMoment, DateTime::Now());
-    return LatestMoment;
-}
-
 float GameTimeManager::OfflineSecondsToNow() const {
     return ToSeconds(OfflineTicksToNow(false));
 }
@@ -186,7 +179,6 @@ void GameTimeManager::Reset() {
     Ticked = false;
     WaitingEvents.Clear();
     OfflineSince.reset();
-    LatestMoment = {};
     IsOffline = true;
     RemainingOfflineTicks = 0;
     IsReplaying = false;
@@ -194,7 +186,7 @@ void GameTimeManager::Reset() {
 
 void GameTimeManager::WriteAsJson(JsonWriter& writer) const {
     WritePropertyNameAndValue(writer, "current_tick", CurrentTick);
-    WritePropertyNameAndValue(writer, "offline_time", IsOffline && OfflineSince ? *OfflineSince : RecordMoment());
+    WritePropertyNameAndValue(writer, "offline_time", IsOffline && OfflineSince ? *OfflineSince : DateTime::Now());
 }
 
 void GameTimeManager::LoadFromJson(const JsonValue& json) {
@@ -203,7 +195,6 @@ void GameTimeManager::LoadFromJson(const JsonValue& json) {
     CurrentTick = tick;
     WaitingEvents.StartAt(tick);
     OfflineSince = RequiredValue<DateTime>(json, "offline_time");
-    LatestMoment = std::max(LatestMoment, *OfflineSince);
 }
 
 }  // namespace rz

@@ -55,11 +55,8 @@ public:
     [[nodiscard]] float RemainingOfflineSeconds() const;
     /// Whether the absence began on another day, or six hours ago or more.
     [[nodiscard]] bool OfflinceSinceLastDay() const;
-    /// Forgets the absence, so that going online replays nothing, and the moments recorded before.
-    void ResetOfflineTime() {
-        OfflineSince.reset();
-        LatestMoment = {};
-    }
+    /// Forgets the absence, so that going online replays nothing.
+    void ResetOfflineTime() { OfflineSince.reset(); }
 
     /// Jumps ahead by that many seconds, as if the player had been away.
     void Cheat(int duration);
@@ -82,17 +79,12 @@ private:
     void Tick();
     int ReplayOfflineTicks(int ticks, std::optional<int> maxEvents);
     [[nodiscard]] int OfflineTicksTo(DateTime now, bool capTime) const;
-    /// The calendar now, or the latest moment recorded before if the clock has been set back since.
-    DateTime RecordMoment() const;
 
     /// Frame time gathered towards the next tick.
     static inline float tickTimer = 0;
 
+    /// The calendar moment from which the absence counts; none while online.
     std::optional<DateTime> OfflineSince;
-    /// The latest moment that the game has been saved at, gone offline at or caught up with. An absence never begins
-    /// before it: a clock
-    /// that was set back and then forward again would replay the time in between once more.
-    mutable DateTime LatestMoment;
     int RemainingOfflineTicks = 0;
     /// From the first batch of a replay to its end.
     bool IsReplaying = false;

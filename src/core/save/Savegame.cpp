@@ -1,18 +1,19 @@
 #include "core/save/Savegame.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <tuple>
 
 #include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
+#include "platform/system/Log.h"
 
 namespace rz {
 namespace {
 
-/// File systems allow 255 bytes, of which a backup's stamp and a clone's number need some.
+/// What file systems allow for the name of one file.
+constexpr size_t MAX_FILE_NAME_BYTES = 255;
+/// Of those, a backup's stamp and a clone's number need some.
 constexpr size_t MAX_NAME_BYTES = 200;
 constexpr int MAX_NAME_DRAWS = 1000;
 constexpr int FIRST_CLONE_NUMBER = 2;
@@ -26,38 +27,6 @@ FilePath InDataFolder(std::string_view name, std::string_view ending) {
 /// Whether a folder of backups under that name holds anything, such as those of a deleted slot.
 bool HasBackupFiles(std::string_view name) {
     return !Files::List(InDataFolder(name, " Backups")).empty();
-}
-
-/// Year, month, day, hour, minute and second.
-using Stamp = std::array<int, 6>;
-
-/// The moment that ends a backup's name, "_yy_MM_dd_HH_mm_ss" or with four digits for the year; none when the name
-/// ends otherwise.
-std::optional<Stamp> StampOf(const FilePath& backup) {
-    const std::string stem = backup.stem().string();
-    for (const int yearDigits : {4, 2}) {
-        const size_t length = static_cast<size_t>(yearDigits) + 16;
-        if (stem.size() < length) continue;
-        const std::string_view tail = std::string_view(stem).substr(stem.size() - length);
-        Stamp stamp{};
-        size_t at = 0;
-        bool isStamp = true;
-        for (size_t part = 0; part < stamp.size() && isStamp; ++part) {
-            const size_t digits = part == 0 ? static_cast<size_t>(yearDigits) : 2;
-            isStamp = tail[at] == '_' && std::all_of(tail.begin() + static_cast<std::ptrdiff_t>(at + 1),
-                                                     tail.begin() + static_cast<std::ptrdiff_t>(at + 1 + digits),
-                                                     [](char c) { return c >= '0' && c <= '9'; });
-            if (isStamp) stamp[part] = std::stoi(std::string(tail.substr(at + 1, digits)));
-            at += digits + 1;
-        }
-        if (!isStamp) continue;
-        // Two digits cover 1970 to 2069: a clock that lost its setting starts at 1970.
-        if (yearDigits == 2) stamp[0] += stamp[0] < 70 ? 2000 : 1900;
-        const auto& [year, month, day, hour, minute, second] = stamp;
-        if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return {};
-        return stamp;
-    }
-    return {};
 }
 
 /// The names that files or the current slot lay claim to.
@@ -153,9 +122,16 @@ FilePath Savegame::GetOrCreateBackupFolder() const {
 
 FilePath Savegame::GetSavefileBackupFilename() const {
     const FilePath folder = GetOrCreateBackupFolder();
+    // A name made by hand can leave no room for the stamp. The folder tells whose backups they are, so the name gives
+    // way, cut where a character begins.
+    const size_t room =
+        MAX_FILE_NAME_BYTES - std::string_view("_yy_MM_dd_HH_mm_ss").size() - SaveFileBackupExtension.size();
+    size_t length = std::min(Name.size(), room);
+    while (length > 0 && length < Name.size() && (static_cast<unsigned char>(Name[length]) & 0xC0) == 0x80) --length;
+    const std::string_view stem = std::string_view(Name).substr(0, length);
     for (DateTime stamp = DateTime::Now();; stamp = stamp.AddSeconds(1)) {
         FilePath file =
-            folder / fmt::format("{}{}{}", Name, stamp.Format("_yy_MM_dd_HH_mm_ss"), SaveFileBackupExtension);
+            folder / fmt::format("{}{}{}", stem, stamp.Format("_yy_MM_dd_HH_mm_ss"), SaveFileBackupExtension);
         if (!Files::Exists(file)) return file;
     }
 }
@@ -171,12 +147,18 @@ void Savegame::ShelveTempfile() const {
 }
 
 void Savegame::RefreshBackups() {
-    Backups = Files::List(GetOrCreateBackupFolder(), SaveFileBackupExtension);
-    // By the moment in the name, which a copy or a changed clock does not move; those without one last, by file time.
-    std::ranges::sort(Backups, std::greater(), [](const FileInfo& file) {
-        const std::optional<Stamp> stamp = StampOf(file.Path);
-        return std::tuple(stamp.has_value(), stamp.value_or(Stamp{}), file.LastWriteTime, file.Path);
-    });
+    Backups.clear();
+    try {
+        GetOrCreateBackupFolder();
+    } catch (const std::exception& failure) {
+        // A full disk, say. Without a folder there is nothing to list, and nothing is lost by going on.
+        Log::Warning("No backups listed for {}: {}", Name, failure.what());
+        return;
+    }
+    Backups = Files::List(GetSavefileBackupFolder(), SaveFileBackupExtension);
+    // Backups written within one tick of the file system's clock go by the stamps in their names.
+    std::ranges::sort(Backups, std::greater(),
+                      [](const FileInfo& file) { return std::tie(file.LastWriteTime, file.Path); });
 }
 
 void Savegame::DeleteBackup(int index) {
@@ -184,13 +166,8 @@ void Savegame::DeleteBackup(int index) {
     Backups.erase(Backups.begin() + index);
 }
 
-void Savegame::DeleteBackups(int keep, const FilePath& spared) {
-    for (int index = static_cast<int>(Backups.size()) - 1; index >= keep; --index) {
-        const FilePath& backup = Backups[static_cast<size_t>(index)].Path;
-        // Whether an undated backup is among the newest cannot be told.
-        if (keep > 0 && (backup == spared || !StampOf(backup))) continue;
-        DeleteBackup(index);
-    }
+void Savegame::DeleteBackups(int keep) {
+    for (int index = static_cast<int>(Backups.size()) - 1; index >= std::max(keep, 0); --index) DeleteBackup(index);
 }
 
 void Savegame::Clone() const {
@@ -286,6 +263,27 @@ std::string Savegame::GenerateUnusedSavegameName() {
         if (taken.IsFree(name)) return name;
     }
     throw Error(std::string(NO_FREE_SLOTS));
+}
+
+void Savegame::DeleteLeftovers() {
+    // The names under which a file is written before it is renamed into its place (`Files::Replace` adds ".part").
+    std::vector<FilePath> leftovers;
+    for (const std::string_view ending : {".dat.part", ".tmp.part"}) {
+        for (const FileInfo& file : Files::List(Files::DataFolder(), ending)) leftovers.push_back(file.Path);
+    }
+    // A folder of backups that is a link leads to files of others.
+    for (const FilePath& folder : Files::ListFolders(Files::DataFolder())) {
+        if (!folder.filename().string().ends_with(" Backups")) continue;
+        for (const FileInfo& file : Files::List(folder, ".bak.part")) leftovers.push_back(file.Path);
+        if (Files::Exists(folder / BackupStagingName)) leftovers.push_back(folder / BackupStagingName);
+    }
+    for (const FilePath& leftover : leftovers) {
+        try {
+            Files::Delete(leftover);
+        } catch (const std::exception& failure) {
+            Log::Warning("Cannot delete a file that a stopped save left: {}", failure.what());
+        }
+    }
 }
 
 }  // namespace rz

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view SaveFileExtension = ".dat";
     static constexpr std::string_view SaveFileTempExtension = ".tmp";
     static constexpr std::string_view SaveFileBackupExtension = ".bak";
+    /// A backup is written under this name in the slot's folder of backups, and renamed once it is whole.
+    static constexpr std::string_view BackupStagingName = "unfinished.part";
 
     /// A new slot with a generated name.
     Savegame();
@@ -35,7 +37,7 @@ public:
     /// Of the save file, when it was last looked at.
     std::int64_t Size = 0;
     DateTime LastWriteTime = DateTime::Now();
-    /// Newest first, as of the last `RefreshBackups`.
+    /// Newest first by their files' times, as of the last `RefreshBackups`.
     std::vector<FileInfo> Backups;
 
     [[nodiscard]] FilePath GetSavefileFilename() const;
@@ -65,11 +67,11 @@ public:
     void BackupFiles() const;
     /// Moves the ".tmp" file, if there is one, into a new backup.
     void ShelveTempfile() const;
+    /// Creates the folder if it is missing; when it cannot, the slot lists none.
     void RefreshBackups();
     void DeleteBackup(int index);
-    /// Deletes all but the `keep` newest by the moment in their names, newest first after `RefreshBackups`. With `keep`
-    /// above 0 it spares the backups whose names it cannot date, and `spared`.
-    void DeleteBackups(int keep, const FilePath& spared = {});
+    /// Deletes all but the first `keep` of the list, which `RefreshBackups` puts newest first.
+    void DeleteBackups(int keep);
 
     /// Copies the slot, without its backups, to the next free number.
     void Clone() const;
@@ -87,6 +89,9 @@ public:
     /// The ".dat" path of the first free slot among "name 2", "name 3"...; a number that `name` ends in is dropped.
     static FilePath FindFreeClone(std::string_view name);
     static std::string GenerateUnusedSavegameName();
+    /// Deletes the staging files that a copy of the game left when it was stopped in the middle of a write. Only one
+    /// copy uses the folder at a time, so at its start every one of them is a leftover.
+    static void DeleteLeftovers();
 
 private:
     void Rename(const std::string& newName);

@@ -11,8 +11,6 @@ namespace rz {
 namespace {
 
 constexpr std::string_view CURRENT_SLOT_PREFERENCE = "CurrentSavegame";
-/// Backups that the game takes on its own leave this many of the slot's newest.
-constexpr int KEPT_BACKUPS = 10;
 /// A disk that stays full is told of again after this many seconds.
 constexpr double RETELL_NO_ROOM_SECONDS = 15 * 60;
 
@@ -29,6 +27,7 @@ void SavegameManager::OnCreate() {
 
 void SavegameManager::OnStart() {
     InstallCommands();
+    Savegame::DeleteLeftovers();
     LoadLastGame();
 }
 
@@ -92,11 +91,6 @@ void SavegameManager::BackupGameAsync() {
     // Backups share one staging file.
     Conclude(RunningBackup);
     if (IsSaveFileValid) SaveGameToFileStaged(true);
-}
-
-void SavegameManager::BackupAndPruneAsync() {
-    Conclude(RunningBackup);
-    if (IsSaveFileValid) RunningBackup = std::make_unique<StagedSave>(*this, CurrentSavegame(), true, KEPT_BACKUPS);
 }
 
 void SavegameManager::SaveGameToFileStaged(bool saveBackup) {

@@ -150,8 +150,6 @@ private:
     /// Logs and reports a failure for lack of room, after which the game goes on; false for any other failure, which
     /// the caller passes on.
     bool AbsorbNoRoom(const std::exception& failure, bool isBackup);
-    /// Starts the backup that the game takes on its own, which then keeps only the newest.
-    void BackupAndPruneAsync();
 
     void ImportIntoNewSlot(const FilePath& filename);
     Routine ImportOverCurrentGame(FilePath filename);

@@ -24,8 +24,7 @@ constexpr int LOG_LINE_LENGTH = 200;
 /// The clock is the first manager in a save, and this is room enough for all that comes before its end.
 constexpr size_t SAVE_START_BYTES = 4096;
 
-/// The moment that the file was saved at, if its start reads as a save that this version loads. The moment is the
-/// clock's, which never goes back within a game, even when the calendar has been set back.
+/// The moment that the file was saved at, if its start reads as a save that this version loads.
 std::optional<DateTime> SavedMoment(const FilePath& file) {
     try {
         const std::string start = Files::ReadStart(file, SAVE_START_BYTES);
@@ -48,7 +47,7 @@ Savegame SavegameManager::LastPlayedSlot(const std::string& named) {
         Savegame slot(named);
         if (slot.AnyFileExists()) return slot;
     }
-    // Chosen by the moments in the saves, not by the files' times, which a clock set back puts in the wrong order.
+    // Chosen by the moments in the saves, not by the files' times, which a copy or a restore moves.
     // Files that cannot be loaded come after those that can, by their times.
     std::optional<FileInfo> latest;
     std::pair<bool, DateTime> latestWhen;
@@ -153,7 +152,7 @@ Routine SavegameManager::LoadSavefile(FilePath filename) {
 
     co_await NextFrame();
     LoadingManager::SetState(EnumLoadingState::Backup);
-    if (GameTimeManager::Instance()->OfflinceSinceLastDay()) BackupAndPruneAsync();
+    if (GameTimeManager::Instance()->OfflinceSinceLastDay()) BackupGameAsync();
 }
 
 void SavegameManager::LogLoadingError(const std::exception_ptr& error) {

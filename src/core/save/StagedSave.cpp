@@ -5,11 +5,8 @@
 
 namespace rz {
 
-StagedSave::StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup, int keepBackups)
-    : Target(std::move(target)),
-      IsBackup(isBackup),
-      KeepBackups(keepBackups),
-      Document(SerializeToMemoryStream(game)) {}
+StagedSave::StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup)
+    : Target(std::move(target)), IsBackup(isBackup), Document(SerializeToMemoryStream(game)) {}
 
 void StagedSave::Advance() {
     if (!HasEnded() && !IsBusy()) TakeStep();
@@ -31,7 +28,6 @@ void StagedSave::TakeStep() {
         } else if (Stage == Step::Swapping) {
             Swap->TakeResult();
             Stage = Step::Saved;
-            if (IsBackup && KeepBackups > 0) PruneBackups();
         } else if (Write->TakeResult()) {
             Swap.emplace(StartSwap());
             Stage = Step::Swapping;
@@ -48,26 +44,14 @@ void StagedSave::TakeStep() {
     }
 }
 
-void StagedSave::PruneBackups() const {
-    // Old backups that stay cost room, nothing more; the new one is whole either way.
-    try {
-        Savegame slot = Target;
-        slot.RefreshBackups();
-        slot.DeleteBackups(KeepBackups, Written);
-    } catch (const std::exception& failure) {
-        Log::Warning("Cannot delete old backups: {}", failure.what());
-    }
-}
-
 FilePath StagedSave::StagingFile() const {
     // Not a ".bak" yet, so that a write that is cut off is never listed and restored.
-    return IsBackup ? Target.GetOrCreateBackupFolder() / "unfinished.part" : Target.GetSavefileTempFilename();
+    return IsBackup ? Target.GetOrCreateBackupFolder() / Savegame::BackupStagingName : Target.GetSavefileTempFilename();
 }
 
 Task<void> StagedSave::StartSwap() {
     if (!IsBackup) return Target.ApplyTempfileStaged();
-    Written = Target.GetSavefileBackupFilename();
-    return Task<void>([from = StagingFile(), to = Written] { Files::Move(from, to); });
+    return Task<void>([from = StagingFile(), to = Target.GetSavefileBackupFilename()] { Files::Move(from, to); });
 }
 
 }  // namespace rz

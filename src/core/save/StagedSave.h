@@ -14,9 +14,8 @@ namespace rz {
 /// It is an object rather than a routine so that it can be hurried: an application that quits gets no further frames.
 class StagedSave {
 public:
-    /// Captures the game at once. The slot is copied, so that a later switch does not redirect the write. A backup with
-    /// `keepBackups` above 0 then deletes the slot's older backups beyond that many, never the one it wrote.
-    StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup, int keepBackups = 0);
+    /// Captures the game at once. The slot is copied, so that a later switch does not redirect the write.
+    StagedSave(const IJsonSerializableObject& game, Savegame target, bool isBackup);
 
     /// Takes the next step if the last is done. Call it once a frame.
     void Advance();
@@ -36,14 +35,10 @@ private:
     void TakeStep();
     [[nodiscard]] FilePath StagingFile() const;
     [[nodiscard]] Task<void> StartSwap();
-    void PruneBackups() const;
 
     Savegame Target;
     bool IsBackup;
-    int KeepBackups;
     bool RanOutOfRoom = false;
-    /// Where the swap puts the backup.
-    FilePath Written;
     Step Stage = Step::Captured;
     std::optional<std::string> Document;
     std::optional<FileWriteTask> Write;

@@ -74,7 +74,10 @@ std::string Disk::Read(const fs::path& file) {
 }
 
 void Disk::Write(const fs::path& file, std::string_view bytes) {
-    OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // A link in the file's place is replaced, not written through: it could lead anywhere, out of the data folder too.
+    std::error_code unreadable;
+    if (fs::is_symlink(fs::symlink_status(file, unreadable))) Remove(file);
+    OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     while (!bytes.empty()) {
         bytes.remove_prefix(target.Do("write", [&](int fd) { return write(fd, bytes.data(), bytes.size()); }));
     }

@@ -28,7 +28,8 @@ public:
     virtual ~Disk() = default;
 
     virtual std::string Read(const std::filesystem::path& file);
-    /// Creates or truncates. A failure can leave any part of the bytes behind.
+    /// Creates or truncates; a link in the file's place gives way to the file. A failure can leave any part of the
+    /// bytes behind.
     virtual void Write(const std::filesystem::path& file, std::string_view bytes);
     /// Returns when the file's bytes, or the folder's list of names, would survive a power cut.
     virtual void Flush(const std::filesystem::path& fileOrFolder);

@@ -79,6 +79,17 @@ std::vector<FileInfo> List(const FilePath& folder, std::string_view extension) {
     return files;
 }
 
+std::vector<FilePath> ListFolders(const FilePath& folder) {
+    std::vector<FilePath> folders;
+    if (!FolderExists(folder)) return folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::error_code unreadable;
+        if (fs::is_directory(entry.symlink_status(unreadable))) folders.push_back(entry.path());
+    }
+    std::ranges::sort(folders);
+    return folders;
+}
+
 std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extension) {
     std::vector<FilePath> files;
     if (!FolderExists(folder)) return files;

@@ -37,6 +37,8 @@ FileInfo Info(const FilePath& file);
 /// The files directly in a folder, by name; only those with the extension (".dat") if one is given. A folder that does
 /// not exist has none.
 std::vector<FileInfo> List(const FilePath& folder, std::string_view extension = {});
+/// The folders directly in a folder, by name, without the links to folders.
+std::vector<FilePath> ListFolders(const FilePath& folder);
 /// The files with the extension in a folder and below it, by path.
 std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extension);
 

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double HOUR = 3600;
 constexpr double DAY = 24 * HOUR;
+constexpr double YEAR = 365 * DAY;
 
 class LoadingTest : public SaveTest {
 protected:
@@ -93,72 +96,128 @@ TEST_F(LoadingTest, ABackupWithoutRoomIsToldAndTheReplayGoesOn) {
     EXPECT_EQ(MarkIn(File("Harbour.dat")), "played on");
 }
 
-TEST_F(LoadingTest, TheBackupOfALongAbsenceKeepsTheTenNewestByTheStampsInTheirNames) {
-    // Written newest first, so that the files' times say the opposite. Two digits of 99 are 1999.
-    std::vector<std::string> stamps{"_2004_06_01_00_00_00", "_99_12_31_23_59_59"};
-    for (int second = 0; second < 11; ++second) stamps.push_back(fmt::format("_05_01_01_00_00_{:02}", second));
-    Files::CreateFolder(File("Harbour Backups"));
-    for (const std::string& stamp : stamps | std::views::reverse)
-        Files::Write(File("Harbour Backups/Harbour" + stamp + ".bak"), GameMarked(stamp));
-    for (const char* undated : {"Harbour copy.bak", "Harbour_05_13_01_00_00_00.bak"})
-        Files::Write(File("Harbour Backups") / undated, GameMarked(undated));
-    const auto backups = [] {
-        Marks names;
-        for (const FileInfo& backup : Files::List(File("Harbour Backups"), ".bak"))
-            names.push_back(backup.Path.filename().string());
-        return names;
-    };
-
+TEST_F(LoadingTest, ASlotNamedNearTheFileSystemsLimitIsBackedUpUnderAShorterName) {
+    // 240 bytes, and where the name must give way a character of two bytes begins one byte too early.
+    const std::string name = std::string(232, 'x') + "\u00e4\u00e4xxxx";
+    Manager().SetCurrentSavegame(Savegame(name));
+    Save("long");
     Restart(7 * HOUR);
     Settle();
-    Marks kept = backups();
-    EXPECT_EQ(kept.size(), 12u);
-    EXPECT_THAT(kept, testing::Contains("Harbour copy.bak"));
-    EXPECT_THAT(kept, testing::Contains("Harbour_05_13_01_00_00_00.bak"));
-    for (const char* gone : {"Harbour_05_01_01_00_00_00.bak", "Harbour_05_01_01_00_00_01.bak",
-                             "Harbour_99_12_31_23_59_59.bak", "Harbour_2004_06_01_00_00_00.bak"})
-        EXPECT_THAT(kept, testing::Not(testing::Contains(gone)));
-    EXPECT_THAT(BackupMarks(), testing::Contains("saved"));
-
-    // With the clock set back, the backup just taken is the oldest by its stamp; it stays all the same.
-    Time::Simulate(DateTime::FromLocal({2003, 3, 5, 17, 42, 9}));
-    Restart(7 * HOUR);
-    Settle();
-    EXPECT_EQ(backups().size(), 13u);
-
-    // The dialog lists them in that order, and "keep only the newest ten" spares what it cannot date.
-    Fire(RowOf("Harbour") + "OnShowBackups");
-    const auto listed = [](int row) { return Manager().ShownBackupsOf->Backups.at(row).Path.filename().string(); };
-    EXPECT_EQ(listed(9), "Harbour_05_01_01_00_00_02.bak");
-    EXPECT_THAT(listed(10), testing::StartsWith("Harbour_03_03_06_"));
-    EXPECT_EQ(listed(12), "Harbour copy.bak");
-    Fire("Savegame/OnDeleteOldBackups");
-    EXPECT_EQ(backups().size(), 12u);
-    EXPECT_THAT(Manager().ShownBackupsOf->Backups, testing::SizeIs(12));
+    EXPECT_FALSE(ShowsError());
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    EXPECT_EQ(CurrentSlot(), name);
+    ASSERT_EQ(BackupMarks(name), Marks{"long"});
+    const FilePath backup = Files::List(File(name + " Backups"), ".bak").at(0).Path;
+    EXPECT_EQ(backup.filename().string().size(), 232 + 22);
+    EXPECT_EQ(Node(RowOf(name) + "BackupCount").LastStringValue, "1");
 }
 
-TEST_F(LoadingTest, AClockSetBackAndForwardAgainReplaysOnlyTheTimeThatPassed) {
-    constexpr double YEAR = 365 * DAY;
+TEST_F(LoadingTest, AStartDeletesTheStagingFilesThatAStoppedSaveLeftAndNothingElse) {
+    const FilePath outside = Files::DataFolder().string() + "-outside";
+    std::filesystem::create_directory(outside);
+    Files::CreateFolder(File("Harbour Backups"));
+    const Marks leftovers{"Harbour.dat.part", "Cove 2.tmp.part", "Harbour Backups/unfinished.part",
+                          "Harbour Backups/Harbour_30_06_15_12_00_00.bak.part"};
+    const Marks others{"Harbour.part", "movie.part", "Harbour.dat.part.txt", "Harbour Backups/notes.part",
+                       "Linked Backups/unfinished.part"};
+    std::filesystem::create_directory_symlink(outside, File("Linked Backups"));
+    for (const Marks& files : {leftovers, others}) {
+        for (const std::string& file : files) Files::Write(File(file), "half a save");
+    }
+    Restart();
+    for (const std::string& file : leftovers) EXPECT_FALSE(Files::Exists(File(file))) << file;
+    for (const std::string& file : others) EXPECT_TRUE(Files::Exists(File(file))) << file;
+    EXPECT_EQ(Mark(), "saved");
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(LoadingTest, TheGameDeletesNoBackupAndTheListGoesByTheFilesTimes) {
+    // Stamped in the opposite order to their files' times, which the list goes by; one without a stamp.
+    Files::CreateFolder(File("Harbour Backups"));
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int age = 1; age <= 12; ++age) {
+        const FilePath backup = File(fmt::format("Harbour Backups/Harbour_05_01_01_00_00_{:02}.bak", 12 - age));
+        Files::Write(backup, GameMarked(fmt::format("{} hours old", age)));
+        std::filesystem::last_write_time(backup, now - std::chrono::hours(age));
+    }
+    Files::Write(File("Harbour Backups/Harbour copy.bak"), GameMarked("copy"));
+    std::filesystem::last_write_time(File("Harbour Backups/Harbour copy.bak"), now - std::chrono::hours(100));
+    const auto names = [] {
+        Marks found;
+        for (const FileInfo& backup : Files::List(File("Harbour Backups"), ".bak"))
+            found.push_back(backup.Path.filename().string());
+        return found;
+    };
+    const Marks before = names();
+    const std::string newer = Newer(GameMarked("newer"));
+    for (int day = 0; day < 15; ++day) {
+        Application::Current().Quit();
+        Kill();
+        // A later version's staging file goes into the backups, out of the way of the next save.
+        if (day == 0) Files::Write(File("Harbour.tmp"), newer);
+        Time::Pass(DAY);
+        Reopen();
+        Settle();
+    }
+    Marks after = names();
+    EXPECT_EQ(after.size(), before.size() + 16);
+    EXPECT_THAT(after, testing::IsSupersetOf(before));
+    EXPECT_THAT(BackupMarks(), testing::Contains("newer"));
+
+    // Restoring the oldest takes a backup of the game that it replaces, and keeps the one restored.
+    Fire(RowOf("Harbour") + "OnShowBackups");
+    const auto listed = [](int row) { return MarkIn(Manager().ShownBackupsOf->Backups.at(row).Path); };
+    EXPECT_EQ(listed(15), "newer");
+    EXPECT_EQ(listed(16), "1 hours old");
+    EXPECT_EQ(listed(28), "copy");
+    Fire("Savegame/Backups/28/OnLoad");
+    Settle();
+    EXPECT_EQ(Mark(), "copy");
+    EXPECT_THAT(names(), testing::IsSupersetOf(after));
+
+    // "All but the ten newest" deletes what the list shows last.
+    after = names();
+    Fire(RowOf("Harbour") + "OnShowBackups");
+    Marks newest;
+    for (int row = 0; row < 10; ++row)
+        newest.push_back(Manager().ShownBackupsOf->Backups.at(row).Path.filename().string());
+    Fire("Savegame/OnDeleteOldBackups");
+    EXPECT_THAT(names(), testing::UnorderedElementsAreArray(newest));
+    EXPECT_EQ(after.size(), 31u);
+}
+
+TEST_F(LoadingTest, ACalendarSetBackGivesNoAbsenceAndSetForwardAgainAtMostTheCap) {
     constexpr int TICKS_PER_SECOND = GameTimeManager::TICKS_PER_SECOND;
-    // Quit, the clock goes back a year, a minute of play, the clock goes forward a year and a day.
     int tick = GameTimeManager::CurrentTick;
     Restart(-YEAR);
     EXPECT_EQ(GameTimeManager::CurrentTick, tick);
     PlaySeconds(60);
     tick = GameTimeManager::CurrentTick;
     Restart(YEAR + DAY);
-    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 60) * TICKS_PER_SECOND);
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, 7 * DAY * TICKS_PER_SECOND);
+}
 
-    // Set back while the game runs, then saved and killed: the save keeps the moment the game had caught up with.
+TEST_F(LoadingTest, ACalendarThatRanAheadForOneStartLeavesTheNextAbsencesWhole) {
+    Restart(YEAR);
     PlaySeconds(10);
-    Time::Pass(-YEAR);
-    Save("set back");
+    int tick = GameTimeManager::CurrentTick;
+    Restart(-YEAR);
+    EXPECT_EQ(GameTimeManager::CurrentTick, tick);
     tick = GameTimeManager::CurrentTick;
-    Kill();
-    Time::Pass(YEAR + DAY);
-    Reopen();
-    EXPECT_EQ(Mark(), "set back");
-    EXPECT_EQ(GameTimeManager::CurrentTick - tick, (DAY + 10) * TICKS_PER_SECOND);
+    Restart(DAY);
+    EXPECT_EQ(GameTimeManager::CurrentTick - tick, DAY * GameTimeManager::TICKS_PER_SECOND);
+}
+
+TEST_F(LoadingTest, AfterTheCalendarWasSetBackStartsAMinuteApartTakeNoBackup) {
+    // The first start after it may: it is another day than the last save.
+    Restart(-30 * DAY);
+    Settle();
+    const size_t backups = BackupMarks().size();
+    for (int start = 0; start < 3; ++start) {
+        Restart(60);
+        Settle();
+    }
+    EXPECT_EQ(BackupMarks().size(), backups);
 }
 
 TEST_F(LoadingTest, WhenThePreferencesNameNoSlotTheSlotSavedLastOpens) {

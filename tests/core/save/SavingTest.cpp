@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "core/save/SaveTest.h"
 #include "platform/system/Log.h"
 
@@ -159,6 +162,31 @@ TEST_F(SavingTest, BackupsOfOneSecondNeverShareAName) {
     EXPECT_EQ(BackupMarks(), (Marks{"a", "b", "c"}));
     EXPECT_EQ(MarkIn(File("Harbour Backups/Harbour_31_03_05_17_43_01.bak")), "c");
     EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
+}
+
+TEST_F(SavingTest, NoWriteFollowsALinkOutOfTheDataFolder) {
+    const FilePath outside = Files::DataFolder().string() + "-outside";
+    std::filesystem::create_directory(outside);
+    Files::Write(outside / "letter.txt", "dear");
+    const FilePath backup = WriteBackup("Harbour", GameMarked("backup"));
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"Harbour.tmp", [] { Save("saved at once"); }},
+        {"Harbour.tmp", [this] { Manager().SaveGameAsync(), Settle(); }},
+        {"Harbour.dat", [] { Save("saved over a link"); }},
+        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }},
+        {"Harbour Backups/unfinished.part", [] { Manager().BackupGameAsync(), Manager().FinishRunningSaves(); }},
+    };
+    for (const auto& [link, write] : writes) {
+        std::filesystem::remove(File(link));
+        std::filesystem::create_symlink(outside / "letter.txt", File(link));
+        write();
+        Settle();
+        EXPECT_EQ(Files::Read(outside / "letter.txt"), "dear") << link;
+        EXPECT_FALSE(std::filesystem::is_symlink(File(link))) << link;
+        EXPECT_FALSE(ShowsError()) << link;
+    }
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "backup");
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(SavingTest, APendingSaveDoesNotFollowThePlayerIntoAnotherSlot) {

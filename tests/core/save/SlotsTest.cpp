@@ -29,6 +29,18 @@ TEST_F(SlotsTest, TheListHasEverySlotUnderItsWholeName) {
     EXPECT_EQ(Mark(), "my.data.dat");
 }
 
+TEST_F(SlotsTest, ASlotWhoseBackupsFolderCannotBeMadeListsNone) {
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
+    WriteBackup("Harbour", GameMarked("backup"));
+    Drive.Reason = std::errc::no_space_on_device;
+    Drive.FailOn(Change::MakeFolder, "Cove Backups");
+    EXPECT_EQ(Node(RowOf("Cove") + "BackupCount").LastStringValue, "0");
+    EXPECT_EQ(Node(RowOf("Harbour") + "BackupCount").LastStringValue, "1");
+    EXPECT_EQ(UIManager::Instance()->OpenDialogIdentifier, EnumDialog::Savegame);
+    EXPECT_FALSE(ShowsError());
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+}
+
 TEST_F(SlotsTest, ARenamedSlotTakesItsBackupsAndOpensAtTheNextStart) {
     WriteBackup("Harbour", GameMarked("backup"));
     Rename("Harbour", "../Quiet: Bay");
