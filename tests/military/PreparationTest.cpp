@@ -1,3 +1,4 @@
+#include "foundation/text/DisplayText.h"
 #include "meta/difficulty/DifficultyManager.h"
 #include "military/MilitaryGame.h"
 #include "military/battle/BattleHints.h"
@@ -45,6 +46,48 @@ TEST_F(Preparation, TheSliderIsBoundByTheAttackLimitAndTheIdleUnits) {
     Assign(Knight, 0);
     Fire("Battle/OnStartBattle");
     EXPECT_FALSE(Camps()[0]->IsUnderSiege()) << "supporters attacked alone";
+}
+
+// The camp hint and the battle help send the player to the hourglass for the length of a siege, so it has to tell
+// the siege that follows, whatever the playthrough's rules do to sieges.
+TEST_F(Preparation, TheHourglassTellsTheSiegeThatFollowsUnderEveryRule) {
+    struct Rules {
+        const char* Name;
+        EnumChallenge Challenge;
+        bool Berserk;
+        int Drummers;
+    };
+    const Rules cases[] = {{"plain", EnumChallenge::None, false, 0},
+                           {"war-weary", EnumChallenge::WarWeary, false, 0},
+                           {"berserk", EnumChallenge::None, true, 0},
+                           {"drums", EnumChallenge::None, false, 3}};
+    ASSERT_GE(Camps().size(), std::size(cases));
+    Garrison().Transact(Militia, 20);
+    Garrison().Transact(Drummer, 3);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Rules& rules = cases[i];
+        Perks().ActiveChallenge = rules.Challenge;
+        Perks().ActiveCustodians.Clear();
+        if (rules.Berserk) Perks().ActiveCustodians.Add(EnumCustodian::FasterBattle);
+        EnemyCamp& camp = Camp({{OrcMilitia, 30}}, i);
+        Visit(camp);
+        Assign(Militia, 4);
+        const std::string fewer = TextAt("Battle/Duration");
+        Assign(Militia, 10);
+        if (rules.Drummers > 0) Assign(Drummer, rules.Drummers);
+        const std::string shown = TextAt("Battle/Duration");
+
+        Fire("Battle/OnStartBattle");
+        ASSERT_TRUE(camp.IsUnderSiege()) << rules.Name;
+        const int seconds = camp.BattleResult->Duration;
+        EXPECT_EQ(shown, seconds >= 1 ? Helper::SecondsToShortHumanTimeString(static_cast<float>(seconds))
+                                      : Translated("BattlePreparation/BattleDurationInstant"))
+            << rules.Name;
+        EXPECT_EQ(shown == fewer, rules.Berserk || rules.Challenge == EnumChallenge::WarWeary) << rules.Name;
+        EXPECT_EQ(seconds == 0, rules.Berserk) << rules.Name;
+        PlaySeconds(seconds + 1);
+        EXPECT_TRUE(camp.IsBattleOver) << rules.Name;
+    }
 }
 
 TEST_F(Preparation, ATypeWithoutABarracksMayRunOutWhileSelected) {

@@ -177,6 +177,30 @@ TEST_F(ContentCheckTest, FindsAResearchThatTellsOtherwiseThanItsBuilding) {
     EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("its text in 'en'"))));
 }
 
+TEST_F(ContentCheckTest, FindsACampCalledByTheNameOfTheStorage) {
+    const Catalog catalog(ContentSources::Shipped());
+    catalog.Managers.Require<TranslationManager>().LanguageTables = {
+        {"Strings",
+         "Key,en,de,en_orc,de_orc\n"
+         "Tap,Tap the camp.,Tippe auf das Lager.,,\n"
+         "Held,Humans hold the camps.,In den Lagern sitzen Menschen.,,\n"
+         "Look,The camp,Das Feindlager,Human camps,Die Lager der Menschen\n"
+         "Storage,Storage,Lager,,\n"
+         "Barracks,Runners' camp,Läuferlager,,\n"
+         "Fire,Campfire,Lager,,\n"}};
+
+    Problems problems;
+    CheckAssets(catalog, problems);
+    const auto calledLager = [](const char* key, const char* column) {
+        return fmt::format("Strings.{}: its text in '{}' calls a camp 'Lager', which is the storage; say 'Feindlager'",
+                           key, column);
+    };
+    EXPECT_THAT(problems, testing::IsSupersetOf(
+                              {calledLager("Tap", "de"), calledLager("Held", "de"), calledLager("Look", "de_orc")}));
+    for (const char* fine : {"Look: its text in 'de'", "Storage:", "Barracks:", "Fire:"})
+        EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(fmt::format("Strings.{}", fine))))) << fine;
+}
+
 TEST(ContentCheckPictures, FindsTwinsInEitherLook) {
     const Texture* page = nullptr;
     std::deque<Sprite> sprites;

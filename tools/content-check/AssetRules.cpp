@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 #include "content-check/Rules.h"
@@ -52,6 +54,15 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& AllLanguages() const { return Languages; }
 
+    /// Calls `visit(column, table, key, text)` for every text, the columns of other looks ("de_orc") included.
+    template <class Visit>
+    void EachText(const Visit& visit) const {
+        for (const auto& [where, text] : Filled) {
+            const auto& [column, table, key] = where;
+            visit(column, table, key, text);
+        }
+    }
+
     /// For every value but `None`; each pattern takes the value's name.
     template <NamedEnum E>
     void ExpectEach(Problems& problems, std::string_view section, const std::string& table,
@@ -84,8 +95,60 @@ void CheckUnlockTexts(const Texts& texts, const GameEntityData& entity, Problems
     }
 }
 
+/// A word that a language uses for two things the player meets side by side. Wherever the English speaks of the
+/// first thing, that language has to say it in a word of its own, or the player takes it for the second.
+struct Homonym {
+    std::string_view Language;
+    std::string_view English;
+    std::string_view Word;
+    std::string_view Other;
+    std::string_view Instead;
+};
+
+/// The storage button and an enemy camp are on screen together.
+constexpr Homonym HOMONYMS[] = {{"de", "camp", "Lager", "the storage", "Feindlager"}};
+
+bool IsLetter(char c) {
+    // Every byte of a character beyond ASCII belongs to a letter in the tables' languages.
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// Whether `word` stands alone in the text, also with an "s" or "n" of its plural or case ("camps", "Lagern").
+bool HasWord(std::string_view text, std::string_view word, bool ignoreCase) {
+    const auto same = [ignoreCase](char a, char b) {
+        return ignoreCase ? std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b))
+                          : a == b;
+    };
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        if (at > 0 && IsLetter(text[at - 1])) continue;
+        if (!std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at), same)) continue;
+        std::size_t end = at + word.size();
+        if (end < text.size() && (text[end] == 's' || text[end] == 'n')) ++end;
+        if (end == text.size() || !IsLetter(text[end])) return true;
+    }
+    return false;
+}
+
+void CheckHomonyms(const Texts& texts, Problems& problems) {
+    texts.EachText(
+        [&](const std::string& column, const std::string& table, const std::string& key, const std::string& text) {
+            for (const Homonym& homonym : HOMONYMS) {
+                if (!column.starts_with(homonym.Language)) continue;
+                const std::string look = column.substr(homonym.Language.size());
+                const std::string* english = texts.Find("en" + look, table, key);
+                if (!english) english = texts.Find("en", table, key);
+                if (!english || !HasWord(*english, homonym.English, /*ignoreCase=*/true)) continue;
+                Verdict(problems, table, key)
+                    .Unless(!HasWord(text, homonym.Word, /*ignoreCase=*/false),
+                            "its text in '{}' calls a {} '{}', which is {}; say '{}'", column, homonym.English,
+                            homonym.Word, homonym.Other, homonym.Instead);
+            }
+        });
+}
+
 void CheckTexts(const Catalog& catalog, Problems& problems) {
     const Texts texts(catalog.Managers.Require<TranslationManager>());
+    CheckHomonyms(texts, problems);
     for (const GameEntityData* entity : catalog.Entities) {
         const Verdict verdict(problems, "Entity", entity->Identifier);
         for (const char* ending : {"", "Description"}) {
