@@ -275,6 +275,23 @@ TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
     EXPECT_EQ(LoadFromText(R"({"b":-9223372036854775808})")["b"].As<std::int64_t>(), INT64_MIN);
 }
 
+TEST_F(JsonTest, ASaveKeptInUtf16OrUtf32LoadsByItsMark) {
+    using namespace std::string_literals;
+    const FilePath file = Files::DataFolder() / "slot.dat";
+    // {"A":"Ö"}
+    for (const std::string& bytes :
+         {"\xFF\xFE{\0\"\0A\0\"\0:\0\"\0\xD6\0\"\0}\0"s, "\xFE\xFF\0{\0\"\0A\0\"\0:\0\"\0\xD6\0\"\0}"s,
+          "\xFF\xFE\0\0{\0\0\0\"\0\0\0A\0\0\0\"\0\0\0:\0\0\0\"\0\0\0\xD6\0\0\0\"\0\0\0}\0\0\0"s}) {
+        Files::Write(file, bytes);
+        EXPECT_EQ(AsValue<std::string>(LoadFromTextFileAsync(file).TakeResult(), "A"), "Ö") << bytes.size();
+    }
+    // A mark alone is an empty text, as the UTF-8 one is; a unit cut short is a damaged file.
+    Files::Write(file, "\xFF\xFE");
+    EXPECT_EQ(LoadFromTextFile(file).Count(), 0);
+    Files::Write(file, "\xFF\xFE{\0}"s);
+    EXPECT_THROW(LoadFromTextFileAsync(file).TakeResult(), Error);
+}
+
 TEST_F(JsonTest, TheTwoWritesDifferOnlyInTheByteOrderMark) {
     const Document document([](JsonWriter& writer) { WritePropertyNameAndValue(writer, "At", Vec2i{4, 7}); });
     const FilePath direct = Files::DataFolder() / "direct";
