@@ -75,7 +75,7 @@ void AddManagers(SceneObject& managers) {
 void ReadTexts(TranslationManager& translations) {
     translations.AvailableLanguages = {"en", "de"};
     for (const FileInfo& table : Files::List(Files::AssetFolder() / "text", ".csv")) {
-        translations.LanguageTables.push_back({table.Path.stem(), Files::Read(table.Path)});
+        translations.LanguageTables.push_back({table.Path.stem(), Files::ReadText(table.Path)});
     }
 }
 

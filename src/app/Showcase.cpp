@@ -22,7 +22,7 @@ Showcase& Showcase::Show(const FilePath& screenFile) {
     auto& translations = managers.AddComponent<TranslationManager>();
     translations.AvailableLanguages = {"en", "de"};
     for (const FileInfo& table : Files::List(Files::AssetFolder() / "text", ".csv")) {
-        translations.LanguageTables.push_back({table.Path.stem(), Files::Read(table.Path)});
+        translations.LanguageTables.push_back({table.Path.stem(), Files::ReadText(table.Path)});
     }
     auto& showcase = managers.AddComponent<Showcase>();
     managers.Create();

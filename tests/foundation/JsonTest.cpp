@@ -245,6 +245,42 @@ TEST_F(JsonTest, WhatDoesNotFitThrows) {
     EXPECT_THROW(DeserializeCountDictionary(json, "Twice", pairs), Error);
 }
 
+TEST_F(JsonTest, AValueConvertsToTheTypeAskedForWhateverTheCulture) {
+    Culture::SetName("de_DE");
+    const JsonValue json = LoadFromText(R"({"Digits":"12", "Number":3, "Spaced":" -7 ", "Fraction":"2.5",
+        "Exponent":"1e3", "Quarter":0.25, "Exact":"9007199254740993", "Flag":true, "Word":" False ", "Zero":0,
+        "At":["4","7"]})");
+    EXPECT_EQ(AsValue<int>(json, "Digits"), 12);
+    EXPECT_EQ(AsValue<std::uint8_t>(json, "Digits"), 12);
+    EXPECT_EQ(AsValueCast<Good>(json, "Digits"), Good{12});
+    EXPECT_EQ(AsValue<std::int64_t>(json, "Spaced"), -7);
+    EXPECT_EQ(AsValue<std::int64_t>(json, "Exact"), 9007199254740993) << "not by way of a float";
+    EXPECT_EQ(AsValue<int>(json, "Exponent"), 1000);
+    EXPECT_EQ(AsValue<float>(json, "Fraction"), 2.5f);
+    EXPECT_EQ(AsVector2Int(json, "At"), (Vec2i{4, 7}));
+    EXPECT_EQ(AsValue<std::string>(json, "Number"), "3");
+    EXPECT_EQ(AsValue<std::string>(json, "Quarter"), "0.25");
+    EXPECT_EQ(AsValue<std::string>(json, "Flag"), "true");
+    EXPECT_EQ(AsValue<int>(json, "Flag"), 1);
+    EXPECT_EQ(std::tuple(AsValue<bool>(json, "Word"), AsValue<bool>(json, "Zero"), AsValue<bool>(json, "Number")),
+              std::tuple(false, false, true));
+}
+
+TEST_F(JsonTest, WhatIsNoNumberOrOutOfRangeFailsAsItWould) {
+    Culture::SetName("de_DE");
+    const JsonValue json = LoadFromText(R"({"Word":"twelve", "Empty":"", "Infinite":"inf", "Hex":"0x10",
+        "Comma":"2,5", "Signs":"+-1", "Big":"3000000000", "Byte":"256", "Negative":"-1", "Huge":"1e400",
+        "Null":null, "List":[1], "Object":{}})");
+    for (const char* name :
+         {"Word", "Empty", "Infinite", "Hex", "Comma", "Signs", "Big", "Huge", "Null", "List", "Object"}) {
+        EXPECT_THROW(AsValue<int>(json, name), Error) << name;
+    }
+    for (const char* name : {"Byte", "Negative"}) EXPECT_THROW(AsValue<std::uint8_t>(json, name), Error) << name;
+    for (const char* name : {"Word", "Huge", "Null", "Object"}) EXPECT_THROW(AsValue<float>(json, name), Error) << name;
+    for (const char* name : {"Word", "Empty", "Null", "List"}) EXPECT_THROW(AsValue<bool>(json, name), Error) << name;
+    for (const char* name : {"List", "Object"}) EXPECT_THROW(AsValue<std::string>(json, name), Error) << name;
+}
+
 TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
     for (const char* text : {"", " \r\n", "null", "\xEF\xBB\xBF", "\xEF\xBB\xBF{}"}) {
         EXPECT_EQ(LoadFromText(text).Count(), 0) << text;
@@ -273,6 +309,23 @@ TEST_F(JsonTest, OnlyObjectsAndNothingLoad) {
     EXPECT_EQ(LoadFromText(R"({"a":18446744073709551615,"b":-9223372036854775808})")["a"].As<double>(),
               1.8446744073709552e19);
     EXPECT_EQ(LoadFromText(R"({"b":-9223372036854775808})")["b"].As<std::int64_t>(), INT64_MIN);
+}
+
+TEST_F(JsonTest, ASaveKeptInUtf16OrUtf32LoadsByItsMark) {
+    using namespace std::string_literals;
+    const FilePath file = Files::DataFolder() / "slot.dat";
+    // {"A":"Ö"}
+    for (const std::string& bytes :
+         {"\xFF\xFE{\0\"\0A\0\"\0:\0\"\0\xD6\0\"\0}\0"s, "\xFE\xFF\0{\0\"\0A\0\"\0:\0\"\0\xD6\0\"\0}"s,
+          "\xFF\xFE\0\0{\0\0\0\"\0\0\0A\0\0\0\"\0\0\0:\0\0\0\"\0\0\0\xD6\0\0\0\"\0\0\0}\0\0\0"s}) {
+        Files::Write(file, bytes);
+        EXPECT_EQ(AsValue<std::string>(LoadFromTextFileAsync(file).TakeResult(), "A"), "Ö") << bytes.size();
+    }
+    // A mark alone is an empty text, as the UTF-8 one is; a unit cut short is a damaged file.
+    Files::Write(file, "\xFF\xFE");
+    EXPECT_EQ(LoadFromTextFile(file).Count(), 0);
+    Files::Write(file, "\xFF\xFE{\0}"s);
+    EXPECT_THROW(LoadFromTextFileAsync(file).TakeResult(), Error);
 }
 
 TEST_F(JsonTest, TheTwoWritesDifferOnlyInTheByteOrderMark) {

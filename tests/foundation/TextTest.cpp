@@ -111,6 +111,21 @@ TEST_F(TextTest, TablesParseAndPrintBack) {
     EXPECT_EQ(CSV().LoadFromClipboard().Data, wiki.Data);
 }
 
+TEST_F(TextTest, ATableSavedInUtf16ReadsAsTheSameRows) {
+    using namespace std::string_literals;
+    const FilePath file = Files::DataFolder() / "Strings.csv";
+    // key,en / A,Ö as spreadsheets write them, with CR LF; and as this game's tools write them.
+    for (const std::string& bytes :
+         {"\xFF\xFEk\0e\0y\0,\0e\0n\0\r\0\n\0A\0,\0\xD6\0\r\0\n\0"s, "\xFE\xFF\0k\0e\0y\0,\0e\0n\0\n\0A\0,\0\xD6"s,
+          "\xEF\xBB\xBFkey,en\nA,Ö"s, "key,en\nA,Ö"s}) {
+        Files::Write(file, bytes);
+        EXPECT_THAT(CSV().LoadFromFile(file).Data, ElementsAre(ElementsAre("key", "en"), ElementsAre("A", "Ö")))
+            << bytes.size();
+    }
+    Files::Write(file, "\xFF\xFEk\0e\0y\0\n\0\0\xDC"s);
+    EXPECT_THROW(CSV().LoadFromFile(file), Error);
+}
+
 TEST_F(TextTest, TheTableCursorReadsTypedCells) {
     CSV table;
     ASSERT_TRUE(table.LoadFromString("abc,,\"1,5\", TRUE ,right,maybe\n").NextLine());

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "foundation/Helper.h"
 #include "foundation/translation/LocalizedNameGenerator.h"
@@ -108,15 +108,15 @@ TEST_F(TranslationTest, NamesPairEachPrefixWithItsOwnSuffixList) {
     EXPECT_TRUE(Logged("Missing asset for language en"));
 }
 
-TEST_F(TranslationTest, ANameIsDrawnAgainWhileItIsTakenButNotForever) {
+TEST_F(TranslationTest, EveryPrefixIsAsLikelyAsAnyOtherWhateverItsList) {
     Open("en_GB");
-    const LocalizedNameGenerator generator{{{"en", {{"", "Ash\nElm\nOak"}}, {{"", "wood"}}}}};
-    const std::vector<std::string> twoTaken{"Ashwood", "Elmwood"};
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(generator.GenerateNameNotIn(twoTaken), "Oakwood");
-
-    // With every name taken, one of them stands after the last draw.
-    const std::vector<std::string> allTaken{"Ashwood", "Elmwood", "Oakwood"};
-    EXPECT_THAT(allTaken, testing::Contains(generator.GenerateNameNotIn(allTaken)));
+    const LocalizedNameGenerator generator{
+        {{"en", {{"", "Ash\nElm\nOak"}, {"", "Port "}}, {{"", "wood"}, {"", "Hope"}}}}};
+    std::map<std::string, int> counts;
+    constexpr int DRAWS = 4000;
+    for (int i = 0; i < DRAWS; ++i) ++counts[generator.GenerateName()];
+    ASSERT_EQ(counts.size(), 4u);
+    for (const auto& [name, count] : counts) EXPECT_NEAR(count, DRAWS / 4, DRAWS / 20) << name;
 }
 
 TEST_F(TranslationTest, ATextAssetGivesTheCurrentLanguageOnly) {

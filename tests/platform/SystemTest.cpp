@@ -15,6 +15,7 @@ namespace rz {
 namespace {
 
 using SystemTest = EngineTest;
+using namespace std::string_literals;
 
 struct FullDisk : Disk {
     void Write(const FilePath& file, std::string_view bytes) override {
@@ -68,6 +69,64 @@ TEST_F(SystemTest, AReplacedFileIsOnTheDiskBeforeItsNameMovesAndTheNameAfter) {
     EXPECT_THAT(disk.Steps, testing::ElementsAre("write game.dat.part", "flush game.dat.part",
                                                  "rename game.dat.part game.dat", "flush slots"));
     EXPECT_EQ(Files::Read(folder / "game.dat"), "new");
+}
+
+/// The text behind its byte-order mark, in 16-bit or 32-bit units of either byte order.
+template <class Unit>
+std::string Encoded(const std::basic_string<Unit>& text, bool isBigEndian) {
+    std::string bytes;
+    for (const Unit unit : std::basic_string<Unit>(1, 0xFEFF) + text) {
+        for (std::size_t i = 0; i < sizeof(Unit); ++i) {
+            const std::size_t shift = 8 * (isBigEndian ? sizeof(Unit) - 1 - i : i);
+            bytes += static_cast<char>(unit >> shift & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(SystemTest, AByteOrderMarkSelectsTheEncodingOfATextFile) {
+    const std::string text = "{\"Name\":\"Öde 島 😀\"}\r\n";
+    const std::u16string wide = u"{\"Name\":\"Öde 島 😀\"}\r\n";
+    const std::u32string wider = U"{\"Name\":\"Öde 島 😀\"}\r\n";
+    const FilePath file = Files::DataFolder() / "text";
+    const std::string encodings[] = {text,
+                                     "\xEF\xBB\xBF" + text,
+                                     Encoded(wide, false),
+                                     Encoded(wide, true),
+                                     Encoded(wider, false),
+                                     Encoded(wider, true)};
+    for (const std::string& bytes : encodings) {
+        Files::Write(file, bytes);
+        EXPECT_EQ(Files::ReadText(file), text) << bytes.size() << " bytes";
+    }
+    // A mark alone is an empty text; bytes without a mark of these encodings stand as they are, even where another
+    // encoding's mark begins them.
+    for (const std::string& mark : {"\xEF\xBB\xBF"s, "\xFF\xFE"s, "\xFE\xFF"s, "\xFF\xFE\0\0"s, "\0\0\xFE\xFF"s}) {
+        Files::Write(file, mark);
+        EXPECT_EQ(Files::ReadText(file), "") << mark.size() << " bytes";
+    }
+    for (const std::string& bytes : {""s, "\xFE"s, "\xFF{}"s, "+/v8-"s, "\xEF\xBB"s, "\xFB\xEE\x28"s}) {
+        Files::Write(file, bytes);
+        EXPECT_EQ(Files::ReadText(file), bytes);
+    }
+}
+
+TEST_F(SystemTest, BytesThatTheirMarkedEncodingDoesNotAllowThrow) {
+    const std::string damaged[] = {
+        "\xFF\xFE{\0}"s,            // an odd number of bytes
+        "\xFE\xFF\0{\0"s,           // the same, big-endian
+        "\xFF\xFE\x3D\xD8{\0"s,     // a high surrogate without its low one
+        "\xFF\xFE{\0\x3D\xD8"s,     // the same, at the end
+        "\xFE\xFF\xDC\0\0{"s,       // a low surrogate alone
+        "\xFF\xFE\0\0\0\0\x11\0"s,  // beyond the last code point
+        "\0\0\xFE\xFF\0\0\xD8\0"s,  // a surrogate as a code point
+        "\xFF\xFE\0\0{\0\0"s,       // a 32-bit unit cut short
+    };
+    const FilePath file = Files::DataFolder() / "text";
+    for (const std::string& bytes : damaged) {
+        Files::Write(file, bytes);
+        EXPECT_THROW(Files::ReadText(file), Error) << testing::PrintToString(bytes);
+    }
 }
 
 TEST_F(SystemTest, DatesKeepEveryTickInTheirSavedForm) {

@@ -1,4 +1,4 @@
-#include <set>
+#include <functional>
 #include <string>
 
 #include "core/entities/GameEntity.h"
@@ -9,6 +9,7 @@
 #include "platform/graphics/PointCollider.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/RandomGenerator.h"
 #include "ui/shell/UIManager.h"
 #include "world/WorldTest.h"
 #include "world/map/MapManager.h"
@@ -24,21 +25,27 @@ constexpr EnumResource WOOD = EnumResource::Wood;
 constexpr EnumResource PLANK = EnumResource::Plank;
 constexpr EnumResource COIN = EnumResource::Coin;
 
-TEST_F(ShipTest, NewIslandsShipsAndRoutesTakeNamesNotYetGiven) {
-    const LocalizedNameGenerator fourNames{{{"en", {{"", "Ash\nElm\nOak\nYew"}}, {{"", "wick"}}}}};
-    Islands().IslandNameGenerator = Fleet().ShipNameGenerator = RouteManager::Instance()->RouteNameGenerator =
-        fourNames;
-    std::set<std::string> islands;
-    std::set<std::string> ships;
-    std::set<std::string> routes;
-    for (int i = 0; i < 4; ++i) {
-        islands.insert(AddIsland().Name);
-        ships.insert(AddShip().Name);
-        routes.insert(RouteManager::Instance()->CreateRoute(i % 2 == 0)->Name);
+TEST_F(ShipTest, NewIslandsShipsAndRoutesTakeOneDrawOfTheirListsEvenWhenTheNameIsGiven) {
+    const LocalizedNameGenerator twoNames{{{"en", {{"", "Ash\nElm"}}, {{"", "wick"}}}}};
+    RouteManager& routes = *RouteManager::Instance();
+    Islands().IslandNameGenerator = Fleet().ShipNameGenerator = routes.RouteNameGenerator = twoNames;
+    Island& island = AddIsland();
+    Ship& ship = AddShip();
+    Route& route = *routes.CreateRoute(true);
+    const std::function<std::string()> newNames[] = {[] { return Islands().GenerateIslandName(); },
+                                                     [] { return Fleet().GenerateShipName(); },
+                                                     [&] { return routes.GenerateRouteName(); }};
+    for (const auto& newName : newNames) {
+        for (int i = 0; i < 8; ++i) {
+            const RandomState before = RandomGenerator::State();
+            const std::string drawn = twoNames.GenerateName();
+            const RandomState after = RandomGenerator::State();
+            island.Name = ship.Name = route.Name = drawn;
+            RandomGenerator::SetState(before);
+            EXPECT_EQ(newName(), drawn);
+            EXPECT_EQ(RandomGenerator::State(), after);
+        }
     }
-    EXPECT_EQ(islands.size(), 4u);
-    EXPECT_EQ(ships.size(), 4u);
-    EXPECT_EQ(routes.size(), 4u);
 }
 
 TEST_F(ShipTest, PerksChangeTheHoldsAndTheChallengeThePrice) {

@@ -93,7 +93,6 @@ public:
     void SwapIslands(Island* a, Island* b);
 
     static std::string SpecialIslandName(EnumRegion region, EnumSpecialIslandType type);
-    /// One that no island has yet, as long as the lists allow.
     [[nodiscard]] std::string GenerateIslandName();
     void RenameAllIslands();
 

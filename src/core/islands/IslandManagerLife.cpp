@@ -3,7 +3,6 @@
 #include "core/resources/GlobalResourceManager.h"
 #include "core/save/GameManager.h"
 #include "economy/walkers/InhabitantManager.h"
-#include "foundation/collections/ListQueries.h"
 #include "foundation/translation/Trans.h"
 #include "meta/achievements/SteamAchievementsManager.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -62,7 +61,7 @@ std::string IslandManager::SpecialIslandName(EnumRegion region, EnumSpecialIslan
 }
 
 std::string IslandManager::GenerateIslandName() {
-    return IslandNameGenerator.GenerateNameNotIn(SelectF(Islands, &Island::Name));
+    return IslandNameGenerator.GenerateName();
 }
 
 void IslandManager::RenameAllIslands() {

@@ -79,12 +79,12 @@ JsonValue LoadFromText(std::string_view json) {
 }
 
 JsonValue LoadFromTextFile(const FilePath& filename) {
-    return LoadFromText(Files::Read(filename));
+    return LoadFromText(Files::ReadText(filename));
 }
 
 Task<JsonValue> LoadFromTextFileAsync(const FilePath& filename) {
     return Task<JsonValue>([filename] {
-        const std::string text = Files::Read(filename);
+        const std::string text = Files::ReadText(filename);
         lastLength.store(text.size(), std::memory_order_relaxed);
         return LoadFromText(text);
     });

@@ -9,7 +9,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Task.h"
 
-// Whole documents: one JSON object in UTF-8.
+// Whole documents: one JSON object, written in UTF-8. A file is read in the encoding that its byte-order mark names,
+// since an editor may have kept it in UTF-16.
 namespace rz {
 
 /// The direct write, without a byte-order mark. The document is complete before the file is touched; any failure

@@ -2,7 +2,6 @@
 
 #include "foundation/collections/ListEdits.h"
 #include "foundation/text/DisplayText.h"
-#include "platform/base/Utf8.h"
 #include "platform/system/Services.h"
 
 namespace rz {
@@ -53,7 +52,7 @@ CSV& CSV::LoadFromString(std::string_view text, char delimiter, bool escape) {
 }
 
 CSV& CSV::LoadFromFile(const FilePath& filePath, char delimiter, bool escape) {
-    return LoadFromString(Utf8::WithoutByteOrderMark(Files::Read(filePath)), delimiter, escape);
+    return LoadFromString(Files::ReadText(filePath), delimiter, escape);
 }
 
 CSV& CSV::LoadFromClipboard() {

@@ -25,6 +25,7 @@ public:
 
     /// Appends the rows of the text, skipping empty lines. A text without any line break has no rows.
     CSV& LoadFromString(std::string_view text, char delimiter = ',', bool escape = true);
+    /// A spreadsheet may have saved the file in UTF-16: its byte-order mark tells.
     CSV& LoadFromFile(const FilePath& filePath, char delimiter = ',', bool escape = true);
     CSV& LoadFromClipboard();
 

@@ -1,7 +1,5 @@
 #include "foundation/translation/LocalizedNameGenerator.h"
 
-#include <algorithm>
-
 #include "foundation/translation/TranslationManager.h"
 #include "platform/system/Log.h"
 
@@ -16,14 +14,6 @@ std::string LocalizedNameGenerator::GenerateName() const {
     }
     Log::Warning("Missing asset for language {}", TranslationManager::DefaultLanguage);
     return {};
-}
-
-std::string LocalizedNameGenerator::GenerateNameNotIn(std::span<const std::string> taken) const {
-    std::string name = GenerateName();
-    for (int draw = 1; draw < MaxDraws && !name.empty() && std::ranges::find(taken, name) != taken.end(); ++draw) {
-        name = GenerateName();
-    }
-    return name;
 }
 
 }  // namespace rz

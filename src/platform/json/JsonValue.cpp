@@ -1,11 +1,26 @@
 #include "platform/json/JsonValue.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 
 namespace rz {
+namespace {
+
+/// A text in an error message, where a damaged file may have put one of any length.
+std::string_view Shortened(std::string_view text) {
+    constexpr std::size_t SHOWN_UNITS = 40;
+    return Utf8::Prefix(text, SHOWN_UNITS);
+}
+
+}  // namespace
 
 const JsonValue& JsonValue::EmptyObject() {
     static const JsonValue empty{Object{}};
@@ -49,15 +64,27 @@ const JsonValue& JsonValue::operator[](int index) const {
 
 bool JsonValue::AsFlag() const {
     if (const auto* flag = std::get_if<bool>(&content)) return *flag;
+    if (const auto* integer = std::get_if<std::int64_t>(&content)) return *integer != 0;
+    if (const auto* number = std::get_if<double>(&content)) return *number != 0;
+    if (const auto* text = std::get_if<std::string>(&content)) {
+        std::string word(Trim(*text));
+        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        if (word == "true") return true;
+        if (word == "false") return false;
+        throw Error("The JSON text \"{}\" is no flag", Shortened(*text));
+    }
     ThrowWrongKind("a flag");
 }
 
 std::int64_t JsonValue::AsInteger() const {
     if (const auto* integer = std::get_if<std::int64_t>(&content)) return *integer;
-    const auto* number = std::get_if<double>(&content);
-    if (!number) ThrowWrongKind("a number");
-    if (!(std::abs(*number) < 0x1p63)) throw Error("The JSON number {} is out of range", *number);
-    return std::llrint(*number);
+    if (const auto* number = std::get_if<double>(&content)) {
+        if (!(std::abs(*number) < 0x1p63)) throw Error("The JSON number {} is out of range", *number);
+        return std::llrint(*number);
+    }
+    if (const auto* flag = std::get_if<bool>(&content)) return *flag ? 1 : 0;
+    if (const auto* text = std::get_if<std::string>(&content)) return NumberInText(*text).AsInteger();
+    ThrowWrongKind("a number");
 }
 
 float JsonValue::AsFloat() const {
@@ -73,10 +100,13 @@ float JsonValue::AsFloat() const {
 double JsonValue::AsDouble() const {
     if (const auto* number = std::get_if<double>(&content)) return *number;
     if (const auto* integer = std::get_if<std::int64_t>(&content)) return static_cast<double>(*integer);
+    if (const auto* flag = std::get_if<bool>(&content)) return *flag ? 1 : 0;
     if (const auto* text = std::get_if<std::string>(&content)) {
+        // How the writer puts the floats that JSON has no number for.
         if (*text == "NaN") return std::numeric_limits<double>::quiet_NaN();
         if (*text == "Infinity") return std::numeric_limits<double>::infinity();
         if (*text == "-Infinity") return -std::numeric_limits<double>::infinity();
+        return NumberInText(*text).AsDouble();
     }
     ThrowWrongKind("a number");
 }
@@ -84,7 +114,29 @@ double JsonValue::AsDouble() const {
 std::string JsonValue::AsText() const {
     if (const auto* text = std::get_if<std::string>(&content)) return *text;
     if (IsNull()) return {};
+    if (const auto* flag = std::get_if<bool>(&content)) return *flag ? "true" : "false";
+    if (const auto* integer = std::get_if<std::int64_t>(&content)) return std::to_string(*integer);
+    if (const auto* number = std::get_if<double>(&content)) {
+        // The shortest text that reads back as the same number, with a point, whatever the culture.
+        std::array<char, 32> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
+        return std::string(digits.data(), end);
+    }
     ThrowWrongKind("a text");
+}
+
+JsonValue JsonValue::NumberInText(std::string_view text) {
+    // As a number in the file is written, with a point whatever the culture, and with white space around it; but no
+    // names such as "inf", which only the writer's own three stand for.
+    std::string_view number = Trim(text);
+    const bool isNegative = number.starts_with('-');
+    if (!isNegative && number.starts_with('+')) number.remove_prefix(1);
+    const std::string_view magnitude = isNegative ? number.substr(1) : number;
+    if (!magnitude.empty() && (std::isdigit(static_cast<unsigned char>(magnitude[0])) != 0 || magnitude[0] == '.')) {
+        if (const std::optional integer = ParseNumber<std::int64_t>(number)) return JsonValue(*integer);
+        if (const std::optional floating = ParseNumber<double>(number)) return JsonValue(*floating);
+    }
+    throw Error("The JSON text \"{}\" is no number within range", Shortened(text));
 }
 
 void JsonValue::ThrowWrongKind(std::string_view expected) const {

@@ -54,8 +54,10 @@ public:
     /// An element that must be there.
     const JsonValue& operator[](int index) const;
 
-    /// The value as a flag, an integer (checked against the type's range), an enumeration (any integer), a float or
-    /// a text (null reads as the empty text).
+    /// The value converted to a flag, an integer (checked against the type's range), an enumeration (any integer), a
+    /// float or a text. Numbers, flags and texts convert into each other, a text as a number written with a point:
+    /// "12" is 12 and 12 is "12", true is 1 and "True" is true. Null reads as the empty text and as nothing else;
+    /// an array, an object and a text that is no number or flag convert to none of these.
     template <class T>
     T As() const {
         if constexpr (std::same_as<T, bool>) {
@@ -82,6 +84,8 @@ private:
     float AsFloat() const;
     double AsDouble() const;
     std::string AsText() const;
+    /// The number that the text holds, as an integer when it has no fraction or exponent.
+    static JsonValue NumberInText(std::string_view text);
     [[noreturn]] void ThrowWrongKind(std::string_view expected) const;
     [[noreturn]] static void ThrowOutOfRange(std::int64_t value);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/base/Error.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/system/Disk.h"
 #include "platform/system/Log.h"
 
@@ -102,6 +103,10 @@ std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extensio
 
 std::string Read(const FilePath& file) {
     return currentDisk.load()->Read(file);
+}
+
+std::string ReadText(const FilePath& file) {
+    return TextEncoding::ToUtf8(Read(file));
 }
 
 std::string ReadStart(const FilePath& file, size_t bytes) {

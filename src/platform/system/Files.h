@@ -43,6 +43,9 @@ std::vector<FilePath> ListFolders(const FilePath& folder);
 std::vector<FilePath> ListTree(const FilePath& folder, std::string_view extension);
 
 std::string Read(const FilePath& file);
+/// The whole file as UTF-8 text, from whichever encoding its byte-order mark names; bytes that the encoding does not
+/// allow throw.
+std::string ReadText(const FilePath& file);
 /// At most that many bytes from the start of the file.
 std::string ReadStart(const FilePath& file, size_t bytes);
 /// Creates or truncates, writes and flushes. A failure can leave a partial file.

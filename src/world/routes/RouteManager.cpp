@@ -88,10 +88,6 @@ void RouteManager::OnPostDeleteIsland(const Island* island) {
     for (Route* route : Routes()) route->OnPostDeleteIsland(island);
 }
 
-std::string RouteManager::GenerateRouteName() const {
-    return RouteNameGenerator.GenerateNameNotIn(SelectF(Routes(), &Route::Name));
-}
-
 void RouteManager::RenameAllRoutes() {
     for (Route* route : Routes()) route->Name = GenerateRouteName();
 }

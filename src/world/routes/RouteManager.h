@@ -60,8 +60,7 @@ public:
     void ConvertSimpleRoute(Route* route);
     void DeleteRoute(Route* route);
     void OnPostDeleteIsland(const Island* island);
-    /// One that no route has yet, as long as the lists allow.
-    [[nodiscard]] std::string GenerateRouteName() const;
+    [[nodiscard]] std::string GenerateRouteName() const { return RouteNameGenerator.GenerateName(); }
     void RenameAllRoutes();
     void Reset();
 

@@ -87,10 +87,6 @@ void ShipManager::Reset() {
     }
 }
 
-std::string ShipManager::GenerateShipName() const {
-    return ShipNameGenerator.GenerateNameNotIn(SelectF(Ships, &Ship::Name));
-}
-
 void ShipManager::RenameAllShips() {
     for (Ship* ship : Ships) ship->Name = GenerateShipName();
 }

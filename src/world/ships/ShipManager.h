@@ -60,8 +60,7 @@ public:
     void DestroyShip(Ship* ship, bool playerAction);
     void Reset();
 
-    /// One that no ship has yet, as long as the lists allow.
-    [[nodiscard]] std::string GenerateShipName() const;
+    [[nodiscard]] std::string GenerateShipName() const { return ShipNameGenerator.GenerateName(); }
     void RenameAllShips();
     void PlayShipSail() const;
 
