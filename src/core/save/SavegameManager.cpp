@@ -123,6 +123,8 @@ bool SavegameManager::Conclude(std::unique_ptr<StagedSave>& save) {
 }
 
 void SavegameManager::ReportNoRoom(bool isBackup) {
+    ++NoRoomCount;
+    if (IsCommandTelling) return;
     std::optional<double>& toldAt = isBackup ? BackupNoRoomToldAt : SaveNoRoomToldAt;
     if (toldAt && Time::RealTime() - *toldAt < RETELL_NO_ROOM_SECONDS) return;
     toldAt = Time::RealTime();
@@ -134,6 +136,21 @@ bool SavegameManager::AbsorbNoRoom(const std::exception& failure, bool isBackup)
     Log::Error(failure.what());
     ReportNoRoom(isBackup);
     return true;
+}
+
+bool SavegameManager::RunTellingNoRoom(const std::function<bool()>& steps, const std::function<void()>& tell) {
+    const int noRoomBefore = NoRoomCount;
+    bool isDone = false;
+    {
+        const ScopedValue telling(IsCommandTelling, true);
+        try {
+            isDone = steps();
+        } catch (const std::exception& failure) {
+            if (!AbsorbNoRoom(failure, false)) throw;
+        }
+    }
+    if (!isDone && NoRoomCount > noRoomBefore) tell();
+    return isDone;
 }
 
 void SavegameManager::ReportWritten(bool isBackup) {

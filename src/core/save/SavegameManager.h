@@ -150,6 +150,10 @@ private:
     /// Logs and reports a failure for lack of room, after which the game goes on; false for any other failure, which
     /// the caller passes on.
     bool AbsorbNoRoom(const std::exception& failure, bool isBackup);
+    /// Runs the steps of a command that the player gave; true if they all went through. When one of them found no room,
+    /// the player is told what the command could not do, by `tell`, rather than of the save or backup that failed: at
+    /// once, even if a message of that kind came a moment ago. Other failures go on as they would.
+    bool RunTellingNoRoom(const std::function<bool()>& steps, const std::function<void()>& tell);
     /// Starts the backup that the game takes on its own, which then keeps only the newest.
     void BackupAndPruneAsync();
 
@@ -189,6 +193,10 @@ private:
     /// When the player was last told that saves, or backups, find no room; none once one succeeded since.
     std::optional<double> SaveNoRoomToldAt;
     std::optional<double> BackupNoRoomToldAt;
+    /// Writes that found no room so far, so that a command knows whether its steps failed for that.
+    int NoRoomCount = 0;
+    /// A command tells of its own failures for lack of room.
+    bool IsCommandTelling = false;
 };
 
 }  // namespace rz
