@@ -60,7 +60,9 @@ bool SavegameManager::SetCurrentSavegame(Savegame savegame) {
 
 void SavegameManager::LoadLastGame() {
     InvalidateGame();
-    SetCurrentSavegame(LastPlayedSlot(Preferences::GetString(CURRENT_SLOT_PREFERENCE)));
+    // Preferences that cannot be written name the slot of some earlier run, which need not be the one played last.
+    const bool canRecord = Preferences::Rewrite();
+    SetCurrentSavegame(LastPlayedSlot(canRecord ? Preferences::GetString(CURRENT_SLOT_PREFERENCE) : ""));
     LoadSavegameAsync();
 }
 

@@ -59,8 +59,8 @@ public:
 
     // Loading and starting.
 
-    /// Opens the slot that was played last: the one that the preferences name, or else the one saved last. The manager
-    /// calls this in its first frame.
+    /// Opens the slot that was played last: the one that the preferences name, or else, and whenever they cannot be
+    /// written, the one saved last. The manager calls this in its first frame.
     void LoadLastGame();
     /// Loads the current slot behind the loading screen, or starts a new game in a new slot if it holds nothing.
     void LoadSavegameAsync();

@@ -89,6 +89,12 @@ bool Save() {
     return !isUnsaved;
 }
 
+bool Rewrite() {
+    if (storeFile.empty()) return true;
+    isUnsaved = true;
+    return Save();
+}
+
 bool HasFailedToSave() {
     return hasFailedToSave;
 }

@@ -19,6 +19,8 @@ void Remove(std::string_view key);
 
 /// Writes the changes now. A failure is logged as a plain error and tried again at the next change or call.
 bool Save();
+/// Writes the file now, changed or not, to learn whether it can be written; false, and logged, if not.
+bool Rewrite();
 /// Whether the latest write failed.
 bool HasFailedToSave();
 /// `Save`, if anything has changed since it was last called.
