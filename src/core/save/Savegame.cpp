@@ -9,6 +9,7 @@
 #include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
+#include "platform/system/Preferences.h"
 
 namespace rz {
 namespace {
@@ -249,8 +250,11 @@ void Savegame::Rename(const std::string& newName) {
             Files::Move(former.GetSavefileBackupFolder(), renamed.GetSavefileBackupFolder());
             haveBackupsMoved = true;
         }
-        if (isCurrent && !manager.SetCurrentSavegame(renamed))
+        // With the disk's own reason, so that a full disk is told of as such.
+        if (isCurrent && !manager.SetCurrentSavegame(renamed)) {
+            if (const std::exception_ptr reason = Preferences::SaveFailure()) std::rethrow_exception(reason);
             throw Error("Cannot record the new name of the slot {}", Name);
+        }
     } catch (const std::exception&) {
         // Apart, the files would be two slots.
         if (haveBackupsMoved) Files::Move(renamed.GetSavefileBackupFolder(), former.GetSavefileBackupFolder());

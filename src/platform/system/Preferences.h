@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ bool Save();
 bool Rewrite();
 /// Whether the latest write failed.
 bool HasFailedToSave();
+/// Why the latest write failed, as the disk said; none when it did not fail.
+std::exception_ptr SaveFailure();
 /// `Save`, if anything has changed since it was last called.
 void SaveChanges();
 

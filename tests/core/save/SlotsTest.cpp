@@ -116,6 +116,8 @@ TEST_F(SlotsTest, AFailedRenameLeavesTheSlotWhole) {
 }
 
 TEST_F(SlotsTest, ADiskThatRefusesAChangeToTheSlotsIsToldOfAndTheGameGoesOn) {
+    Preferences::Open(File("preferences"));
+    Manager().SetCurrentSavegame(Savegame("Harbour"));
     Files::Write(File("Cove.dat"), GameMarked("cove"));
     const FilePath backup = WriteBackup("Harbour", GameMarked("backup"));
     const auto rename = [](std::string_view slot) { return [slot] { Rename(slot, "Bay"); }; };
@@ -130,6 +132,8 @@ TEST_F(SlotsTest, ADiskThatRefusesAChangeToTheSlotsIsToldOfAndTheGameGoesOn) {
          "NotRenamed"},
         {"rename in a folder closed to writing", std::errc::read_only_file_system, Change::Rename, "Bay",
          rename("Cove"), "NotRenamed"},
+        {"rename that cannot be recorded", std::errc::no_space_on_device, Change::Write, "preferences",
+         rename("Harbour"), "NotRenamed"},
         {"delete a slot", std::errc::permission_denied, Change::Remove, "Cove",
          [] { Fire(RowOf("Cove") + "OnDelete"); }, "SlotNotDeleted"},
         {"delete a backup", std::errc::permission_denied, Change::Remove, "Backups", inBackups("Backups/0/OnDelete"),
@@ -142,7 +146,8 @@ TEST_F(SlotsTest, ADiskThatRefusesAChangeToTheSlotsIsToldOfAndTheGameGoesOn) {
         Drive.Reason = reason;
         Drive.FailOn(change, refused);
         command();
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(told))));
+        // The preferences, refused, are told of too.
+        EXPECT_THAT(TakeMessages(), testing::Contains(testing::StartsWith(Titled(told))));
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_FALSE(ShowsError());
         EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
