@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// What the player is told when a save, a backup or a file from elsewhere meets trouble. Each waits for the live game.
+// What the player is told when a save, a backup, a change to the slots or a file from elsewhere meets trouble. Each
+// waits for the live game.
 namespace rz::SaveMessages {
 
 /// A backup found the disk full or closed to writing.
