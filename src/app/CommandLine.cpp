@@ -41,7 +41,8 @@ Vec2i ParseScreenSize(std::string_view text) {
     return size;
 }
 
-int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body) {
+int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body,
+               const std::function<void(const std::exception&)>& afterFailure) {
     try {
         body();
         return 0;
@@ -50,6 +51,7 @@ int RunProgram(std::string_view name, std::string_view usage, const std::functio
         return 2;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", name, failure.what());
+        if (afterFailure) afterFailure(failure);
         return 1;
     }
 }

@@ -37,7 +37,9 @@ private:
 /// A screen size such as "1280x720"; anything else is a `UsageError`.
 Vec2i ParseScreenSize(std::string_view text);
 
-/// Runs a program's body and gives its exit code: 0, 1 after printing what it threw, or 2 after a `UsageError`.
-int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body);
+/// Runs a program's body and gives its exit code: 0, 1 after printing what it threw, or 2 after a `UsageError`. Another
+/// failure is then also passed to `afterFailure`, if given.
+int RunProgram(std::string_view name, std::string_view usage, const std::function<void()>& body,
+               const std::function<void(const std::exception&)>& afterFailure = {});
 
 }  // namespace rz

@@ -5,6 +5,7 @@
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/MainLoop.h"
+#include "desktop/MessageBox.h"
 #include "desktop/Speaker.h"
 #include "desktop/Window.h"
 #include "platform/graphics/Sprites.h"
@@ -22,8 +23,24 @@ constexpr std::string_view USAGE = R"(usage: rovodazer [--data-dir DIR] [--size 
   --version        show the version
 )";
 
+/// What keeps the game from starting. A game started from the desktop's menu has no terminal to read it on, so it is
+/// told in a box as well.
+class StartFailure : public Error {
+public:
+    using Error::Error;
+};
+
+void TellStartFailure(const std::exception& failure) {
+    if (dynamic_cast<const StartFailure*>(&failure)) ShowMessageBox("Rovodazer cannot start", failure.what());
+}
+
 void Play(const FilePath& folder, std::optional<Vec2i> size) {
-    const DataFolder data(folder);
+    std::optional<DataFolder> data;
+    try {
+        data.emplace(folder);
+    } catch (const std::exception& failure) {
+        throw StartFailure(failure.what());
+    }
     Window window("Rovodazer", size, Window::Kind::OnScreen);
     window.SetIcon(*Sprites::Get("ui/AppIcon"));
     Speaker speaker;
@@ -32,7 +49,7 @@ void Play(const FilePath& folder, std::optional<Vec2i> size) {
     const ScopeExit closeScene([] { Scene::Clear(); });
     const auto& startUp = Scene::Root().AddChild("StartUp").AddComponent<RedirectToGameScene>();
     RunMainLoop(window, speaker, services);
-    if (startUp.Failure) throw Error(*startUp.Failure);
+    if (startUp.Failure) throw StartFailure(*startUp.Failure);
 }
 
 void Run(int argc, char** argv) {
@@ -51,5 +68,6 @@ void Run(int argc, char** argv) {
 }  // namespace rz
 
 int main(int argc, char** argv) {
-    return rz::RunProgram("rovodazer", rz::USAGE, [&] { rz::Run(argc, argv); });
+    return rz::RunProgram(
+        "rovodazer", rz::USAGE, [&] { rz::Run(argc, argv); }, rz::TellStartFailure);
 }

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/base/Error.h"
+#include "platform/system/Disk.h"
 #include "platform/system/Preferences.h"
 
 namespace rz {
@@ -31,12 +33,19 @@ bool Claim(int descriptor) {
 }  // namespace
 
 DataFolder::DataFolder(const FilePath& folder) {
-    Files::SetDataFolder(folder);
+    try {
+        Files::SetDataFolder(folder);
+    } catch (const DiskError& failure) {
+        throw Error("The game cannot create its folder {}: {}", folder.string(), failure.Code.message());
+    }
     // The kernel drops the locks with the process, so a crash leaves none behind. The file can be deleted under a
     // running game, and another would then lock a new one; the folder cannot be, while it holds the game's files. Both
     // are locked, so that copies that lock only the file are kept out too.
     Lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (Lock < 0) throw Error("Cannot write to {}", folder.string());
+    if (Lock < 0) {
+        const std::error_code reason(errno, std::generic_category());
+        throw Error("The game cannot write to its folder {}: {}", folder.string(), reason.message());
+    }
     FolderLock = open(Files::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (!Claim(Lock) || (FolderLock >= 0 && !Claim(FolderLock))) {
         close(Lock);

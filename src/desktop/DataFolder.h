@@ -5,7 +5,8 @@
 namespace rz {
 
 /// Claims a folder as this process's data folder and opens the preferences in it. Two games on one folder would write
-/// over each other's saves, so it throws when another process holds it.
+/// over each other's saves, so it throws when another process holds it; and when the folder cannot be made or written,
+/// saying why.
 class DataFolder {
 public:
     /// $XDG_DATA_HOME/rovodazer.

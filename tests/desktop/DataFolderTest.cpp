@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "desktop/DataFolder.h"
+#include "desktop/MessageBox.h"
 #include "support/EngineTest.h"
 
 namespace rz {
@@ -23,6 +25,27 @@ TEST_F(DataFolderTest, OnlyOneCopyOfTheGameUsesAFolderEvenWhenItsLockFileIsDelet
 
     running.reset();
     EXPECT_NO_THROW(DataFolder after(folder));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeOrWrittenIsRefusedWithTheReason) {
+    const FilePath folder = Files::DataFolder();
+    Files::Write(folder / "a file", "");
+    Files::CreateFolder(folder / "locked/lock");
+    const std::pair<FilePath, const char*> refused[] = {
+        {folder / "a file/rovodazer", "cannot create its folder"},
+        {folder / "locked", "cannot write to its folder"},
+    };
+    for (const auto& [place, reason] : refused) {
+        EXPECT_THAT([&] { DataFolder claimed(place); },
+                    testing::Throws<Error>(testing::Property(
+                        &Error::what, testing::AllOf(testing::HasSubstr(reason), testing::HasSubstr(place.string())))));
+        Files::SetDataFolder(folder);
+    }
+}
+
+TEST_F(DataFolderTest, WithoutADisplayTheStartUpMessageShowsNoBoxAndWaitsForNothing) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_FALSE(ShowMessageBox("Rovodazer cannot start", "The game is already running on this folder"));
 }
 
 }  // namespace

@@ -36,6 +36,26 @@ void TellCopyNoRoom() {
     Tell("CopyNoRoom");
 }
 
+void TellImportNoRoom() {
+    Tell("ImportNoRoom");
+}
+
+void TellRestoreNoRoom() {
+    Tell("RestoreNoRoom");
+}
+
+void TellNotRenamed(std::string_view slot) {
+    TellAbout("NotRenamed", slot);
+}
+
+void TellSlotNotDeleted(std::string_view slot) {
+    TellAbout("SlotNotDeleted", slot);
+}
+
+void TellBackupNotDeleted() {
+    Tell("BackupNotDeleted");
+}
+
 void TellImportUnreadable() {
     Tell("ImportUnreadable");
 }

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// What the player is told when a save, a backup or a file from elsewhere meets trouble. Each waits for the live game.
+// What the player is told when a save, a backup, a change to the slots or a file from elsewhere meets trouble. Each
+// waits for the live game.
 namespace rz::SaveMessages {
 
 /// A backup found the disk full or closed to writing.
@@ -11,6 +12,16 @@ void TellBackupNoRoom();
 void TellSaveNoRoom();
 /// A copy of a slot found the disk full or closed to writing; no copy was made.
 void TellCopyNoRoom();
+/// An import found the disk full or closed to writing; nothing was imported.
+void TellImportNoRoom();
+/// Loading a backup found the disk full or closed to writing; the game goes on as it was.
+void TellRestoreNoRoom();
+/// The disk refused to rename the slot, which keeps its name.
+void TellNotRenamed(std::string_view slot);
+/// The disk refused to delete the slot's files.
+void TellSlotNotDeleted(std::string_view slot);
+/// The disk refused to delete a backup; those deleted before it stay deleted.
+void TellBackupNotDeleted();
 /// The file picked for an import could not be read.
 void TellImportUnreadable();
 /// The file picked for an import is a save of a newer version.

@@ -1,12 +1,14 @@
 #include "core/save/Savegame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 #include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
 
 namespace rz {
 namespace {
@@ -24,9 +26,26 @@ FilePath InDataFolder(std::string_view name, std::string_view ending) {
     return Files::DataFolder() / fmt::format("{}{}", name, ending);
 }
 
-/// Whether a folder of backups under that name holds anything, such as those of a deleted slot.
-bool HasBackupFiles(std::string_view name) {
-    return !Files::List(InDataFolder(name, " Backups")).empty();
+/// What lies where a slot of that name keeps its backups.
+enum class BackupPlace {
+    /// Nothing, or an empty folder, which gives way when a slot's own folder moves there.
+    Open,
+    /// A folder that holds something, such as the backups of a deleted slot.
+    Occupied,
+    /// Something that no folder can be moved onto: a file, a link, what cannot be read.
+    Blocked,
+};
+
+BackupPlace BackupPlaceOf(std::string_view name) {
+    namespace fs = std::filesystem;
+    const FilePath place = InDataFolder(name, " Backups");
+    std::error_code unreadable;
+    const fs::file_status status = fs::symlink_status(place, unreadable);
+    if (status.type() == fs::file_type::not_found) return BackupPlace::Open;
+    if (unreadable || !fs::is_directory(status)) return BackupPlace::Blocked;
+    const bool isEmpty = fs::is_empty(place, unreadable);
+    if (unreadable) return BackupPlace::Blocked;
+    return isEmpty ? BackupPlace::Open : BackupPlace::Occupied;
 }
 
 /// The names that files or the current slot lay claim to.
@@ -40,8 +59,11 @@ public:
         if (manager.HasCurrentSavegame()) Names.push_back(manager.CurrentSavegame().Name);
     }
 
-    /// A name under which a deleted slot left its backups is not free either: a slot would list them as its own.
-    [[nodiscard]] bool IsFree(std::string_view name) const { return IsUnclaimed(name) && !HasBackupFiles(name); }
+    /// A name under which a deleted slot left its backups is not free either: a slot would list them as its own. Nor is
+    /// one whose folder of backups a slot could not move its own onto.
+    [[nodiscard]] bool IsFree(std::string_view name) const {
+        return IsUnclaimed(name) && BackupPlaceOf(name) == BackupPlace::Open;
+    }
 
     /// Free but for backups that a deleted slot left.
     [[nodiscard]] bool IsUnclaimed(std::string_view name) const {
@@ -182,7 +204,7 @@ void Savegame::ApplyNewName() {
     const TakenNames taken;
     if (taken.IsFree(wanted)) {
         Rename(wanted);
-    } else if (taken.IsUnclaimed(wanted)) {
+    } else if (taken.IsUnclaimed(wanted) && BackupPlaceOf(wanted) == BackupPlace::Occupied) {
         SaveMessages::TellNameHasBackups(wanted);
     }
 }
@@ -200,13 +222,16 @@ void Savegame::Rename(const std::string& newName) {
     try {
         if (FileExists()) carry(GetSavefileFilename(), renamed.GetSavefileFilename());
         if (TempFileExists()) carry(GetSavefileTempFilename(), renamed.GetSavefileTempFilename());
-        // An empty folder under the new name gives way; one with backups in it makes the name taken.
-        if (former.BackupDirectoryExists() && !HasBackupFiles(renamed.Name)) {
+        // An empty folder under the new name gives way; anything else there makes the name taken.
+        if (former.BackupDirectoryExists() && BackupPlaceOf(renamed.Name) == BackupPlace::Open) {
             Files::Move(former.GetSavefileBackupFolder(), renamed.GetSavefileBackupFolder());
             haveBackupsMoved = true;
         }
-        if (isCurrent && !manager.SetCurrentSavegame(renamed))
+        // With the disk's own reason, so that a full disk is told of as such.
+        if (isCurrent && !manager.SetCurrentSavegame(renamed)) {
+            if (const std::exception_ptr reason = Preferences::SaveFailure()) std::rethrow_exception(reason);
             throw Error("Cannot record the new name of the slot {}", Name);
+        }
     } catch (const std::exception&) {
         // Apart, the files would be two slots.
         if (haveBackupsMoved) Files::Move(renamed.GetSavefileBackupFolder(), former.GetSavefileBackupFolder());

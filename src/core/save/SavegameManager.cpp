@@ -59,7 +59,9 @@ bool SavegameManager::SetCurrentSavegame(Savegame savegame) {
 
 void SavegameManager::LoadLastGame() {
     InvalidateGame();
-    SetCurrentSavegame(LastPlayedSlot(Preferences::GetString(CURRENT_SLOT_PREFERENCE)));
+    // Preferences that cannot be written name the slot of some earlier run, which need not be the one played last.
+    const bool canRecord = Preferences::Rewrite();
+    SetCurrentSavegame(LastPlayedSlot(canRecord ? Preferences::GetString(CURRENT_SLOT_PREFERENCE) : ""));
     LoadSavegameAsync();
 }
 
@@ -117,6 +119,8 @@ bool SavegameManager::Conclude(std::unique_ptr<StagedSave>& save) {
 }
 
 void SavegameManager::ReportNoRoom(bool isBackup) {
+    ++NoRoomCount;
+    if (IsCommandTelling) return;
     std::optional<double>& toldAt = isBackup ? BackupNoRoomToldAt : SaveNoRoomToldAt;
     if (toldAt && Time::RealTime() - *toldAt < RETELL_NO_ROOM_SECONDS) return;
     toldAt = Time::RealTime();
@@ -128,6 +132,21 @@ bool SavegameManager::AbsorbNoRoom(const std::exception& failure, bool isBackup)
     Log::Error(failure.what());
     ReportNoRoom(isBackup);
     return true;
+}
+
+bool SavegameManager::RunTellingNoRoom(const std::function<bool()>& steps, const std::function<void()>& tell) {
+    const int noRoomBefore = NoRoomCount;
+    bool isDone = false;
+    {
+        const ScopedValue telling(IsCommandTelling, true);
+        try {
+            isDone = steps();
+        } catch (const std::exception& failure) {
+            if (!AbsorbNoRoom(failure, false)) throw;
+        }
+    }
+    if (!isDone && NoRoomCount > noRoomBefore) tell();
+    return isDone;
 }
 
 void SavegameManager::ReportWritten(bool isBackup) {

@@ -59,8 +59,8 @@ public:
 
     // Loading and starting.
 
-    /// Opens the slot that was played last: the one that the preferences name, or else the one saved last. The manager
-    /// calls this in its first frame.
+    /// Opens the slot that was played last: the one that the preferences name, or else, and whenever they cannot be
+    /// written, the one saved last. The manager calls this in its first frame.
     void LoadLastGame();
     /// Loads the current slot behind the loading screen, or starts a new game in a new slot if it holds nothing.
     void LoadSavegameAsync();
@@ -150,6 +150,10 @@ private:
     /// Logs and reports a failure for lack of room, after which the game goes on; false for any other failure, which
     /// the caller passes on.
     bool AbsorbNoRoom(const std::exception& failure, bool isBackup);
+    /// Runs the steps of a command that the player gave; true if they all went through. When one of them found no room,
+    /// the player is told what the command could not do, by `tell`, rather than of the save or backup that failed: at
+    /// once, even if a message of that kind came a moment ago. Other failures go on as they would.
+    bool RunTellingNoRoom(const std::function<bool()>& steps, const std::function<void()>& tell);
 
     void ImportIntoNewSlot(const FilePath& filename);
     Routine ImportOverCurrentGame(FilePath filename);
@@ -187,6 +191,10 @@ private:
     /// When the player was last told that saves, or backups, find no room; none once one succeeded since.
     std::optional<double> SaveNoRoomToldAt;
     std::optional<double> BackupNoRoomToldAt;
+    /// Writes that found no room so far, so that a command knows whether its steps failed for that.
+    int NoRoomCount = 0;
+    /// A command tells of its own failures for lack of room.
+    bool IsCommandTelling = false;
 };
 
 }  // namespace rz

@@ -8,8 +8,6 @@
 #include "meta/achievements/SteamAchievementsManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Culture.h"
-#include "platform/system/Disk.h"
-#include "platform/system/Log.h"
 #include "ui/shell/UIManager.h"
 
 namespace rz {
@@ -27,6 +25,14 @@ SlotState StateOf(const Savegame& slot) {
 void ShowFile(LiveBindingNode& node, DateTime lastWriteTime, std::int64_t size) {
     node.UpdateString(Culture::DateAndTime(lastWriteTime), "Timestamp")
         .UpdateString(Helper::ByteSizeToTextWithUnits(size), "Size");
+}
+
+/// Steps that fail only by throwing.
+std::function<bool()> Steps(std::function<void()> change) {
+    return [change = std::move(change)] {
+        change();
+        return true;
+    };
 }
 
 void DeleteListedBackup(Savegame& slot, const FilePath& backup) {
@@ -94,19 +100,18 @@ void SavegameManager::UpdateSlotBindings(LiveBindingNode& node, const Savegame& 
     const auto type = [this, name = savegame.Name](const std::string& text) {
         if (Savegame* slot = FindListed(name)) slot->NewName = SanitizeFilename(text);
     };
+    // A disk that refuses these changes has lost nothing, so the game goes on; the player learns what did not happen.
+    const auto rename = [this](Savegame& slot) {
+        const std::string name = slot.Name;
+        RunTellingNoRoom(Steps([&] { slot.ApplyNewName(); }), [&] { SaveMessages::TellNotRenamed(name); });
+    };
     const auto remove = [this](Savegame& slot) {
-        slot.DeleteSaveGame();
-        Savegames.erase(Savegames.begin() + (&slot - Savegames.data()));
+        const bool isDeleted = RunTellingNoRoom(Steps([&] { slot.DeleteSaveGame(); }),
+                                                [&] { SaveMessages::TellSlotNotDeleted(slot.Name); });
+        if (isDeleted) Savegames.erase(Savegames.begin() + (&slot - Savegames.data()));
     };
     const auto clone = [this](Savegame& slot) {
-        try {
-            slot.Clone();
-        } catch (const std::exception& failure) {
-            // Nothing was lost, so the game goes on; the player learns why no copy came.
-            if (!IsNoRoomToWrite(failure)) throw;
-            Log::Error(failure.what());
-            SaveMessages::TellCopyNoRoom();
-        }
+        RunTellingNoRoom(Steps([&] { slot.Clone(); }), &SaveMessages::TellCopyNoRoom);
         RefreshSavegames();
     };
     const auto showBackups = [this](Savegame& slot) {
@@ -114,7 +119,7 @@ void SavegameManager::UpdateSlotBindings(LiveBindingNode& node, const Savegame& 
         ShownBackupsOf = slot;
     };
     node.UpdateEventWithStringParameter(type, "OnNameChange")
-        .UpdateEvent(SlotCommand(savegame, &Savegame::ApplyNewName), "OnNameChange")
+        .UpdateEvent(SlotCommand(savegame, rename), "OnNameChange")
         .UpdateEvent(SlotCommand(savegame, remove), "OnDelete")
         .UpdateEvent(SlotCommand(savegame, [this](Savegame& slot) { SendSaveGame(slot, "", ""); }), "OnShare")
         .UpdateEvent(SlotCommand(savegame, clone), "OnClone")
@@ -123,12 +128,18 @@ void SavegameManager::UpdateSlotBindings(LiveBindingNode& node, const Savegame& 
 }
 
 void SavegameManager::UpdateBackupBindings(LiveBindingNode& node) {
+    // As with the slots, a disk that refuses to delete has lost nothing.
+    const auto deleting = [this](std::function<void(Savegame&)> remove) {
+        return BackupCommand([this, remove = std::move(remove)](Savegame& slot) {
+            RunTellingNoRoom(Steps([&] { remove(slot); }), &SaveMessages::TellBackupNotDeleted);
+        });
+    };
     std::int64_t totalSize = 0;
     const auto showBackup = [&](LiveBindingNode& row, const FileInfo& backup) {
         totalSize += backup.Length;
         ShowFile(row, backup.LastWriteTime, backup.Length);
         const FilePath& file = backup.Path;
-        row.UpdateEvent(BackupCommand([file](Savegame& slot) { DeleteListedBackup(slot, file); }), "OnDelete")
+        row.UpdateEvent(deleting([file](Savegame& slot) { DeleteListedBackup(slot, file); }), "OnDelete")
             .UpdateEvent(BackupCommand([this, file](Savegame&) { SendSaveGame(file, "", ""); }), "OnShare")
             .UpdateEvent(BackupCommand([this, file](Savegame& slot) { LoadBackup(slot, file); }), "OnLoad");
     };
@@ -136,9 +147,8 @@ void SavegameManager::UpdateBackupBindings(LiveBindingNode& node) {
 
     const std::string size = Helper::ByteSizeToTextWithUnits(totalSize);
     node.UpdateString(Trans::TranslateFormat("Strings", "Savegame/Backups", size, ShownBackupsOf->Name), "Header")
-        .UpdateEvent(BackupCommand([](Savegame& slot) { slot.DeleteBackups(RECENT_BACKUPS_KEPT); }),
-                     "OnDeleteOldBackups")
-        .UpdateEvent(BackupCommand([](Savegame& slot) { slot.DeleteBackups(0); }), "OnDeleteAllBackups");
+        .UpdateEvent(deleting([](Savegame& slot) { slot.DeleteBackups(RECENT_BACKUPS_KEPT); }), "OnDeleteOldBackups")
+        .UpdateEvent(deleting([](Savegame& slot) { slot.DeleteBackups(0); }), "OnDeleteAllBackups");
 }
 
 std::function<void()> SavegameManager::SlotCommand(const Savegame& savegame, std::function<void(Savegame&)> action) {

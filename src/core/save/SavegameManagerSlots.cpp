@@ -5,6 +5,8 @@
 #include "core/save/SaveMessages.h"
 #include "core/save/SavegameManager.h"
 #include "foundation/Helper.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFiles.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/system/Log.h"
@@ -33,6 +35,25 @@ std::optional<std::string> ReadPicked(const FilePath& file) {
         SaveMessages::TellImportUnreadable();
         return std::nullopt;
     }
+}
+
+/// Whether the document reads as a save that this version can load; when not, the player is told why. It looks no
+/// deeper than the clock and the islands: a save can pass and still be damaged further in, as any slot's file can.
+bool IsImportable(std::string_view document) {
+    bool isNewer = false;
+    try {
+        const JsonValue save = LoadFromText(document);
+        isNewer = AsValue(save, "SaveFileVersion", -1) > SavegameManager::SaveFileVersion;
+        const auto has = [&](EnumLoadingState manager) {
+            const JsonValue* member = save.Find(EnumName(manager));
+            return member && member->IsObject();
+        };
+        if (!isNewer && has(EnumLoadingState::GameTimeManager) && has(EnumLoadingState::IslandManager)) return true;
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot import: {}", failure.what());
+    }
+    isNewer ? SaveMessages::TellImportNewer() : SaveMessages::TellImportNotASave();
+    return false;
 }
 
 }  // namespace
@@ -69,19 +90,17 @@ void SavegameManager::RefreshSavegames() {
 }
 
 void SavegameManager::LoadBackup(const Savegame& savegame, const FilePath& backup) {
-    if (_IsSwitchingGame || !Files::Exists(backup) || !FinishRunningSaves()) return;
-    if (IsSaveFileValid && !SaveGame()) return;
-    if (!SecureCurrentGame()) return;
-    try {
+    if (_IsSwitchingGame || !Files::Exists(backup)) return;
+    const auto restore = [&] {
+        if (!FinishRunningSaves() || (IsSaveFileValid && !SaveGame()) || !SecureCurrentGame()) return false;
         if (!savegame.IsCurrent()) savegame.BackupFiles();
         // A leftover ".tmp" file is in the backups by now. The load would try it first and put it over the restored
         // game.
         savegame.DeleteTempfile();
         Files::Copy(backup, savegame.GetSavefileFilename());
-    } catch (const std::exception& failure) {
-        if (!AbsorbNoRoom(failure, false)) throw;
-        return;
-    }
+        return true;
+    };
+    if (!RunTellingNoRoom(restore, &SaveMessages::TellRestoreNoRoom)) return;
 
     GameTimeManager::Instance()->GoOffline();
     InvalidateGame();
@@ -109,32 +128,35 @@ void SavegameManager::ImportSaveGame(const FilePath& filename, bool saveToNewSlo
 }
 
 void SavegameManager::ImportIntoNewSlot(const FilePath& filename) {
+    // A file that is no save would make a slot that only ever opens the error dialog.
     const std::optional<std::string> document = ReadPicked(filename);
-    if (!document) return;
+    if (!document || !IsImportable(*document)) return;
     std::string name = SanitizeFilename(filename.stem().string());
     if (!Savegame::IsNameUsable(name)) name = Savegame::GenerateUnusedSavegameName();
-    try {
+    const auto copy = [&] {
         Files::Replace(
             Savegame::IsNameFree(name) ? Savegame(name).GetSavefileFilename() : Savegame::FindFreeClone(name),
             *document);
-    } catch (const std::exception& failure) {
-        if (!AbsorbNoRoom(failure, false)) throw;
-    }
+        return true;
+    };
+    RunTellingNoRoom(copy, &SaveMessages::TellImportNoRoom);
     RefreshSavegames();
 }
 
 Routine SavegameManager::ImportOverCurrentGame(FilePath filename) {
+    // Checked before anything is saved, so that a file refused here leaves no trace in the slot.
     std::optional<std::string> document = ReadPicked(filename);
-    if (!document || !SaveGame() || !SecureCurrentGame()) co_return;
+    if (!document || !IsImportable(*document)) co_return;
+    if (!RunTellingNoRoom([this] { return SaveGame() && SecureCurrentGame(); }, &SaveMessages::TellImportNoRoom))
+        co_return;
     {
         // As the ".tmp" file the import replaces the game only if it loads. Otherwise the save above comes back.
         const ScopedValue switching(_IsSwitchingGame, true);
-        try {
+        const auto copy = [&] {
             Files::Replace(CurrentSavegame().GetSavefileTempFilename(), *std::exchange(document, std::nullopt));
-        } catch (const std::exception& failure) {
-            if (!AbsorbNoRoom(failure, false)) throw;
-            co_return;
-        }
+            return true;
+        };
+        if (!RunTellingNoRoom(copy, &SaveMessages::TellImportNoRoom)) co_return;
         GameTimeManager::Instance()->GoOffline();
         InvalidateGame();
         co_await LoadGame();

@@ -16,6 +16,7 @@ FilePath storeFile;
 bool hasChanged = false;
 bool isUnsaved = false;
 bool hasFailedToSave = false;
+std::exception_ptr saveFailure;
 
 std::string Escape(std::string_view value) {
     std::string line;
@@ -39,6 +40,7 @@ void Open(const FilePath& file) {
     values.clear();
     storeFile = file;
     hasChanged = isUnsaved = hasFailedToSave = false;
+    saveFailure = nullptr;
     if (!Files::Exists(file)) return;
     const std::string text = Files::Read(file);
     for (const std::string_view line : Split(text, '\n')) {
@@ -79,18 +81,30 @@ bool Save() {
     if (!isUnsaved || storeFile.empty()) return true;
     std::string text;
     for (const auto& [key, value] : values) text += key + "=" + Escape(value) + "\n";
+    saveFailure = nullptr;
     try {
         Files::Replace(storeFile, text);
         isUnsaved = false;
     } catch (const Error& failure) {
         Log::Error(failure.what());
+        saveFailure = std::current_exception();
     }
     hasFailedToSave = isUnsaved;
     return !isUnsaved;
 }
 
+bool Rewrite() {
+    if (storeFile.empty()) return true;
+    isUnsaved = true;
+    return Save();
+}
+
 bool HasFailedToSave() {
     return hasFailedToSave;
+}
+
+std::exception_ptr SaveFailure() {
+    return hasFailedToSave ? saveFailure : nullptr;
 }
 
 void SaveChanges() {

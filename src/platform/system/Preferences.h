@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +20,12 @@ void Remove(std::string_view key);
 
 /// Writes the changes now. A failure is logged as a plain error and tried again at the next change or call.
 bool Save();
+/// Writes the file now, changed or not, to learn whether it can be written; false, and logged, if not.
+bool Rewrite();
 /// Whether the latest write failed.
 bool HasFailedToSave();
+/// Why the latest write failed, as the disk said; none when it did not fail.
+std::exception_ptr SaveFailure();
 /// `Save`, if anything has changed since it was last called.
 void SaveChanges();
 

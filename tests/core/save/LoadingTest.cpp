@@ -281,6 +281,30 @@ TEST_F(LoadingTest, PreferencesThatCannotBeWrittenAreToldOnceARunAndMakeNoSlots)
     }
 }
 
+TEST_F(LoadingTest, PreferencesThatCannotBeWrittenLeadToTheGameSavedLastAsTheMessageSays) {
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
+    Files::Write(File("preferences.txt"), "CurrentSavegame=Cove\n");
+    Preferences::Open(File("preferences.txt"));
+    LoadAgain();
+    ASSERT_EQ(Mark(), "cove");
+
+    // Back to "Harbour", which the preferences no longer learn of.
+    Drive.FailOn(Change::Write, "preferences");
+    Fire(RowOf("Harbour") + "OnLoad");
+    Settle();
+    Time::Pass(60);
+    Save("played last");
+    for (int start = 0; start < 2; ++start) {
+        Application::Current().Quit();
+        Kill();
+        Preferences::Open(File("preferences.txt"));
+        ASSERT_EQ(CurrentSlot(), "Cove");
+        Reopen();
+        EXPECT_EQ(Mark(), "played last") << start;
+        EXPECT_THAT(TakeMessages(), testing::Contains(testing::StartsWith(Titled("SettingsNotStored")))) << start;
+    }
+}
+
 TEST_F(LoadingTest, ALongReplayShowsItsProgressAndCanBeSkipped) {
     LoadingManager::Instance()->MaxEventsPerFrame = 100;
     for (const double absence : {8 * HOUR, 8 * HOUR + 1}) {

@@ -142,19 +142,24 @@ TEST_F(ReplacingTest, AnImportBacksUpTheGameAndReplaysUnlessToldNotTo) {
 TEST_F(ReplacingTest, AnImportThatDoesNotLoadLeavesTheGameAsItWasAndSaysWhy) {
     const std::string strayCentre = Edited(GameMarked("damaged"), R"("Center":[)", R"("Center":[500,500],"Was":[)");
     const std::string newer = Edited(GameMarked("newer"), R"("SaveFileVersion":20)", R"("SaveFileVersion":21)");
-    const std::pair<std::string, const char*> documents[] = {{"a letter", "ImportNotASave"},
-                                                             {"", "ImportNotASave"},
-                                                             {strayCentre, "ImportNotASave"},
-                                                             {newer, "ImportNewer"}};
-    for (const auto& [document, message] : documents) {
+    // Only what reads as a save of this version is tried, after the game has been saved; the rest touches nothing.
+    const std::tuple<std::string, const char*, bool> documents[] = {{"a letter", "ImportNotASave", false},
+                                                                    {"", "ImportNotASave", false},
+                                                                    {strayCentre, "ImportNotASave", true},
+                                                                    {newer, "ImportNewer", false}};
+    for (const auto& [document, message, isTried] : documents) {
+        const std::string onDisk = MarkIn(File("Harbour.dat"));
         Mark() += "!";
         const std::string mark = Mark();
         Import(document);
         EXPECT_TRUE(SavegameManager::IsRunning());
         EXPECT_EQ(Mark(), mark);
-        EXPECT_EQ(MarkIn(File("Harbour.dat")), mark);
+        EXPECT_EQ(MarkIn(File("Harbour.dat")), isTried ? mark : onDisk);
         EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(message))));
         EXPECT_TRUE(Files::Read(File("picked.import")) == document);
+        // Loaded from there, it would put a foreign game into the slot.
+        for (const FileInfo& backup : Files::List(File("Harbour Backups")))
+            EXPECT_FALSE(Files::Read(backup.Path) == document);
     }
 }
 
@@ -185,9 +190,9 @@ TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
     const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
     Files::Write(File("picked.import"), GameMarked("imported"));
     const std::tuple<const char*, std::function<void()>, const char*> commands[] = {
-        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }, "SaveNoRoom"},
-        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }, "SaveNoRoom"},
-        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "SaveNoRoom"},
+        {"Harbour.tmp.part", [] { Manager().ImportSaveGame(File("picked.import"), false); }, "ImportNoRoom"},
+        {"picked.dat.part", [] { Manager().ImportSaveGame(File("picked.import"), true); }, "ImportNoRoom"},
+        {"Harbour.dat.part", [&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "RestoreNoRoom"},
         {"Harbour 2.dat.part", [] { Fire(RowOf("Harbour") + "OnClone"); }, "CopyNoRoom"},
     };
     Drive.Reason = std::errc::no_space_on_device;
@@ -206,6 +211,36 @@ TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
         Drive.Fails = {};
         Save("saved");
     }
+    EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+}
+
+TEST_F(ReplacingTest, ACommandThatFindsNoRoomIsToldEvenRightAfterAFailedSaveWas) {
+    const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
+    Files::Write(File("picked.import"), GameMarked("imported"));
+    Drive.Reason = std::errc::no_space_on_device;
+    Drive.Fails = [](Change change, const FilePath&) { return change == Change::Write; };
+    Mark() = "unsaved";
+    GameManager::OnPlayerAction();
+    Settle();
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled("SaveNoRoom"))));
+
+    // Each stops at its first step, the save of the running game, and tells what it did not do, only that.
+    const std::pair<std::function<void()>, const char*> commands[] = {
+        {[&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "RestoreNoRoom"},
+        {[] { Manager().ImportSaveGame(File("picked.import"), false); }, "ImportNoRoom"},
+        {[] { Manager().ImportSaveGame(File("picked.import"), true); }, "ImportNoRoom"},
+        {[&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "RestoreNoRoom"},
+    };
+    for (const auto& [command, told] : commands) {
+        SCOPED_TRACE(told);
+        command();
+        Settle();
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(told))));
+        EXPECT_EQ(Mark(), "unsaved");
+        EXPECT_TRUE(SavegameManager::IsRunning());
+    }
+    EXPECT_FALSE(ShowsError());
+    EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
     EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
 }
 

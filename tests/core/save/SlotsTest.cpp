@@ -77,6 +77,24 @@ TEST_F(SlotsTest, NoSlotTakesOnTheBackupsOfADeletedOne) {
     EXPECT_THAT(TakeMessages(), testing::IsEmpty());
 }
 
+TEST_F(SlotsTest, ANameIsFreeOnlyWhereTheSlotsBackupsCanMove) {
+    WriteBackup("Harbour", GameMarked("harbour's backup"));
+    Files::CreateFolder(File("Bay Backups/kept by hand"));
+    Files::Write(File("Reef Backups"), "a file");
+    Files::CreateFolder(File("Cove Backups"));
+    Rename("Harbour", "Bay");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::AllOf(testing::StartsWith(Titled("NameHasBackups")),
+                                                                    testing::HasSubstr("Bay"))));
+    Rename("Harbour", "Reef");
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+    Rename("Harbour", "Cove");
+    EXPECT_FALSE(ShowsError());
+    EXPECT_EQ(ListedSlots(), Marks{"Cove"});
+    EXPECT_EQ(BackupMarks("Cove"), Marks{"harbour's backup"});
+    EXPECT_TRUE(Files::FolderExists(File("Bay Backups/kept by hand")));
+    EXPECT_EQ(Files::Read(File("Reef Backups")), "a file");
+}
+
 TEST_F(SlotsTest, ANameThatIsUnusableOrTakenIsRefused) {
     Files::Write(File("Cove.dat"), GameMarked("cove"));
     Files::Write(File("Staged.tmp"), GameMarked("staged"));
@@ -107,6 +125,75 @@ TEST_F(SlotsTest, AFailedRenameLeavesTheSlotWhole) {
         Preferences::Open(File("preferences"));
         EXPECT_EQ(CurrentSlot(), "Harbour") << refused;
     }
+}
+
+TEST_F(SlotsTest, ADiskThatRefusesAChangeToTheSlotsIsToldOfAndTheGameGoesOn) {
+    Preferences::Open(File("preferences"));
+    Manager().SetCurrentSavegame(Savegame("Harbour"));
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
+    const FilePath backup = WriteBackup("Harbour", GameMarked("backup"));
+    const auto rename = [](std::string_view slot) { return [slot] { Rename(slot, "Bay"); }; };
+    const auto inBackups = [](const char* command) {
+        return [command] {
+            Fire(RowOf("Harbour") + "OnShowBackups");
+            Fire(fmt::format("Savegame/{}", command));
+        };
+    };
+    const std::tuple<const char*, std::errc, Change, const char*, std::function<void()>, const char*> commands[] = {
+        {"rename on a full disk", std::errc::no_space_on_device, Change::Write, "Bay.dat", rename("Harbour"),
+         "NotRenamed"},
+        {"rename in a folder closed to writing", std::errc::read_only_file_system, Change::Rename, "Bay",
+         rename("Cove"), "NotRenamed"},
+        {"rename that cannot be recorded", std::errc::no_space_on_device, Change::Write, "preferences",
+         rename("Harbour"), "NotRenamed"},
+        {"delete a slot", std::errc::permission_denied, Change::Remove, "Cove",
+         [] { Fire(RowOf("Cove") + "OnDelete"); }, "SlotNotDeleted"},
+        {"delete a backup", std::errc::permission_denied, Change::Remove, "Backups", inBackups("Backups/0/OnDelete"),
+         "BackupNotDeleted"},
+        {"delete all backups", std::errc::read_only_file_system, Change::Remove, "Backups",
+         inBackups("OnDeleteAllBackups"), "BackupNotDeleted"},
+    };
+    for (const auto& [name, reason, change, refused, command, told] : commands) {
+        SCOPED_TRACE(name);
+        Drive.Reason = reason;
+        Drive.FailOn(change, refused);
+        command();
+        // The preferences, refused, are told of too.
+        EXPECT_THAT(TakeMessages(), testing::Contains(testing::StartsWith(Titled(told))));
+        EXPECT_TRUE(SavegameManager::IsRunning());
+        EXPECT_FALSE(ShowsError());
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        Fire("Savegame/OnCloseBackups");
+        EXPECT_EQ(ListedSlots(), (Marks{"Cove", "Harbour"}));
+        EXPECT_EQ(BackupMarks(), Marks{"backup"});
+        EXPECT_EQ(CurrentSlot(), "Harbour");
+        Drive.Fails = {};
+        Save("saved");
+    }
+    EXPECT_EQ(MarkIn(File("Cove.dat")), "cove");
+    EXPECT_TRUE(Files::Exists(backup));
+}
+
+TEST_F(SlotsTest, AFileThatIsNoSaveOfThisVersionMakesNoSlot) {
+    const std::string newer = Edited(GameMarked("newer"), R"("SaveFileVersion":20)", R"("SaveFileVersion":21)");
+    const std::pair<std::string, const char*> documents[] = {
+        {"Dear friend, ...", "ImportNotASave"},
+        {"", "ImportNotASave"},
+        {"[1,2]", "ImportNotASave"},
+        {R"({"Letter":"Dear friend"})", "ImportNotASave"},
+        {GameMarked("cut off").substr(0, 200), "ImportNotASave"},
+        {newer, "ImportNewer"},
+    };
+    Files::CreateFolder(File("Downloads"));
+    for (const auto& [document, message] : documents) {
+        Files::Write(*(Device().FileToPick = File("Downloads") / "letter.txt"), document);
+        Fire("Savegame/OnImportGame");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(testing::StartsWith(Titled(message)))) << document;
+        EXPECT_EQ(ListedSlots(), Marks{"Harbour"}) << document;
+        EXPECT_TRUE(Files::Read(File("Downloads/letter.txt")) == document);
+    }
+    EXPECT_EQ(Mark(), "saved");
+    EXPECT_FALSE(ShowsError());
 }
 
 TEST_F(SlotsTest, ClonesAndImportsTakeTheFirstNameThatIsFreeInEveryWay) {
