@@ -9,6 +9,7 @@
 #include "foundation/json/JsonFiles.h"
 #include "foundation/text/TextOperations.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/system/Log.h"
 #include "platform/system/Services.h"
 #include "world/map/MapManager.h"
@@ -42,7 +43,8 @@ std::optional<std::string> ReadPicked(const FilePath& file) {
 bool IsImportable(std::string_view document) {
     bool isNewer = false;
     try {
-        const JsonValue save = LoadFromText(document);
+        // The copy keeps the picked bytes; the check reads them as a load would, in the encoding that their mark names.
+        const JsonValue save = LoadFromText(TextEncoding::ToUtf8(std::string(document)));
         isNewer = AsValue(save, "SaveFileVersion", -1) > SavegameManager::SaveFileVersion;
         const auto has = [&](EnumLoadingState manager) {
             const JsonValue* member = save.Find(EnumName(manager));
