@@ -44,6 +44,10 @@ void TellRestoreNoRoom() {
     Tell("RestoreNoRoom");
 }
 
+void TellSwitchNoRoom() {
+    Tell("SwitchNoRoom");
+}
+
 void TellNotRenamed(std::string_view slot) {
     TellAbout("NotRenamed", slot);
 }

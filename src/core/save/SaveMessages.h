@@ -16,6 +16,8 @@ void TellCopyNoRoom();
 void TellImportNoRoom();
 /// Loading a backup found the disk full or closed to writing; the game goes on as it was.
 void TellRestoreNoRoom();
+/// Loading another slot found no room to save the running game first, which goes on as it was.
+void TellSwitchNoRoom();
 /// The disk refused to rename the slot, which keeps its name.
 void TellNotRenamed(std::string_view slot);
 /// The disk refused to delete the slot's files.

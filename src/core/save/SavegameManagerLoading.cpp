@@ -76,8 +76,10 @@ void SavegameManager::LoadSavegameAsync() {
 }
 
 void SavegameManager::SwitchTo(const Savegame& savegame) {
-    if (_IsSwitchingGame || !FinishRunningSaves()) return;
-    if (IsSaveFileValid && !SaveGame()) return;
+    if (_IsSwitchingGame) return;
+    // The running game is saved first; without room for that it goes on, and the other slot stays unopened.
+    const auto saved = [this] { return FinishRunningSaves() && (!IsSaveFileValid || SaveGame()); };
+    if (!RunTellingNoRoom(saved, &SaveMessages::TellSwitchNoRoom)) return;
     InvalidateGame();
     SetCurrentSavegame(savegame);
     LoadSavegameAsync();

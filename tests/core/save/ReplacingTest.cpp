@@ -217,6 +217,7 @@ TEST_F(ReplacingTest, WithoutRoomForTheNewGameTheRunningOneGoesOn) {
 TEST_F(ReplacingTest, ACommandThatFindsNoRoomIsToldEvenRightAfterAFailedSaveWas) {
     const FilePath backup = WriteBackup("Harbour", GameMarked("restorable"));
     Files::Write(File("picked.import"), GameMarked("imported"));
+    Files::Write(File("Cove.dat"), GameMarked("cove"));
     Drive.Reason = std::errc::no_space_on_device;
     Drive.Fails = [](Change change, const FilePath&) { return change == Change::Write; };
     Mark() = "unsaved";
@@ -230,6 +231,7 @@ TEST_F(ReplacingTest, ACommandThatFindsNoRoomIsToldEvenRightAfterAFailedSaveWas)
         {[] { Manager().ImportSaveGame(File("picked.import"), false); }, "ImportNoRoom"},
         {[] { Manager().ImportSaveGame(File("picked.import"), true); }, "ImportNoRoom"},
         {[&] { Manager().LoadBackup(Savegame("Harbour"), backup); }, "RestoreNoRoom"},
+        {[] { Fire(RowOf("Cove") + "OnLoad"); }, "SwitchNoRoom"},
     };
     for (const auto& [command, told] : commands) {
         SCOPED_TRACE(told);
@@ -241,7 +243,8 @@ TEST_F(ReplacingTest, ACommandThatFindsNoRoomIsToldEvenRightAfterAFailedSaveWas)
     }
     EXPECT_FALSE(ShowsError());
     EXPECT_EQ(MarkIn(File("Harbour.dat")), "saved");
-    EXPECT_EQ(ListedSlots(), Marks{"Harbour"});
+    EXPECT_EQ(Manager().CurrentSavegame().Name, "Harbour");
+    EXPECT_EQ(ListedSlots(), (Marks{"Cove", "Harbour"}));
 }
 
 TEST_F(ReplacingTest, NoSaveGetsBetweenAnImportsCopyAndItsLoad) {
