@@ -11,6 +11,7 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "meta/tutorial/TutorialManager.h"
 #include "military/garrison/GarrisonManager.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/system/Log.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Preferences.h"
@@ -21,13 +22,16 @@ namespace {
 
 /// The logs of some devices cut longer lines.
 constexpr int LOG_LINE_LENGTH = 200;
-/// The clock is the first manager in a save, and this is room enough for all that comes before its end.
-constexpr size_t SAVE_START_BYTES = 4096;
+/// The clock is the first manager in a save, and this is room enough for all that comes before its end, even in an
+/// encoding of four bytes a letter.
+constexpr size_t SAVE_START_BYTES = 16384;
 
 /// The moment that the file was saved at, if its start reads as a save that this version loads.
 std::optional<DateTime> SavedMoment(const FilePath& file) {
     try {
-        const std::string start = Files::ReadStart(file, SAVE_START_BYTES);
+        // A multiple of four bytes, so that the start of a save that an editor widened decodes; should the cut split a
+        // letter all the same, the save counts as undated.
+        const std::string start = TextEncoding::ToUtf8(Files::ReadStart(file, SAVE_START_BYTES));
         const std::string clockKey = fmt::format("\"{}\"", EnumName(EnumLoadingState::GameTimeManager));
         const size_t clockEnd = start.find('}', start.find(clockKey));
         if (clockEnd == std::string::npos) return std::nullopt;

@@ -258,6 +258,13 @@ TEST_F(LoadingTest, WhenThePreferencesNameNoSlotTheSlotSavedLastOpens) {
     }
     EXPECT_EQ(MarkIn(File("outside/Evil.dat")), "evil");
     EXPECT_FALSE(Files::FolderExists(File("outside/Evil Backups")));
+
+    // A save that an editor kept in UTF-16 is dated by what it holds, as any other.
+    Files::Write(File("Wide.dat"), Widened(savedAt(GameMarked("wide"), HOUR)));
+    Files::Delete(File("preferences.txt"));
+    Preferences::Open(File("preferences.txt"));
+    LoadAgain();
+    EXPECT_EQ(Mark(), "wide");
 }
 
 TEST_F(LoadingTest, PreferencesThatCannotBeWrittenAreToldOnceARunAndMakeNoSlots) {

@@ -124,6 +124,13 @@ protected:
         const ScopedValue marked(Mark(), std::move(mark));
         return SaveText();
     }
+    /// A save as an editor keeps it in UTF-16: the mark swapped and every letter widened. The game writes only ASCII
+    /// after its own mark.
+    static std::string Widened(std::string_view document) {
+        std::string wide = "\xFF\xFE";
+        for (const char letter : document.substr(std::string_view("\xEF\xBB\xBF").size())) wide += {letter, '\0'};
+        return wide;
+    }
     /// The text with its first `part` replaced.
     static std::string Edited(std::string text, std::string_view part, std::string_view replacement) {
         return text.replace(text.find(part), part.size(), replacement);

@@ -197,14 +197,8 @@ TEST_F(SlotsTest, AFileThatIsNoSaveOfThisVersionMakesNoSlot) {
 }
 
 TEST_F(SlotsTest, ASaveThatAnEditorKeptInUtf16ImportsAsASlot) {
-    // The game writes UTF-8 with its mark; an editor swaps the mark and widens every letter.
-    std::string wide = "\xFF\xFE";
-    for (const char letter : GameMarked("wide").substr(std::string_view("\xEF\xBB\xBF").size())) {
-        ASSERT_LT(static_cast<unsigned char>(letter), 0x80);
-        wide += {letter, '\0'};
-    }
     Files::CreateFolder(File("Downloads"));
-    Files::Write(*(Device().FileToPick = File("Downloads") / "Wide.dat"), wide);
+    Files::Write(*(Device().FileToPick = File("Downloads") / "Wide.dat"), Widened(GameMarked("wide")));
     Fire("Savegame/OnImportGame");
     EXPECT_THAT(TakeMessages(), testing::IsEmpty());
     EXPECT_EQ(MarkIn(File("Wide.dat")), "wide");
